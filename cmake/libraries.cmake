@@ -1,0 +1,17 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(XML REQUIRED IMPORTED_TARGET tinyxml2)
+pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
+
+set(KESTRUNE_JDK /usr/lib/jvm/default-java CACHE PATH "The JDK whose jni.h the Java boundary is built with")
+add_library(kestrune_jni_headers INTERFACE)
+target_include_directories(kestrune_jni_headers SYSTEM INTERFACE "${KESTRUNE_JDK}/include" "${KESTRUNE_JDK}/include/linux")
