@@ -1,0 +1,86 @@
+#include "engine/core/director.h"
+
+#include "engine/core/input.h"
+#include "engine/core/main_queue.h"
+#include "engine/core/scheduler.h"
+
+namespace kestrune {
+
+Director& director()
+{
+    static Director& instance = *new Director;
+    return instance;
+}
+
+void Director::replaceScene(Scene* scene)
+{
+    mNextScene = scene;
+}
+
+Node& Director::getOverlay()
+{
+    if (!mOverlay) {
+        mOverlay = make<Node>();
+        mOverlay->enter();
+    }
+    return *mOverlay;
+}
+
+Input& Director::getInput()
+{
+    static Input& input = *new Input;
+    return input;
+}
+
+void Director::startAnimation()
+{
+    mResuming = !std::exchange(mAnimating, true) || mResuming;
+}
+
+void Director::step(float seconds)
+{
+    if (mAnimating && mNextScene) switchScene();
+    runMainQueue();
+    if (mAnimating) {
+        advanceScheduler(std::exchange(mResuming, false) ? 0 : seconds);
+        Node* const roots[] = {mOverlay, mScene};
+        getInput().dispatch(roots);
+        ++mFrameCount;
+    }
+    drainReleasePool();
+}
+
+void Director::draw(Renderer& renderer)
+{
+    if (mScene) mScene->visit(renderer, {});
+    if (mOverlay) mOverlay->visit(renderer, {});
+}
+
+void Director::switchScene()
+{
+    Ref<Scene> next = std::move(mNextScene);
+    takeDown(mScene);
+    mScene = nullptr;
+    drainReleasePool();
+    mScene = std::move(next);
+    mScene->enter();
+}
+
+void Director::takeDown(Node* root)
+{
+    if (!root) return;
+    root->exit();
+    root->stopBranch();
+}
+
+void Director::shutDown()
+{
+    takeDown(mScene);
+    takeDown(mOverlay);
+    mScene = nullptr;
+    mNextScene = nullptr;
+    mOverlay = nullptr;
+    drainReleasePool();
+}
+
+} // namespace kestrune
