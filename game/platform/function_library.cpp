@@ -1,0 +1,136 @@
+#include "game/platform/function_library.h"
+
+#include "game/platform/host_classes.h"
+
+namespace kestrune {
+
+FunctionLibrary::FunctionLibrary() : HostClass(hostClass::toolkit) {}
+
+FunctionLibrary* FunctionLibrary::getInstance()
+{
+    static FunctionLibrary instance;
+    return &instance;
+}
+
+std::string FunctionLibrary::getVersionName() const
+{
+    return ask<std::string>("getCurVersionName");
+}
+
+std::string FunctionLibrary::getRecipeStr() const
+{
+    return ask<std::string>("getRecipeStr");
+}
+
+std::string FunctionLibrary::getChannel() const
+{
+    return ask<std::string>("getChannel");
+}
+
+bool FunctionLibrary::useRemoteSongList() const
+{
+    return ask<bool>("useRemoteSongList");
+}
+
+bool FunctionLibrary::banIAP() const
+{
+    return ask<bool>("banIAP");
+}
+
+bool FunctionLibrary::isDebugMode() const
+{
+    return ask<bool>("isDebugMode");
+}
+
+int FunctionLibrary::getActivityCoinMut() const
+{
+    return tryAsk<int>("getActivityCoinMut").value_or(1);
+}
+
+std::string FunctionLibrary::getCurrentCountry() const
+{
+    return ask<std::string>("getCurrentCountry");
+}
+
+std::string FunctionLibrary::getCountryCodeByIpWho() const
+{
+    return ask<std::string>("getCountryCodeByIpWho");
+}
+
+std::string FunctionLibrary::getBuildModel() const
+{
+    return ask<std::string>("getBuildModel");
+}
+
+int FunctionLibrary::getCurTimeZone() const
+{
+    return ask<int>("getCurTimeZone");
+}
+
+std::string FunctionLibrary::getCurTimeZoneId() const
+{
+    return ask<std::string>("getCurTimeZoneId");
+}
+
+bool FunctionLibrary::isNetworkConnected() const
+{
+    return ask<bool>("isNetworkConnected");
+}
+
+void FunctionLibrary::doRate() const
+{
+    call("doRateInApp");
+}
+
+void FunctionLibrary::doSendEmail(int category, std::string_view text) const
+{
+    call("doSendEmail", category, text);
+}
+
+void FunctionLibrary::doAlert(std::string_view text) const
+{
+    call("alert", text);
+}
+
+void FunctionLibrary::openWebUrl(std::string_view url) const
+{
+    call("openWebUrl", url);
+}
+
+void FunctionLibrary::doShake(int strength) const
+{
+    call("doShake", strength);
+}
+
+void FunctionLibrary::setAndroidMassageTime(int seconds) const
+{
+    call("addNoticfy", seconds);
+}
+
+bool FunctionLibrary::doCopyPictureToPhoto(std::string_view path, std::string_view name, bool flag) const
+{
+    return ask<bool>("copyToPhoto", path, name, flag);
+}
+
+void FunctionLibrary::deleteUserDefault() const
+{
+    call("deleteUserDefault");
+}
+
+void FunctionLibrary::getLocalMusics()
+{
+    mLocalMusics.clear();
+    call("getLocalMusics");
+}
+
+float FunctionLibrary::loadMusic(std::string_view path, int id) const
+{
+    return ask<float>("doLoad", path, id);
+}
+
+StringList FunctionLibrary::getCDNParamList() const
+{
+    return ask<StringList>("getCDNParamList");
+}
+
+} // namespace kestrune
