@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/graphics/image.h"
+
+#include <array>
+#include <memory>
+#include <span>
+
+namespace kestrune {
+
+class GlDevice;
+class Texture;
+struct DrawList;
+struct SpriteFrame;
+
+/// Where the design area lies in the window: centred, and as large as fits.
+struct Viewport {
+    Viewport() = default;
+    Viewport(Size framePixels, Size designPoints);
+
+    /// From a pixel of the window (y down) to a design point.
+    Vec2 toDesign(Vec2 pixel) const;
+
+    Size frame;
+    Size design;
+    Rect area;       ///< in whole pixels, from the window's bottom-left corner
+    float scale = 1; ///< pixels for each design point
+};
+
+enum class Blend { Normal, Additive };
+
+/// What a picture is multiplied by, and how it meets what is behind it.
+struct Paint {
+    Colour colour;
+    int opacity = 255;
+    Blend blend = Blend::Normal;
+};
+
+/// Collects a frame's shapes into batches, then has OpenGL ES 2 draw them. Only `present` and `readPixels` need a
+/// current context, which must have a stencil buffer.
+///
+///     renderer.begin({director().getFrameSize(), windowSize()});
+///     director().draw(renderer);
+///     renderer.present();
+class Renderer {
+public:
+    Renderer();
+    /// If it has presented, its context must still be current.
+    ~Renderer();
+
+    void begin(const Viewport& viewport);
+    void present();
+    /// The whole window as last presented. Call it before the buffers are swapped.
+    Image readPixels() const;
+    /// Of the frame collected since `begin`.
+    int getDrawCalls() const;
+    const Viewport& getViewport() const { return mViewport; }
+
+    /// Stretches the frame over `box`. A negative width or height flips it.
+    void drawPicture(const SpriteFrame& frame, const Affine& toWorld, const Rect& box, Paint paint);
+    /// Likewise for a region in pixels from the texture's top-left corner.
+    void drawRegion(const std::shared_ptr<Texture>& texture, const Rect& region, const Affine& toWorld, const Rect& box,
+                    Paint paint);
+    /// A fan of triangles out of a frame that covers `size`; its points are fractions of that size.
+    void drawFan(const SpriteFrame& frame, const Affine& toWorld, Size size, std::span<const Vec2> fan, Paint paint);
+    void fillRect(const Affine& toWorld, const Rect& box, Paint paint);
+
+    /// Until the matching `popClip`, nothing is drawn outside the box.
+    void pushClip(const Rect& worldBox);
+    void popClip();
+    /// Whether anything inside the box could be seen.
+    bool canShow(const Rect& worldBox) const { return mClips.back().intersects(worldBox); }
+
+    /// What is drawn between these two is not seen: its pixels with an alpha above the threshold (0 to 1) become
+    /// a stencil. Until `popStencil`, drawing shows only there, or only elsewhere when inverted.
+    void beginStencil(float alphaThreshold, bool inverted);
+    void endStencil();
+    void popStencil();
+
+private:
+    struct Stencil {
+        float alphaThreshold;
+        bool inverted;
+        bool beingDrawn;
+        std::size_t firstVertex;
+    };
+    using Corners = std::array<Vec2, 4>;
+
+    void addQuad(const std::shared_ptr<Texture>& texture, const Corners& corners, const Corners& texels, Paint paint);
+    void coverClip(int stencilLevel, bool raise);
+
+    Viewport mViewport;
+    std::vector<Rect> mClips;
+    std::vector<Stencil> mStencils;
+    std::unique_ptr<DrawList> mList;
+    std::unique_ptr<GlDevice> mDevice;
+};
+
+} // namespace kestrune

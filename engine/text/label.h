@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/node.h"
+#include "engine/text/text_style.h"
+
+namespace kestrune {
+
+class TextBlock;
+struct TextPicture;
+
+/// Text in any script, anchored at its centre and drawn in the node's colour at the window's own resolution.
+/// Its content size follows the text and the style.
+class Label : public Node {
+public:
+    explicit Label(std::string text = {}, TextStyle style = {});
+    Label(std::string text, float fontSize) : Label(std::move(text), TextStyle{.size = fontSize}) {}
+
+    const std::string& getText() const { return mText; }
+    void setText(std::string_view text);
+
+    const TextStyle& getStyle() const { return mStyle; }
+    void setStyle(TextStyle style);
+    void setFont(std::string file) { restyle().font = std::move(file); }
+    float getFontSize() const { return mStyle.size; }
+    void setFontSize(float size) { restyle().size = size; }
+    void setDimensions(Size dimensions) { restyle().dimensions = dimensions; }
+    void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
+    void setBold(bool bold = true) { restyle().bold = bold; }
+    void setItalic(bool italic = true) { restyle().italic = italic; }
+    void setOutline(Colour colour, float width) { restyle().outline = {colour, width}; }
+    void setShadow(TextShadow shadow) { restyle().shadow = shadow; }
+
+    Size getContentSize() const override;
+
+protected:
+    void draw(Renderer& renderer, const Affine& toWorld) override;
+
+private:
+    TextStyle& restyle();
+    TextBlock& block() const;
+
+    std::string mText;
+    TextStyle mStyle;
+    mutable std::shared_ptr<TextBlock> mBlock; ///< laid out when first needed
+    std::shared_ptr<const TextPicture> mPicture;
+    float mLastScale = 0; ///< pixels for each point when it was last drawn
+};
+
+} // namespace kestrune
