@@ -1,1 +1,0 @@
-#include "game/state/notices.h"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/state/property.h"
+
+#include <string>
+
+namespace kestrune {
+
+/// A picture, a banner or a head frame that a player's profile can wear: one row of its table.
+class ProfileItem {
+public:
+    static constexpr int owned = 0;
+
+    KESTRUNE_PROPERTY(int, Index)
+    KESTRUNE_PROPERTY(int, Id)
+    KESTRUNE_PROPERTY(std::string, DisplayName)
+    KESTRUNE_PROPERTY(std::string, Icon)
+    KESTRUNE_PROPERTY(int, IsUnlock, 1) ///< `owned`, or the way to get it
+    KESTRUNE_PROPERTY(int, VipUse, 1)
+};
+
+using BannerModel = ProfileItem;
+using HeadBgModel = ProfileItem;
+using PictureModel = ProfileItem;
+
+} // namespace kestrune
