@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/geometry.h"
-#include "game/state/property.h"
+#include "engine/core/property.h"
 
 namespace kestrune {
 
@@ -20,10 +20,10 @@ public:
     /// Derives everything below from the window's frame.
     void initData();
 
-    KESTRUNE_PROPERTY(Size, DesignResolutionSize)
-    KESTRUNE_PROPERTY(float, BgScale, 1)
-    KESTRUNE_PROPERTY(float, DesignWScale, 1)
-    KESTRUNE_PROPERTY(float, DesignHScale, 1)
+    KESTRUNE_PROPERTY(Size, DesignResolutionSize);
+    KESTRUNE_PROPERTY(float, BgScale, 1);
+    KESTRUNE_PROPERTY(float, DesignWScale, 1);
+    KESTRUNE_PROPERTY(float, DesignHScale, 1);
     float getDesignScale() const { return mDesignHScale == mBgScale ? mDesignWScale : mDesignHScale; }
 };
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/object.h"
+#include "engine/core/property.h"
 #include "game/state/fair_play.h"
 #include "game/state/keys.h"
 #include "game/state/profile_item.h"
-#include "game/state/property.h"
 
 #include <cstdint>
 
@@ -53,10 +53,10 @@ public:
     int loadIntDataByKey(std::string_view name, int fallback) const;
     /// Wipes everything saved and ends the game.
     void deleteUserDefaultXML();
-    KESTRUNE_PROPERTY(bool, HasDataChanged)
-    KESTRUNE_PROPERTY(std::int64_t, LastBackgroundSaveDataTime)
-    KESTRUNE_PROPERTY(std::int64_t, LastLeaderboardSaveDataTime)
-    KESTRUNE_PROPERTY(bool, ServerING)
+    KESTRUNE_PROPERTY(bool, HasDataChanged);
+    KESTRUNE_PROPERTY(std::int64_t, LastBackgroundSaveDataTime);
+    KESTRUNE_PROPERTY(std::int64_t, LastLeaderboardSaveDataTime);
+    KESTRUNE_PROPERTY(bool, ServerING);
 
     // Coins and diamonds: game_data_currency.cpp
 
@@ -129,13 +129,13 @@ public:
     void setGetDiamondByShowVideoCount(int slot);
     bool getDailyPopSign(int slot) const { return key::dailyPopSign.read(slot); }
     void setDailyPopSign(bool shown, int slot) { key::dailyPopSign.write(slot, shown); }
-    KESTRUNE_SAVED_PROPERTY(bool, DailySignFirstVideo, key::dailySignFirstVideo)
-    KESTRUNE_SAVED_PROPERTY(bool, TurntableDailyFree, key::turntableDailyFree)
-    KESTRUNE_SAVED_PROPERTY(int, TaskLevel, key::taskLevel)
-    KESTRUNE_SAVED_PROPERTY(int, TaskRewardLevel, key::taskRewardLevel)
-    KESTRUNE_SAVED_PROPERTY(int, TaskSongId, key::taskSongId)
-    KESTRUNE_SAVED_PROPERTY(int, DailyRecom, key::dailyRecom)
-    KESTRUNE_SAVED_PROPERTY(int, RecomSongId, key::recomSongId)
+    KESTRUNE_SAVED_PROPERTY(bool, DailySignFirstVideo, key::dailySignFirstVideo);
+    KESTRUNE_SAVED_PROPERTY(bool, TurntableDailyFree, key::turntableDailyFree);
+    KESTRUNE_SAVED_PROPERTY(int, TaskLevel, key::taskLevel);
+    KESTRUNE_SAVED_PROPERTY(int, TaskRewardLevel, key::taskRewardLevel);
+    KESTRUNE_SAVED_PROPERTY(int, TaskSongId, key::taskSongId);
+    KESTRUNE_SAVED_PROPERTY(int, DailyRecom, key::dailyRecom);
+    KESTRUNE_SAVED_PROPERTY(int, RecomSongId, key::recomSongId);
     /// Has the host remind the player a minute after noon or after 19:00.
     void onSendAndroidMassageTime() const;
     void onSendIOSMassageTime() const {}
@@ -148,7 +148,7 @@ public:
     bool checkDailyChallengeSongStr() const;
     /// Draws new songs when there are none, or when the check fails.
     void validateDailyChallengeSongStr();
-    KESTRUNE_PROPERTY(bool, IsDailyChallengePlay) ///< set by the challenge page, and used up by the next result
+    KESTRUNE_PROPERTY(bool, IsDailyChallengePlay); ///< set by the challenge page, and used up by the next result
     void completeDailyChallengeSongStr(int songId, int notes);
     /// When the hour of double notes ends; 0 when none runs.
     int getDailyChallengeRewardTime();
@@ -158,9 +158,9 @@ public:
     int getDailyChallengeRewardHaveTime();
     bool getDailyChallengeReddot() const;
     void setDailyChallengeReddot(bool shown) { key::challengeReddot.write(shown); }
-    KESTRUNE_SAVED_PROPERTY(bool, IsGetDailyChallengeRewardTime, key::challengeRewardTaken)
-    KESTRUNE_SAVED_PROPERTY(bool, IsShowDailyChallenge, key::challengeShown)
-    KESTRUNE_SAVED_PROPERTY(int, CurCompleteNum, key::challengeCompleted)
+    KESTRUNE_SAVED_PROPERTY(bool, IsGetDailyChallengeRewardTime, key::challengeRewardTaken);
+    KESTRUNE_SAVED_PROPERTY(bool, IsShowDailyChallenge, key::challengeShown);
+    KESTRUNE_SAVED_PROPERTY(int, CurCompleteNum, key::challengeCompleted);
 
     // Note race: game_data_race.cpp
 
@@ -177,10 +177,10 @@ public:
     void sortNoteRaceInfo();
     /// The leader is 0.
     NoteRaceItem getNoteRaceFromIndex(int index) const;
-    KESTRUNE_SAVED_PROPERTY(int, NoteRaceTime, key::raceTime)
-    KESTRUNE_SAVED_PROPERTY(int, NoteRaceAddTime, key::raceAddTime)
-    KESTRUNE_SAVED_PROPERTY(bool, NoteRaceShow, key::raceShow)
-    KESTRUNE_SAVED_PROPERTY(bool, NoteRaceTimeStart, key::raceTimeStart)
+    KESTRUNE_SAVED_PROPERTY(int, NoteRaceTime, key::raceTime);
+    KESTRUNE_SAVED_PROPERTY(int, NoteRaceAddTime, key::raceAddTime);
+    KESTRUNE_SAVED_PROPERTY(bool, NoteRaceShow, key::raceShow);
+    KESTRUNE_SAVED_PROPERTY(bool, NoteRaceTimeStart, key::raceTimeStart);
     /// The local midnight at which the note songs were last drawn.
     int getNoteTimeCache() const { return key::noteTimeCache.read(); }
     /// Stamps today and draws the note songs again.
@@ -193,10 +193,10 @@ public:
     int getNoteIndex() const { return key::noteIndex.read(); }
     /// The notes chest's level; after 8 comes 0.
     void setNoteIndex(int index);
-    KESTRUNE_SAVED_PROPERTY(int, NoteNumber, key::noteNumber)
-    KESTRUNE_SAVED_PROPERTY(int, NoteNumberWeek, key::noteNumberWeek)
-    KESTRUNE_SAVED_PROPERTY(int, NoteNumberMonth, key::noteNumberMonth)
-    KESTRUNE_SAVED_PROPERTY(int, NoteTotalNumber, key::noteTotalNumber)
+    KESTRUNE_SAVED_PROPERTY(int, NoteNumber, key::noteNumber);
+    KESTRUNE_SAVED_PROPERTY(int, NoteNumberWeek, key::noteNumberWeek);
+    KESTRUNE_SAVED_PROPERTY(int, NoteNumberMonth, key::noteNumberMonth);
+    KESTRUNE_SAVED_PROPERTY(int, NoteTotalNumber, key::noteTotalNumber);
     int getNoteHistory() const { return key::noteHistory.read(); }
     void setNoteHistory(int delta);
     int getNoteRank() const { return mNoteRank; }
@@ -209,7 +209,7 @@ public:
     // The score that reaches the top hundred. Boards: 0 all time, 1 week, 2 month.
     int getRankHundred(int board) const;
     void setRankHundred(int score, int board);
-    KESTRUNE_PROPERTY(bool, IsCheater)
+    KESTRUNE_PROPERTY(bool, IsCheater);
     bool canCheckIfCheat() const { return mServerTime > 0; }
     /// Whether the ranked counters grew implausibly since the last accepted upload. Changes nothing.
     bool checkIfCheat() const;
@@ -218,10 +218,10 @@ public:
 
     // Server time and the device: game_data_device.cpp
 
-    KESTRUNE_PROPERTY(int, ServerTime) ///< 0 until the backend has answered
-    KESTRUNE_PROPERTY(int, RequestActivityTimes)
-    KESTRUNE_PROPERTY(std::int64_t, LastRequestActivityTime)
-    KESTRUNE_PROPERTY(bool, HasGotActivityData)
+    KESTRUNE_PROPERTY(int, ServerTime); ///< 0 until the backend has answered
+    KESTRUNE_PROPERTY(int, RequestActivityTimes);
+    KESTRUNE_PROPERTY(std::int64_t, LastRequestActivityTime);
+    KESTRUNE_PROPERTY(bool, HasGotActivityData);
     /// Asks for the server time, unless that is needless, hopeless or was just tried.
     void tryInitServerTime();
     void initSeverTime();
@@ -230,26 +230,26 @@ public:
     int getTimeZone();
     std::string getTimeZoneId() const { return mTimeZoneId; }
     std::string getCurCountryID() const { return mDeviceCountry; }
-    KESTRUNE_PROPERTY(std::string, DeviceId, key::deviceId.read())
+    KESTRUNE_PROPERTY(std::string, DeviceId, key::deviceId.read());
     /// The height to keep free for a notch, in points.
     float getLiuHaiHeight() const;
     /// How late this model of device sounds, in seconds. Rows are placed by this plus the player's TitleTime.
     float getCurTitleTime() const { return mDeviceAudioOffset; }
-    KESTRUNE_SAVED_PROPERTY(float, TitleTime, key::titleTime)
-    KESTRUNE_SAVED_PROPERTY(bool, IsVoiceEnable, key::voiceEnable)
-    KESTRUNE_PROPERTY(bool, IsVibrateEnable, key::vibrateEnable.read())
+    KESTRUNE_SAVED_PROPERTY(float, TitleTime, key::titleTime);
+    KESTRUNE_SAVED_PROPERTY(bool, IsVoiceEnable, key::voiceEnable);
+    KESTRUNE_PROPERTY(bool, IsVibrateEnable, key::vibrateEnable.read());
     int getV182abTest() const { return 1; }
     int getAbTest149Click() const { return 100; }
     void onSetAbThinkUser() const {}
 
     // Profile: game_data_profile.cpp
 
-    KESTRUNE_SAVED_PROPERTY(std::string, UserName, key::userName)
+    KESTRUNE_SAVED_PROPERTY(std::string, UserName, key::userName);
     /// Gives a name to a player who has none.
     void firstUserName();
-    KESTRUNE_SAVED_PROPERTY(int, ProfileID, key::profileId)
-    KESTRUNE_SAVED_PROPERTY(int, BannerID, key::bannerId)
-    KESTRUNE_SAVED_PROPERTY(int, HeadBgID, key::headBgId)
+    KESTRUNE_SAVED_PROPERTY(int, ProfileID, key::profileId);
+    KESTRUNE_SAVED_PROPERTY(int, BannerID, key::bannerId);
+    KESTRUNE_SAVED_PROPERTY(int, HeadBgID, key::headBgId);
     std::string getCountryID() const;
     void setCountryID(const std::string& code) { key::countryId.write(code); }
     int getBannerCount() const { return static_cast<int>(mBanners.size()); }
@@ -270,11 +270,11 @@ public:
 
     // Purchases and passes: game_data_purchases.cpp
 
-    KESTRUNE_PROPERTY(bool, IsVip)
-    KESTRUNE_PROPERTY(int, Vip7D, key::vipExpiry.read())
-    KESTRUNE_PROPERTY(int, CardRandom) ///< the home list's card: 1 diamonds, 2 prize wheel, 3 VIP
-    KESTRUNE_PROPERTY(bool, XmasGift, key::xmasGift.read())
-    KESTRUNE_PROPERTY(bool, SkinBee, key::skinBee.read())
+    KESTRUNE_PROPERTY(bool, IsVip);
+    KESTRUNE_PROPERTY(int, Vip7D, key::vipExpiry.read());
+    KESTRUNE_PROPERTY(int, CardRandom); ///< the home list's card: 1 diamonds, 2 prize wheel, 3 VIP
+    KESTRUNE_PROPERTY(bool, XmasGift, key::xmasGift.read());
+    KESTRUNE_PROPERTY(bool, SkinBee, key::skinBee.read());
     // What a completed purchase grants. Granting again does no harm.
     void successSub();
     void successSongPack();
@@ -282,17 +282,17 @@ public:
     void successQuarterSongPack();
     void successXmas();
     void successPass() { setPurchasePass(true); }
-    KESTRUNE_SAVED_PROPERTY(bool, SongPackState, key::songPackOwned)
-    KESTRUNE_SAVED_PROPERTY(bool, Dizade2010SongPackState, key::dizade2010PackOwned)
-    KESTRUNE_SAVED_PROPERTY(bool, QuarterSongPackState, key::quarterPackOwned)
+    KESTRUNE_SAVED_PROPERTY(bool, SongPackState, key::songPackOwned);
+    KESTRUNE_SAVED_PROPERTY(bool, Dizade2010SongPackState, key::dizade2010PackOwned);
+    KESTRUNE_SAVED_PROPERTY(bool, QuarterSongPackState, key::quarterPackOwned);
     bool isHideDizade2010IAP() const { return true; }
     bool isHideQuarterSong() const { return mHideQuarterSong; }
-    KESTRUNE_SAVED_PROPERTY(bool, PurchasePass, key::purchasePass)
-    KESTRUNE_SAVED_PROPERTY(bool, PassOver, key::passOver)
-    KESTRUNE_SAVED_PROPERTY(int, PassLevel, key::passLevel)
-    KESTRUNE_SAVED_PROPERTY(int, PassChestLevel, key::passChestLevel)
-    KESTRUNE_SAVED_PROPERTY(int, PassNote, key::passNote)
-    KESTRUNE_SAVED_PROPERTY(bool, IsShowPasscard, key::showPasscard)
+    KESTRUNE_SAVED_PROPERTY(bool, PurchasePass, key::purchasePass);
+    KESTRUNE_SAVED_PROPERTY(bool, PassOver, key::passOver);
+    KESTRUNE_SAVED_PROPERTY(int, PassLevel, key::passLevel);
+    KESTRUNE_SAVED_PROPERTY(int, PassChestLevel, key::passChestLevel);
+    KESTRUNE_SAVED_PROPERTY(int, PassNote, key::passNote);
+    KESTRUNE_SAVED_PROPERTY(bool, IsShowPasscard, key::showPasscard);
     int getPassSongFree(int level) const { return key::passSongFree.read(level); }
     void setPassSongFree(int level, int songId) { key::passSongFree.write(level, songId); }
     int getPassSongPremium(int level) const { return key::passSongPremium.read(level); }
@@ -317,22 +317,22 @@ public:
     // The entry of the collect-goods event.
     bool getSpringtimeReddot() const;
     bool getVisibelSpringtime() const;
-    KESTRUNE_SAVED_PROPERTY(int, HalloweenNum, key::halloweenNum)
-    KESTRUNE_SAVED_PROPERTY(bool, HalloweenOver, key::halloweenOver)
-    KESTRUNE_SAVED_PROPERTY(bool, HalloweenFirst, key::halloweenFirst)
+    KESTRUNE_SAVED_PROPERTY(int, HalloweenNum, key::halloweenNum);
+    KESTRUNE_SAVED_PROPERTY(bool, HalloweenOver, key::halloweenOver);
+    KESTRUNE_SAVED_PROPERTY(bool, HalloweenFirst, key::halloweenFirst);
     int getHalloweenTask(int index) const { return key::halloweenTask.read(index); }
     void setHalloweenTask(int index, int progress) { key::halloweenTask.write(index, progress); }
     bool getChristmasReward(int index) const { return key::christmasReward.read(index); }
     void setChristmasReward(bool unclaimed, int index) { key::christmasReward.write(index, unclaimed); }
     bool getChristmasDaily(int index) const { return key::christmasDaily.read(index); }
     void setChristmasDaily(bool open, int index) { key::christmasDaily.write(index, open); }
-    KESTRUNE_SAVED_PROPERTY(int, ChristmasNumber, key::christmasNumber)
-    KESTRUNE_SAVED_PROPERTY(bool, ChristmasSign, key::christmasSign)
-    KESTRUNE_SAVED_PROPERTY(bool, ChristmasOver, key::christmasOver)
-    KESTRUNE_SAVED_PROPERTY(bool, ChristmasFirst, key::christmasFirst)
-    KESTRUNE_SAVED_PROPERTY(int, ChristmasVideo, key::christmasVideo)
-    KESTRUNE_SAVED_PROPERTY(int, ChristmasPlay, key::christmasPlay)
-    KESTRUNE_SAVED_PROPERTY(int, ChristmasCandy, key::christmasCandy)
+    KESTRUNE_SAVED_PROPERTY(int, ChristmasNumber, key::christmasNumber);
+    KESTRUNE_SAVED_PROPERTY(bool, ChristmasSign, key::christmasSign);
+    KESTRUNE_SAVED_PROPERTY(bool, ChristmasOver, key::christmasOver);
+    KESTRUNE_SAVED_PROPERTY(bool, ChristmasFirst, key::christmasFirst);
+    KESTRUNE_SAVED_PROPERTY(int, ChristmasVideo, key::christmasVideo);
+    KESTRUNE_SAVED_PROPERTY(int, ChristmasPlay, key::christmasPlay);
+    KESTRUNE_SAVED_PROPERTY(int, ChristmasCandy, key::christmasCandy);
 
     // Ads and the masks that block touches meanwhile: game_data_ads.cpp
 
@@ -368,24 +368,24 @@ public:
     int getCanShowFullCount() const { return mAds.canShowFullCount; }
     int getShowVideoNum() const { return mAds.showVideoNum; }
     void setShowVideoNum(int count);
-    KESTRUNE_SAVED_PROPERTY(int, FullNum, key::fullNumber)
-    KESTRUNE_SAVED_PROPERTY(int, FullType, key::fullType)
-    KESTRUNE_PROPERTY(int, GameScheNum, key::gameScheNum.read())
-    KESTRUNE_PROPERTY(int, GameSongNum, key::gameSongNum.read())
-    KESTRUNE_PROPERTY(int, FirstGameTime)
-    KESTRUNE_PROPERTY(int, GamePlayTime)
-    KESTRUNE_PROPERTY(int, GameFailNum)
-    KESTRUNE_PROPERTY(int, GameFailTimes, 1)
-    KESTRUNE_PROPERTY(int, LastShowADTime)
-    KESTRUNE_PROPERTY(int, LastAdsShowTime)
-    KESTRUNE_PROPERTY(bool, ADNewUser, key::adNewUser.read()) ///< false throughout the first launch
-    KESTRUNE_PROPERTY(bool, ADNewUserShowed, key::adNewUserShowed.read())
-    KESTRUNE_PROPERTY(bool, CurIsShowVideo)
-    KESTRUNE_PROPERTY(bool, IsShowVideoForOpenAd)
-    KESTRUNE_PROPERTY(bool, IsShowFullForOpenAd)
-    KESTRUNE_PROPERTY(bool, RecordFireBaseAddLifeByAdData)
-    KESTRUNE_PROPERTY(bool, BannerVisible)
-    KESTRUNE_PROPERTY(bool, KeepBanner)
+    KESTRUNE_SAVED_PROPERTY(int, FullNum, key::fullNumber);
+    KESTRUNE_SAVED_PROPERTY(int, FullType, key::fullType);
+    KESTRUNE_PROPERTY(int, GameScheNum, key::gameScheNum.read());
+    KESTRUNE_PROPERTY(int, GameSongNum, key::gameSongNum.read());
+    KESTRUNE_PROPERTY(int, FirstGameTime);
+    KESTRUNE_PROPERTY(int, GamePlayTime);
+    KESTRUNE_PROPERTY(int, GameFailNum);
+    KESTRUNE_PROPERTY(int, GameFailTimes, 1);
+    KESTRUNE_PROPERTY(int, LastShowADTime);
+    KESTRUNE_PROPERTY(int, LastAdsShowTime);
+    KESTRUNE_PROPERTY(bool, ADNewUser, key::adNewUser.read()); ///< false throughout the first launch
+    KESTRUNE_PROPERTY(bool, ADNewUserShowed, key::adNewUserShowed.read());
+    KESTRUNE_PROPERTY(bool, CurIsShowVideo);
+    KESTRUNE_PROPERTY(bool, IsShowVideoForOpenAd);
+    KESTRUNE_PROPERTY(bool, IsShowFullForOpenAd);
+    KESTRUNE_PROPERTY(bool, RecordFireBaseAddLifeByAdData);
+    KESTRUNE_PROPERTY(bool, BannerVisible);
+    KESTRUNE_PROPERTY(bool, KeepBanner);
 
     // Song files and previews: game_data_songs.cpp
 
@@ -414,35 +414,35 @@ public:
     int getPreviousSongId() const;
     void setPreviousSongId(int songId);
     static constexpr int noSong = -1;
-    KESTRUNE_SAVED_PROPERTY(int, CurrPlaySongIdx, key::currPlaySong)
-    KESTRUNE_PROPERTY(int, IsCuDownSongId, noSong)
-    KESTRUNE_PROPERTY(bool, IsCurPlaySong) ///< a preview plays
-    KESTRUNE_PROPERTY(bool, IsCurPlaySongOk)
-    KESTRUNE_PROPERTY(bool, IsStarShiTing) ///< a preview was asked for
-    KESTRUNE_PROPERTY(bool, IsInGameOverLayerDownloadSong)
-    KESTRUNE_PROPERTY(bool, NeedReloadSongListConfig)
-    KESTRUNE_PROPERTY(std::string, CurSongMethod, "other") ///< how the player chose the song, for analytics
+    KESTRUNE_SAVED_PROPERTY(int, CurrPlaySongIdx, key::currPlaySong);
+    KESTRUNE_PROPERTY(int, IsCuDownSongId, noSong);
+    KESTRUNE_PROPERTY(bool, IsCurPlaySong); ///< a preview plays
+    KESTRUNE_PROPERTY(bool, IsCurPlaySongOk);
+    KESTRUNE_PROPERTY(bool, IsStarShiTing); ///< a preview was asked for
+    KESTRUNE_PROPERTY(bool, IsInGameOverLayerDownloadSong);
+    KESTRUNE_PROPERTY(bool, NeedReloadSongListConfig);
+    KESTRUNE_PROPERTY(std::string, CurSongMethod, "other"); ///< how the player chose the song, for analytics
 
     // The song from the player's device
 
-    KESTRUNE_PROPERTY(bool, LocalMusicState)
-    KESTRUNE_PROPERTY(std::string, LocalMusicPath)
-    KESTRUNE_PROPERTY(std::string, LocalMusicName)
-    KESTRUNE_PROPERTY(std::string, LocalMusicAuthor)
-    KESTRUNE_PROPERTY(int, LocalMusicDuration) ///< milliseconds
-    KESTRUNE_PROPERTY(float, LocalMusicBpm)
-    KESTRUNE_PROPERTY(int, MyBlockNumber)
-    KESTRUNE_SAVED_PROPERTY(bool, CustomTick, key::customTick)
-    KESTRUNE_SAVED_PROPERTY(bool, CustomFree, key::customFree)
-    KESTRUNE_PROPERTY(bool, CustomFirstGold, key::customFirstGold.read())
+    KESTRUNE_PROPERTY(bool, LocalMusicState);
+    KESTRUNE_PROPERTY(std::string, LocalMusicPath);
+    KESTRUNE_PROPERTY(std::string, LocalMusicName);
+    KESTRUNE_PROPERTY(std::string, LocalMusicAuthor);
+    KESTRUNE_PROPERTY(int, LocalMusicDuration); ///< milliseconds
+    KESTRUNE_PROPERTY(float, LocalMusicBpm);
+    KESTRUNE_PROPERTY(int, MyBlockNumber);
+    KESTRUNE_SAVED_PROPERTY(bool, CustomTick, key::customTick);
+    KESTRUNE_SAVED_PROPERTY(bool, CustomFree, key::customFree);
+    KESTRUNE_PROPERTY(bool, CustomFirstGold, key::customFirstGold.read());
 
     // Skins and pictures: game_data_skins.cpp
 
     int getCurUseSceneSkinId() const { return key::skinInUse.read(); }
     int getCurSkinImgId() const { return key::skinImgId.read(); }
     void setCurUseSceneSkinId(int id, int resourceSetId);
-    KESTRUNE_PROPERTY(int, CurShowSkinId)
-    KESTRUNE_PROPERTY(int, CurSceneIndex, 1)
+    KESTRUNE_PROPERTY(int, CurShowSkinId);
+    KESTRUNE_PROPERTY(int, CurSceneIndex, 1);
     /// "homeScene" and "/sy_bt_1.png" give "homeScene1/sy_bt_1.png".
     static std::string getBtnStr(const std::string& folder, const std::string& file) { return folder + "1" + file; }
     /// The variant of a play-screen bar that suits the skin in use.
@@ -463,43 +463,43 @@ public:
     int getTripletBlockPosX();
     /// Remembers the lane of the tile just placed. Lane 0 is ignored.
     void setBlockPosX(int lane);
-    KESTRUNE_PROPERTY(bool, IsLongBlock) ///< keeps the next tile on the two middle lanes
-    KESTRUNE_PROPERTY(float, StartHeiht)
-    KESTRUNE_PROPERTY(float, BlockUnitWidth)
-    KESTRUNE_PROPERTY(float, BlockUnitHeight)
-    KESTRUNE_PROPERTY(float, BlockMoveSpeed) ///< points a second
-    KESTRUNE_PROPERTY(float, IsAddMoved, 1)  ///< the speed factor
-    KESTRUNE_PROPERTY(bool, IsOpenGameScene)
-    KESTRUNE_PROPERTY(bool, IsStartGame)
-    KESTRUNE_PROPERTY(bool, IsStartQTEModel)
-    KESTRUNE_PROPERTY(bool, IsStartQTEModelTx)
-    KESTRUNE_PROPERTY(bool, EffectSign)
-    KESTRUNE_PROPERTY(bool, FirstTouch)
-    KESTRUNE_PROPERTY(bool, FirstEndless)
-    KESTRUNE_PROPERTY(bool, ShieldTime, true) ///< false while a shield protects the player
-    KESTRUNE_PROPERTY(int, BlockTilesMissType)
-    KESTRUNE_PROPERTY(int, CrownLv, 1)
-    KESTRUNE_PROPERTY(int, ReliveCount, 3)
-    KESTRUNE_PROPERTY(int, CurReliveCount)
-    KESTRUNE_PROPERTY(bool, NoteDouble)
-    KESTRUNE_PROPERTY(bool, VANoteDouble)
-    KESTRUNE_PROPERTY(int, NoteNumberCache)
-    KESTRUNE_PROPERTY(int, NoteNumberDailyChallenge)
-    KESTRUNE_PROPERTY(int, EggNumberCache)
+    KESTRUNE_PROPERTY(bool, IsLongBlock); ///< keeps the next tile on the two middle lanes
+    KESTRUNE_PROPERTY(float, StartHeiht);
+    KESTRUNE_PROPERTY(float, BlockUnitWidth);
+    KESTRUNE_PROPERTY(float, BlockUnitHeight);
+    KESTRUNE_PROPERTY(float, BlockMoveSpeed); ///< points a second
+    KESTRUNE_PROPERTY(float, IsAddMoved, 1);  ///< the speed factor
+    KESTRUNE_PROPERTY(bool, IsOpenGameScene);
+    KESTRUNE_PROPERTY(bool, IsStartGame);
+    KESTRUNE_PROPERTY(bool, IsStartQTEModel);
+    KESTRUNE_PROPERTY(bool, IsStartQTEModelTx);
+    KESTRUNE_PROPERTY(bool, EffectSign);
+    KESTRUNE_PROPERTY(bool, FirstTouch);
+    KESTRUNE_PROPERTY(bool, FirstEndless);
+    KESTRUNE_PROPERTY(bool, ShieldTime, true); ///< false while a shield protects the player
+    KESTRUNE_PROPERTY(int, BlockTilesMissType);
+    KESTRUNE_PROPERTY(int, CrownLv, 1);
+    KESTRUNE_PROPERTY(int, ReliveCount, 3);
+    KESTRUNE_PROPERTY(int, CurReliveCount);
+    KESTRUNE_PROPERTY(bool, NoteDouble);
+    KESTRUNE_PROPERTY(bool, VANoteDouble);
+    KESTRUNE_PROPERTY(int, NoteNumberCache);
+    KESTRUNE_PROPERTY(int, NoteNumberDailyChallenge);
+    KESTRUNE_PROPERTY(int, EggNumberCache);
 
     // The result of the last song
 
     void setGameOverData(int stars, float score, bool newRecord, bool showFullAd, int diamonds, int coins);
     void clearGameOverData() { setGameOverData(0, 0, false, false, 0, 0); }
-    KESTRUNE_PROPERTY(int, GetStarCount)
-    KESTRUNE_PROPERTY(float, CurSongScore)
-    KESTRUNE_PROPERTY(bool, IsNewJilu) ///< a new record
-    KESTRUNE_PROPERTY(bool, IsShowFullAd)
-    KESTRUNE_PROPERTY(int, GetDiamondCount)
-    KESTRUNE_PROPERTY(int, GetGlodCount)
-    KESTRUNE_PROPERTY(float, OverPrecent)
-    KESTRUNE_PROPERTY(float, EndlessSpeed)
-    KESTRUNE_PROPERTY(int, FailCount)
+    KESTRUNE_PROPERTY(int, GetStarCount);
+    KESTRUNE_PROPERTY(float, CurSongScore);
+    KESTRUNE_PROPERTY(bool, IsNewJilu); ///< a new record
+    KESTRUNE_PROPERTY(bool, IsShowFullAd);
+    KESTRUNE_PROPERTY(int, GetDiamondCount);
+    KESTRUNE_PROPERTY(int, GetGlodCount);
+    KESTRUNE_PROPERTY(float, OverPrecent);
+    KESTRUNE_PROPERTY(float, EndlessSpeed);
+    KESTRUNE_PROPERTY(int, FailCount);
     int getCurOpenOver() const { return mResultsShown; }
     /// Adds to the result screens shown since the launch.
     void setCurOpenOver(int delta);
@@ -509,68 +509,68 @@ public:
     bool getIsFirstGame() const { return key::firstGame.read(); }
     /// Tells the ads service too.
     void setIsFirstGame(bool first);
-    KESTRUNE_PROPERTY(bool, IsFirstGameOver, key::firstGame.read())
-    KESTRUNE_SAVED_PROPERTY(bool, IsFirstGameEvent, key::firstGameEvent)
-    KESTRUNE_SAVED_PROPERTY(bool, IsFirstGameGoldReward, key::firstGameGoldReward)
-    KESTRUNE_SAVED_PROPERTY(bool, SnowBlockGuide, key::snowBlockGuide)
-    KESTRUNE_SAVED_PROPERTY(int, IsShowModeTipNum, key::modeTipCount)
-    KESTRUNE_PROPERTY(bool, IsShowModeTip, true)
-    KESTRUNE_PROPERTY(bool, FirstGameUnShare)
-    KESTRUNE_PROPERTY(bool, ShareSign)
-    KESTRUNE_PROPERTY(bool, OpenDay, key::openDay.read())
+    KESTRUNE_PROPERTY(bool, IsFirstGameOver, key::firstGame.read());
+    KESTRUNE_SAVED_PROPERTY(bool, IsFirstGameEvent, key::firstGameEvent);
+    KESTRUNE_SAVED_PROPERTY(bool, IsFirstGameGoldReward, key::firstGameGoldReward);
+    KESTRUNE_SAVED_PROPERTY(bool, SnowBlockGuide, key::snowBlockGuide);
+    KESTRUNE_SAVED_PROPERTY(int, IsShowModeTipNum, key::modeTipCount);
+    KESTRUNE_PROPERTY(bool, IsShowModeTip, true);
+    KESTRUNE_PROPERTY(bool, FirstGameUnShare);
+    KESTRUNE_PROPERTY(bool, ShareSign);
+    KESTRUNE_PROPERTY(bool, OpenDay, key::openDay.read());
 
     // Pop-ups and red dots
 
-    KESTRUNE_SAVED_PROPERTY(bool, IsRate, key::isRate)
-    KESTRUNE_SAVED_PROPERTY(bool, SaleDotSign, key::saleDotSign)
-    KESTRUNE_SAVED_PROPERTY(bool, SearchDotSign, key::searchDotSign)
-    KESTRUNE_SAVED_PROPERTY(int, AddLifePop, key::addLifePop)
-    KESTRUNE_PROPERTY(bool, AddLifePopSign)
-    KESTRUNE_PROPERTY(bool, AddLifeBanner)
-    KESTRUNE_PROPERTY(int, VipPopState)
-    KESTRUNE_PROPERTY(int, VipTodayPopNum, key::vipTodayPopNum.read())
-    KESTRUNE_PROPERTY(bool, FirstVipPop, key::firstVipPop.read())
-    KESTRUNE_PROPERTY(int, EvaluateState)
-    KESTRUNE_PROPERTY(int, EvaluateDayCount, key::evaluateDayCount.read())
-    KESTRUNE_PROPERTY(bool, EvaluateOver, key::evaluateOver.read())
-    KESTRUNE_PROPERTY(int, RecommendDayCount, key::recommendDayCount.read())
-    KESTRUNE_PROPERTY(int, XmasPopState)
-    KESTRUNE_PROPERTY(int, XmasTodayPopNum, key::xmasTodayPopNum.read())
-    KESTRUNE_PROPERTY(bool, TurntableDot)
-    KESTRUNE_PROPERTY(bool, DailyChestDot)
-    KESTRUNE_PROPERTY(bool, DiamondDot)
-    KESTRUNE_PROPERTY(bool, TaskDotShow)
-    KESTRUNE_PROPERTY(bool, ChristmasDot, true)
-    KESTRUNE_PROPERTY(int, HomeDotNum)
-    KESTRUNE_PROPERTY(int, ToastNum)
-    KESTRUNE_PROPERTY(bool, IsOpenDialogAtc) ///< a dialog has paused the music
+    KESTRUNE_SAVED_PROPERTY(bool, IsRate, key::isRate);
+    KESTRUNE_SAVED_PROPERTY(bool, SaleDotSign, key::saleDotSign);
+    KESTRUNE_SAVED_PROPERTY(bool, SearchDotSign, key::searchDotSign);
+    KESTRUNE_SAVED_PROPERTY(int, AddLifePop, key::addLifePop);
+    KESTRUNE_PROPERTY(bool, AddLifePopSign);
+    KESTRUNE_PROPERTY(bool, AddLifeBanner);
+    KESTRUNE_PROPERTY(int, VipPopState);
+    KESTRUNE_PROPERTY(int, VipTodayPopNum, key::vipTodayPopNum.read());
+    KESTRUNE_PROPERTY(bool, FirstVipPop, key::firstVipPop.read());
+    KESTRUNE_PROPERTY(int, EvaluateState);
+    KESTRUNE_PROPERTY(int, EvaluateDayCount, key::evaluateDayCount.read());
+    KESTRUNE_PROPERTY(bool, EvaluateOver, key::evaluateOver.read());
+    KESTRUNE_PROPERTY(int, RecommendDayCount, key::recommendDayCount.read());
+    KESTRUNE_PROPERTY(int, XmasPopState);
+    KESTRUNE_PROPERTY(int, XmasTodayPopNum, key::xmasTodayPopNum.read());
+    KESTRUNE_PROPERTY(bool, TurntableDot);
+    KESTRUNE_PROPERTY(bool, DailyChestDot);
+    KESTRUNE_PROPERTY(bool, DiamondDot);
+    KESTRUNE_PROPERTY(bool, TaskDotShow);
+    KESTRUNE_PROPERTY(bool, ChristmasDot, true);
+    KESTRUNE_PROPERTY(int, HomeDotNum);
+    KESTRUNE_PROPERTY(int, ToastNum);
+    KESTRUNE_PROPERTY(bool, IsOpenDialogAtc); ///< a dialog has paused the music
 
     // The way through the screens
 
     static constexpr float noListOffset = 99999;
-    KESTRUNE_PROPERTY(int, HomeListViewType, 1)
-    KESTRUNE_PROPERTY(float, HomeListViewOffsetY, noListOffset)
-    KESTRUNE_PROPERTY(float, HomeListViewHotOffsetY, noListOffset)
-    KESTRUNE_PROPERTY(float, HomeListViewCollectionOffsetY, noListOffset)
-    KESTRUNE_PROPERTY(float, HomeListViewNewOffsetY, noListOffset)
-    KESTRUNE_PROPERTY(float, HomeListViewHardOffsetY, noListOffset)
-    KESTRUNE_PROPERTY(float, HomeListViewEventOffsetY, noListOffset)
-    KESTRUNE_PROPERTY(float, HomeListViewDizade2010OffsetY, noListOffset)
-    KESTRUNE_PROPERTY(float, HomeListViewQuarterSongOffsetY, noListOffset)
-    KESTRUNE_PROPERTY(float, HomeListViewActivityOffsetY, noListOffset)
-    KESTRUNE_PROPERTY(int, NeedMoveToSongId, key::currPlaySong.read())
-    KESTRUNE_PROPERTY(bool, IsFirstCreateSongList, true)
-    KESTRUNE_PROPERTY(Vec2, LastSearchPoint, 10, 10)
-    KESTRUNE_PROPERTY(bool, IsOpenHomeScene)
-    KESTRUNE_PROPERTY(bool, IsShowBackBtn, true)
-    KESTRUNE_PROPERTY(bool, IsShowBackGame)
-    KESTRUNE_PROPERTY(bool, SearchPlay)
-    KESTRUNE_PROPERTY(bool, NextPlayLog)
-    KESTRUNE_PROPERTY(bool, HomeEnter)
-    KESTRUNE_PROPERTY(bool, ReplayEnter)
-    KESTRUNE_PROPERTY(std::string, EnterType, "unknow")
-    KESTRUNE_PROPERTY(STORE_OPEN_TYPE, StoreOpenType)
-    KESTRUNE_PROPERTY(int, ShowTopBarPosType)
+    KESTRUNE_PROPERTY(int, HomeListViewType, 1);
+    KESTRUNE_PROPERTY(float, HomeListViewOffsetY, noListOffset);
+    KESTRUNE_PROPERTY(float, HomeListViewHotOffsetY, noListOffset);
+    KESTRUNE_PROPERTY(float, HomeListViewCollectionOffsetY, noListOffset);
+    KESTRUNE_PROPERTY(float, HomeListViewNewOffsetY, noListOffset);
+    KESTRUNE_PROPERTY(float, HomeListViewHardOffsetY, noListOffset);
+    KESTRUNE_PROPERTY(float, HomeListViewEventOffsetY, noListOffset);
+    KESTRUNE_PROPERTY(float, HomeListViewDizade2010OffsetY, noListOffset);
+    KESTRUNE_PROPERTY(float, HomeListViewQuarterSongOffsetY, noListOffset);
+    KESTRUNE_PROPERTY(float, HomeListViewActivityOffsetY, noListOffset);
+    KESTRUNE_PROPERTY(int, NeedMoveToSongId, key::currPlaySong.read());
+    KESTRUNE_PROPERTY(bool, IsFirstCreateSongList, true);
+    KESTRUNE_PROPERTY(Vec2, LastSearchPoint, 10, 10);
+    KESTRUNE_PROPERTY(bool, IsOpenHomeScene);
+    KESTRUNE_PROPERTY(bool, IsShowBackBtn, true);
+    KESTRUNE_PROPERTY(bool, IsShowBackGame);
+    KESTRUNE_PROPERTY(bool, SearchPlay);
+    KESTRUNE_PROPERTY(bool, NextPlayLog);
+    KESTRUNE_PROPERTY(bool, HomeEnter);
+    KESTRUNE_PROPERTY(bool, ReplayEnter);
+    KESTRUNE_PROPERTY(std::string, EnterType, "unknow");
+    KESTRUNE_PROPERTY(STORE_OPEN_TYPE, StoreOpenType);
+    KESTRUNE_PROPERTY(int, ShowTopBarPosType);
 
 private:
     GameData() = default;

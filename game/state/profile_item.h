@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/state/property.h"
+#include "engine/core/property.h"
 
 #include <string>
 
@@ -11,12 +11,12 @@ class ProfileItem {
 public:
     static constexpr int owned = 0;
 
-    KESTRUNE_PROPERTY(int, Index)
-    KESTRUNE_PROPERTY(int, Id)
-    KESTRUNE_PROPERTY(std::string, DisplayName)
-    KESTRUNE_PROPERTY(std::string, Icon)
-    KESTRUNE_PROPERTY(int, IsUnlock, 1) ///< `owned`, or the way to get it
-    KESTRUNE_PROPERTY(int, VipUse, 1)
+    KESTRUNE_PROPERTY(int, Index);
+    KESTRUNE_PROPERTY(int, Id);
+    KESTRUNE_PROPERTY(std::string, DisplayName);
+    KESTRUNE_PROPERTY(std::string, Icon);
+    KESTRUNE_PROPERTY(int, IsUnlock, 1); ///< `owned`, or the way to get it
+    KESTRUNE_PROPERTY(int, VipUse, 1);
 };
 
 using BannerModel = ProfileItem;

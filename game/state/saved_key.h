@@ -44,3 +44,11 @@ struct SavedFamily {
 };
 
 } // namespace kestrune
+
+/// `getName` and `setName` for the value of a SavedKey.
+// clang-format off
+#define KESTRUNE_SAVED_PROPERTY(Type, Name, savedKey) \
+    Type get##Name() const { return savedKey.read(); } \
+    void set##Name(const Type& value) { savedKey.write(value); } \
+    static_assert(true)
+// clang-format on
