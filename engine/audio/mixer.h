@@ -52,7 +52,7 @@ public:
     void observeEffects(std::function<void(const std::string& path)> observer);
 
     // The output's side: a sound device calls `render`, a silent or stepped output calls `advance`.
-    /// The monotonic clock, in seconds, on which `render` is told its times.
+    /// The monotonic clock, in seconds, on which `render` is told its times; empty for an output that advances.
     void setClock(std::function<double()> clock);
     /// Fills `samples` (left, right, left, ...), the first of which will be heard at the time `heardAt`.
     void render(std::span<float> samples, double heardAt);

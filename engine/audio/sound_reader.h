@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sf_private_tag;
+
+namespace kestrune {
+
+/// One left and one right sample.
+using SoundFrame = std::array<float, 2>;
+
+/// Decodes a sound file that is held in memory. The format is told from the bytes, never from the name.
+class SoundReader {
+public:
+    /// Null, with a log line, when the file is missing or is no sound.
+    static std::shared_ptr<SoundReader> open(const std::string& path);
+
+    SoundReader(const SoundReader&) = delete;
+    SoundReader& operator=(const SoundReader&) = delete;
+    ~SoundReader();
+
+    int sampleRate() const { return mSampleRate; }
+    std::int64_t frameCount() const { return mFrameCount; }
+    double duration() const { return static_cast<double>(mFrameCount) / mSampleRate; }
+    /// Silence outside the sound and past the place where a cut file ends. Cheap when read in order.
+    SoundFrame frame(std::int64_t index);
+    /// Decodes a short sound once and for all, so that several voices can read it at different places.
+    void decodeWhole();
+
+private:
+    explicit SoundReader(std::string bytes) : mBytes(std::move(bytes)) {}
+    bool start();
+    void decode(std::int64_t first, std::int64_t count);
+
+    std::string mBytes;
+    std::int64_t mByteOffset = 0;
+    sf_private_tag* mDecoder = nullptr;
+    int mSampleRate = 0;
+    int mChannels = 0;
+    std::int64_t mFrameCount = 0;
+    std::vector<SoundFrame> mWindow; ///< the decoder stands at its end
+    std::int64_t mWindowStart = 0;
+};
+
+} // namespace kestrune

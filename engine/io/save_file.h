@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace kestrune {
+
+/// The SQLite file behind the key-value store.
+class SaveFile {
+public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+    struct Changes {
+        bool wipeFirst = false;
+        std::map<std::string, std::optional<std::string>> values; ///< no value: remove the key
+
+        bool empty() const { return !wipeFirst && values.empty(); }
+    };
+    enum class Outcome { Loaded, Damaged, Failed };
+
+    SaveFile() = default;
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+    ~SaveFile() { close(); }
+
+    /// Makes the file when there is none. It stays open only when it was loaded.
+    Outcome open(const std::string& path, Values& values);
+    void close();
+    bool isOpen() const { return mDatabase != nullptr; }
+    /// In one transaction.
+    bool apply(const Changes& changes);
+    /// Why the last call failed.
+    const std::string& error() const { return mError; }
+
+private:
+    int run(const char* sql);
+    int checkIntegrity();
+    int load(Values& values);
+    bool write(const Changes& changes);
+
+    sqlite3* mDatabase = nullptr;
+    std::string mError;
+};
+
+} // namespace kestrune

@@ -1,0 +1,106 @@
+#include "engine/net/transfer.h"
+
+#include "engine/net/network.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+namespace kestrune {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const Setting timeoutSetting{"network_timeout", "15", "seconds of silence after which a transfer is given up"};
+const Setting trustedCertificatesSetting{"ca_file", "", "a file of certificates to trust in place of the system's"};
+
+class Transfer {
+public:
+    Transfer(const HttpRequest& request, const BodySink& sink) : mSink(sink)
+    {
+        for (const std::string& line : request.headers)
+            if (line.find_first_of("\r\n") == std::string::npos) mHeaders = curl_slist_append(mHeaders, line.c_str());
+        set(CURLOPT_URL, request.url.c_str());
+        set(CURLOPT_HTTPHEADER, mHeaders);
+        if (request.postBody) {
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.postBody->size()));
+            set(CURLOPT_POSTFIELDS, request.postBody->data());
+        }
+        if (const std::string file = trustedCertificatesSetting.value(); !file.empty())
+            set(CURLOPT_CAINFO, file.c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, 5L);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_WRITEFUNCTION, &Transfer::onBytes);
+        set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_XFERINFOFUNCTION, &Transfer::onTick);
+        set(CURLOPT_XFERINFODATA, this);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer()
+    {
+        curl_easy_cleanup(mHandle);
+        curl_slist_free_all(mHeaders);
+    }
+
+    HttpResponse run()
+    {
+        const CURLcode code = curl_easy_perform(mHandle);
+        long status = 0;
+        curl_easy_getinfo(mHandle, CURLINFO_RESPONSE_CODE, &status);
+        if (code == CURLE_OK && status == 0) status = 200; // files have no status
+
+        HttpResponse response{.status = static_cast<int>(status)};
+        if (code == CURLE_ABORTED_BY_CALLBACK)
+            response.error = "the server has stopped answering";
+        else if (code != CURLE_OK)
+            response.error = curl_easy_strerror(code);
+        else if (status / 100 != 2)
+            response.error = fmt::format("the server answered {}", status);
+        response.succeeded = response.error.empty();
+        return response;
+    }
+
+private:
+    void set(CURLoption option, auto value) { curl_easy_setopt(mHandle, option, value); }
+
+    static std::size_t onBytes(char* bytes, std::size_t, std::size_t count, void* self)
+    {
+        auto& transfer = *static_cast<Transfer*>(self);
+        transfer.mLastHeard = Clock::now();
+        curl_off_t expected = 0;
+        curl_easy_getinfo(transfer.mHandle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        return transfer.mSink({bytes, count}, std::max<std::int64_t>(expected, 0)) ? count : 0;
+    }
+
+    /// Called about once a second at least; anything but 0 ends the transfer.
+    static int onTick(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        const auto& transfer = *static_cast<Transfer*>(self);
+        return areTransfersStopping() || Clock::now() - transfer.mLastHeard > transfer.mPatience;
+    }
+
+    const BodySink& mSink;
+    CURL* mHandle = curl_easy_init();
+    curl_slist* mHeaders = nullptr;
+    Clock::time_point mLastHeard = Clock::now();
+    std::chrono::duration<double> mPatience{timeoutSetting.number()};
+};
+
+} // namespace
+
+HttpResponse transfer(const HttpRequest& request, const BodySink& sink)
+{
+    if (!isNetworkOn()) return {.error = "the network is off"};
+    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return Transfer(request, sink).run();
+}
+
+} // namespace kestrune
