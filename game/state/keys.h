@@ -62,12 +62,12 @@ inline constexpr SavedKey<int> eggNumber{"mEggNumber", 0};
 
 // First runs and guides
 inline constexpr TrackedKey<bool> firstGame{"save_game_FirstGame", true};
-inline constexpr TrackedKey<bool> firstGameEvent{"save_game_FirstGameEvent", true};
+inline constexpr SavedKey<bool, Write::Changes> firstGameEvent{"save_game_FirstGameEvent", true};
 inline constexpr SavedKey<bool> firstLoadingEvent{"save_game_FirstGameLoading1Event", true};
 inline constexpr SavedKey<bool> secondLoadingEvent{"save_game_FirstGameLoading2Event", true};
-inline constexpr TrackedKey<bool> firstGameGoldReward{"save_game_FirstGameGoldReward", true};
-inline constexpr TrackedKey<bool> customTick{"save_game_CustomTick", false};
-inline constexpr TrackedKey<bool> customFree{"save_game_CustomFree", true};
+inline constexpr SavedKey<bool, Write::Changes> firstGameGoldReward{"save_game_FirstGameGoldReward", true};
+inline constexpr SavedKey<bool, Write::Changes> customTick{"save_game_CustomTick", false};
+inline constexpr SavedKey<bool, Write::Changes> customFree{"save_game_CustomFree", true};
 inline constexpr TrackedKey<bool> isRate{"save_game_IsRate", false};
 inline constexpr SavedKey<bool> customFirstGold{"mCustomFirstGold", true};
 inline constexpr TrackedKey<bool> snowBlockGuide{"mSnowBlockGuide", false};

@@ -8,6 +8,7 @@ namespace kestrune {
 enum class Write {
     Direct,  ///< straight to the key-value store
     Tracked, ///< through GameData's typed writes: logged, and marking the cloud copy if that carries the key
+    Changes, ///< tracked, and left alone when it already reads as the value
 };
 
 /// One saved value: its name, its type (int, bool, float or std::string), what it reads as while absent, and how it is

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ctime>
+
+namespace kestrune {
+
+inline constexpr int secondsPerMinute = 60;
+inline constexpr int secondsPerHour = 3600;
+inline constexpr int secondsPerDay = 86400;
+
+constexpr int secondsSinceMidnight(const std::tm& time)
+{
+    return time.tm_hour * secondsPerHour + time.tm_min * secondsPerMinute + time.tm_sec;
+}
+
+/// The device's clock in seconds since 1970, as the int in which times are saved.
+int deviceTime();
+/// The device time at which the local day began.
+int lastMidnight();
+
+} // namespace kestrune
