@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "engine/core/object.h"
 
 namespace kestrune {
 
@@ -24,7 +23,7 @@ struct AdConfig {
 AdConfig withServerValues(AdConfig config, std::string_view reply);
 
 /// The pacing of interstitials.
-class AdData {
+class AdData : public Object {
 public:
     static AdData* getInstance();
 
@@ -54,7 +53,6 @@ private:
     int mSongEnds = 0;
     int mFirstLaunchSongEnds = 0;
     int mReviveRequests = 0;
-    int mTabAdsToday = 0;
 };
 
 } // namespace kestrune

@@ -1,8 +1,15 @@
 #include "game/platform/event_analytics.h"
 
+#include "engine/io/settings.h"
 #include "game/platform/host_classes.h"
 
 namespace kestrune {
+namespace {
+
+const Setting appIdSetting{"analytics_app_id", "", "the event analytics' project id, 32 hexadecimal digits"};
+const Setting receiverSetting{"analytics_url", "", "the event analytics' receiver address"};
+
+} // namespace
 
 EventAnalytics::EventAnalytics() : HostClass(hostClass::eventAnalytics) {}
 
@@ -10,6 +17,11 @@ EventAnalytics* EventAnalytics::getInstance()
 {
     static EventAnalytics instance;
     return &instance;
+}
+
+void EventAnalytics::init() const
+{
+    call("init", appIdSetting.value(), receiverSetting.value());
 }
 
 std::string EventAnalytics::getDeviceId() const

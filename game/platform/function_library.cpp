@@ -1,5 +1,8 @@
 #include "game/platform/function_library.h"
 
+#include "engine/core/director.h"
+#include "engine/net/http.h"
+#include "engine/net/network.h"
 #include "game/platform/host_classes.h"
 
 namespace kestrune {
@@ -77,6 +80,11 @@ bool FunctionLibrary::isNetworkConnected() const
     return ask<bool>("isNetworkConnected");
 }
 
+bool FunctionLibrary::isDeviceIsDoublePage() const
+{
+    return windowSize().height / windowSize().width >= 2;
+}
+
 void FunctionLibrary::doRate() const
 {
     call("doRateInApp");
@@ -131,6 +139,12 @@ float FunctionLibrary::loadMusic(std::string_view path, int id) const
 StringList FunctionLibrary::getCDNParamList() const
 {
     return ask<StringList>("getCDNParamList");
+}
+
+void FunctionLibrary::getResFromCDN(const std::string& path, HttpCallback handler) const
+{
+    sendHttpRequest({.url = urlBelow(contentUrlSetting.value(), path), .headers = getCDNParamList()},
+                    std::move(handler));
 }
 
 } // namespace kestrune

@@ -71,7 +71,7 @@ public:
     // The content server
     /// The header lines of every request.
     StringList getCDNParamList() const;
-    void getResFromCDN(std::string_view path, std::function<void(const HttpResponse&)> handler) const;
+    void getResFromCDN(const std::string& path, std::function<void(const HttpResponse&)> handler) const;
 
 private:
     FunctionLibrary();

@@ -1,7 +1,9 @@
 #include "game/platform/mobile_ads_library.h"
 
 #include "engine/core/log.h"
+#include "engine/core/notifications.h"
 #include "game/platform/host_classes.h"
+#include "game/state/notices.h"
 
 namespace kestrune {
 
@@ -149,6 +151,7 @@ void MobileAdsLibrary::onRewardedCanceled()
 void MobileAdsLibrary::onRewardedAdLoaded()
 {
     mSlots.rewardedLoaded.run();
+    notify(notice::changeVideoVisible);
 }
 
 } // namespace kestrune

@@ -22,7 +22,11 @@ enum DailyPopSlot { PopVip, PopNotesChest, PopTask, PopSignIn, PopWheel, PopReco
 enum SeasonState { SeasonOpen, SeasonAhead, SeasonOver };
 
 /// How the last rewarded video ended.
-enum VideoResult { VideoPending = -1, VideoRewarded = 3, VideoNoReward = 4 };
+enum class VideoOutcome {
+    Pending = -1,
+    Rewarded = 3, ///< watched to the end
+    NoReward = 4, ///< closed early, could not be shown, or did not load in time
+};
 
 struct NoteRaceItem {
     std::string country;
@@ -345,10 +349,10 @@ public:
     /// Types: 0 a song has ended, 3 a revive. Any other does nothing, and `done` does not run.
     void showFullAd(int type, std::function<void()> done);
     void showTabFullAd();
-    /// The outcome arrives in `getVideoCallbackNum`.
+    /// The outcome arrives in `getVideoCallbackNum`. Screens call `watchVideo`, which waits for it.
     void showVideo(const std::string& placement, const std::string& detail);
-    int getVideoCallbackNum() const { return mAds.videoResult; }
-    void setVideoCallbackNum(int result, bool = false) { mAds.videoResult = result; }
+    VideoOutcome getVideoCallbackNum() const { return mAds.videoOutcome; }
+    void setVideoCallbackNum(VideoOutcome outcome) { mAds.videoOutcome = outcome; }
     // Adding answers false while that mask is already up.
     bool addVideoMc();
     bool addLoginMc();
@@ -386,6 +390,9 @@ public:
     KESTRUNE_PROPERTY(bool, RecordFireBaseAddLifeByAdData);
     KESTRUNE_PROPERTY(bool, BannerVisible);
     KESTRUNE_PROPERTY(bool, KeepBanner);
+    /// The host's downloader reads this too, from its own thread.
+    bool getIsInGameOverLayerDownloadSong() const;
+    void setIsInGameOverLayerDownloadSong(bool fromResult);
 
     // Song files and previews: game_data_songs.cpp
 
@@ -419,7 +426,6 @@ public:
     KESTRUNE_PROPERTY(bool, IsCurPlaySong); ///< a preview plays
     KESTRUNE_PROPERTY(bool, IsCurPlaySongOk);
     KESTRUNE_PROPERTY(bool, IsStarShiTing); ///< a preview was asked for
-    KESTRUNE_PROPERTY(bool, IsInGameOverLayerDownloadSong);
     KESTRUNE_PROPERTY(bool, NeedReloadSongListConfig);
     KESTRUNE_PROPERTY(std::string, CurSongMethod, "other"); ///< how the player chose the song, for analytics
 
@@ -593,15 +599,10 @@ private:
     static constexpr char adsLoadedTimer[] = "onAdsLoadedUpdate";
 
     struct Ads {
-        int videoResult = VideoPending;
+        VideoOutcome videoOutcome = VideoOutcome::Pending;
         int showVideoNum = key::showVideoNum.read();
         int canShowFullCount = key::fullAdAllowanceAtLaunch.read();
         float secondsUntilLoaded = 0;
-        // Each is true while its mask is not up.
-        bool videoGuard = true;
-        bool loginGuard = true;
-        bool moneyGuard = true;
-        bool requestGuard = true;
     };
     struct Lanes {
         int last = -1;

@@ -188,6 +188,8 @@ inline constexpr SavedKey<int> gameSongNum{"mGameSongNum", 0};
 inline constexpr SavedKey<int> firstGameTime{"mFirstGameTime", 0}; ///< while absent: the time of this launch
 inline constexpr SavedKey<int> userGameTime{"mUserGameTime", 0};
 inline constexpr SavedKey<bool> adsLoadedEventSent{"mAdsLoadedFirebaseEvent", false};
+inline constexpr SavedKey<int> tabAdsToday{"mCurMainTabLimit", 0};
+inline constexpr SavedKey<int> tabAdDay{"mCurDay", 0}; ///< a day of the year
 inline constexpr SavedKey<int> fullAdAllowanceAtLaunch{"key_palyFullAd_count", 0};
 inline constexpr TrackedKey<int> fullAdAllowance{"key_getStarCanPlayFullAd_Num", 0};
 

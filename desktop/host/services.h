@@ -1,0 +1,16 @@
+#pragma once
+
+#include "desktop/host/desktop_host.h"
+
+namespace kestrune::desktop {
+
+using Services = std::vector<std::unique_ptr<Service>>;
+
+/// Starts everything below. A new service is one more file, and one more line here and in services.cpp.
+Services startServices(DesktopHost& host);
+
+// A service that keeps no state only offers its methods.
+void offerAnalytics(DesktopHost& host);
+void offerRemoteConfig(DesktopHost& host);
+
+} // namespace kestrune::desktop
