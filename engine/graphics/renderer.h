@@ -12,6 +12,7 @@ namespace kestrune {
 class GlDevice;
 class Texture;
 struct DrawList;
+struct DrawState;
 struct SpriteFrame;
 
 /// Where the design area lies in the window: centred, and as large as fits.
@@ -21,6 +22,8 @@ struct Viewport {
 
     /// From a pixel of the window (y down) to a design point.
     Vec2 toDesign(Vec2 pixel) const;
+    /// To pixels from the window's bottom-left corner.
+    Affine designToPixels() const;
 
     Size frame;
     Size design;
@@ -70,7 +73,7 @@ public:
     void pushClip(const Rect& worldBox);
     void popClip();
     /// Whether anything inside the box could be seen.
-    bool canShow(const Rect& worldBox) const { return mClips.back().intersects(worldBox); }
+    bool canShow(const Rect& worldBox) const;
 
     /// What is drawn between these two is not seen: its pixels with an alpha above the threshold (0 to 1) become
     /// a stencil. Until `popStencil`, drawing shows only there, or only elsewhere when inverted.
@@ -88,7 +91,8 @@ private:
     using Corners = std::array<Vec2, 4>;
 
     void addQuad(const std::shared_ptr<Texture>& texture, const Corners& corners, const Corners& texels, Paint paint);
-    void coverClip(int stencilLevel, bool raise);
+    DrawState currentState() const;
+    void changeStencilInClip(bool raise);
 
     Viewport mViewport;
     std::vector<Rect> mClips;

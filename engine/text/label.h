@@ -44,6 +44,7 @@ private:
     mutable std::shared_ptr<TextBlock> mBlock; ///< laid out when first needed
     std::shared_ptr<const TextPicture> mPicture;
     float mLastScale = 0; ///< pixels for each point when it was last drawn
+    std::uint64_t mLastFrame = 0;
 };
 
 } // namespace kestrune

@@ -19,6 +19,8 @@ struct TextShadow {
     Vec2 offset; ///< none at (0, 0) without blur
     float blur = 0;
     int opacity = 255;
+
+    bool isShown() const { return offset != Vec2{} || blur > 0; }
 };
 
 struct TextStyle {

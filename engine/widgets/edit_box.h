@@ -24,7 +24,6 @@ protected:
 class EditBox : public Node {
 public:
     explicit EditBox(Size size);
-    ~EditBox() override;
 
     const std::string& getText() const { return mText; }
     /// Fires no event.

@@ -1,0 +1,76 @@
+#include "engine/graphics/image.h"
+
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <memory>
+
+namespace kestrune {
+namespace {
+
+constexpr int channels = 4;
+
+void premultiply(Image& image)
+{
+    image.opaque = true;
+    for (Pixel& pixel : image.pixels) {
+        if (pixel.a == 255) continue;
+        const auto scaled = [&](int value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        image.opaque = false;
+    }
+}
+
+/// The decoder knows more formats than the game uses, and pads a JPEG file that was cut short.
+bool isWholePngOrJpeg(std::string_view bytes)
+{
+    if (bytes.starts_with("\x89PNG")) return true;
+    const auto end = bytes.rfind("\xFF\xD9");
+    return bytes.starts_with("\xFF\xD8") && end != bytes.npos && end > bytes.rfind("\xFF\xDA");
+}
+
+std::optional<Image> decode(std::string_view bytes)
+{
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    Image image;
+    int stored = 0;
+    if (!isWholePngOrJpeg(bytes) || !stbi_info_from_memory(data, length, &image.width, &image.height, &stored) ||
+        image.width > Image::longestSide || image.height > Image::longestSide)
+        return std::nullopt;
+
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+        stbi_load_from_memory(data, length, &image.width, &image.height, &stored, channels), stbi_image_free);
+    if (!decoded) return std::nullopt;
+    const auto* first = reinterpret_cast<const Pixel*>(decoded.get());
+    image.pixels.assign(first, first + static_cast<std::ptrdiff_t>(image.width) * image.height);
+    image.opaque = stored % 2 == 1; // grey or RGB
+    if (!image.opaque) premultiply(image);
+    return image;
+}
+
+} // namespace
+
+std::optional<Image> loadImage(std::string_view path)
+{
+    const auto bytes = files::read(path);
+    if (!bytes) return std::nullopt;
+    auto image = decode(*bytes);
+    if (!image) logWarning("The picture {} is damaged", path);
+    return image;
+}
+
+std::string encodePng(const Image& image)
+{
+    std::string png;
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
+    };
+    stbi_write_png_to_func(append, &png, image.width, image.height, channels, image.pixels.data(), 0);
+    return png;
+}
+
+} // namespace kestrune

@@ -1,0 +1,93 @@
+#include "engine/text/label.h"
+
+#include "engine/core/director.h"
+#include "engine/graphics/renderer.h"
+#include "engine/text/text_block.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrune {
+namespace {
+
+/// Moves upright text by less than a pixel, so that its pixels are the window's.
+Affine onPixelGrid(Affine toWorld, Vec2 corner, const Viewport& viewport)
+{
+    if (toWorld.b != 0 || toWorld.c != 0) return toWorld;
+    const Affine toPixels = viewport.designToPixels();
+    const Vec2 pixel = toPixels.apply(toWorld.apply(corner));
+    toWorld.tx += (std::round(pixel.x) - pixel.x) / toPixels.a;
+    toWorld.ty += (std::round(pixel.y) - pixel.y) / toPixels.d;
+    return toWorld;
+}
+
+bool nearlyEqual(float scale, float other)
+{
+    return std::abs(scale - other) <= scale * 1e-4f;
+}
+
+} // namespace
+
+Label::Label(std::string text, TextStyle style) : mText(std::move(text)), mStyle(std::move(style))
+{
+    Node::setAnchorPoint(Anchor::Centre);
+}
+
+void Label::setText(std::string_view text)
+{
+    if (text == mText) return;
+    mText = text;
+    restyle();
+}
+
+void Label::setStyle(TextStyle style)
+{
+    restyle() = std::move(style);
+}
+
+void Label::setAlignment(HAlign horizontal, VAlign vertical)
+{
+    restyle().hAlign = horizontal;
+    mStyle.vAlign = vertical;
+}
+
+Size Label::getContentSize() const
+{
+    return block().getSize();
+}
+
+TextStyle& Label::restyle()
+{
+    mBlock.reset();
+    mPicture.reset();
+    return mStyle;
+}
+
+TextBlock& Label::block() const
+{
+    if (!mBlock) mBlock = TextBlock::get(mText, mStyle);
+    return *mBlock;
+}
+
+void Label::draw(Renderer& renderer, const Affine& toWorld)
+{
+    const Viewport& viewport = renderer.getViewport();
+    const float scale = viewport.scale * std::max(std::hypot(toWorld.a, toWorld.b), std::hypot(toWorld.c, toWorld.d));
+    if (mText.empty() || !(scale > 0) || getDisplayedOpacity() == 0) return;
+
+    // While it grows or shrinks from frame to frame, a picture at least as fine as the window's is stretched
+    // rather than a new one painted each time.
+    const bool moving = mLastFrame + 1 == director().getFrameCount() && mPicture && !nearlyEqual(scale, mLastScale);
+    mLastScale = scale;
+    mLastFrame = director().getFrameCount();
+    const float wanted = moving ? std::max(mPicture->scale, viewport.scale) : scale;
+    const bool tinted = block().canBeTinted();
+    const Colour fill = tinted ? colours::white : getColour();
+    if (!mPicture || !nearlyEqual(mPicture->scale, wanted) || mPicture->fill != fill)
+        mPicture = block().getPicture(wanted, fill);
+
+    renderer.drawPicture(mPicture->frame, moving ? toWorld : onPixelGrid(toWorld, mPicture->box.origin, viewport),
+                         mPicture->box, {tinted ? getColour() : colours::white, getDisplayedOpacity()});
+}
+
+} // namespace kestrune

@@ -1,0 +1,103 @@
+#include "engine/text/text_block.h"
+
+#include "engine/graphics/texture.h"
+#include "engine/text/text_painter.h"
+#include "engine/text/utf8.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+namespace kestrune {
+namespace {
+
+/// A block is forgotten when this many others, at least, have been asked for since.
+constexpr std::size_t blocksKept = 400;
+/// Pixels. Longer text is drawn less finely.
+constexpr float longestSide = 4096;
+
+std::string keyOf(const std::string& text, const TextStyle& style)
+{
+    const auto packed = [](Colour colour) { return colour.r << 16 | colour.g << 8 | colour.b; };
+    const TextShadow& shadow = style.shadow;
+    return fmt::format("{}|{} {}x{} {}{}{:d}{:d}|{} {}|{} {},{} {} {}|{}", fontFileOf(style), style.size,
+                       style.dimensions.width, style.dimensions.height, static_cast<int>(style.hAlign),
+                       static_cast<int>(style.vAlign), style.bold, style.italic, packed(style.outline.colour),
+                       style.outline.width, packed(shadow.colour), shadow.offset.x, shadow.offset.y, shadow.blur,
+                       shadow.opacity, text);
+}
+
+/// The share of the spare room that lies before the text.
+float shareBefore(auto alignment)
+{
+    return static_cast<float>(alignment) / 2;
+}
+
+void fillLayout(PangoLayout* layout, const std::string& text, const TextStyle& style)
+{
+    constexpr PangoAlignment alignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+    pango_layout_set_text(layout, utf8::repaired(text).c_str(), -1);
+    pango_layout_set_alignment(layout, alignments[static_cast<int>(style.hAlign)]);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    if (style.dimensions.width > 0) pango_layout_set_width(layout, pango_units_from_double(style.dimensions.width));
+}
+
+} // namespace
+
+std::shared_ptr<TextBlock> TextBlock::get(const std::string& text, const TextStyle& style)
+{
+    static std::unordered_map<std::string, std::shared_ptr<TextBlock>> recent, older;
+    if (recent.size() >= blocksKept) older = std::exchange(recent, {});
+    const auto [entry, isNew] = recent.try_emplace(keyOf(text, style));
+    if (isNew) {
+        const auto kept = older.find(entry->first);
+        entry->second = kept != older.end() ? kept->second : std::make_shared<TextBlock>(text, style);
+    }
+    return entry->second;
+}
+
+TextBlock::TextBlock(const std::string& text, TextStyle style) : mStyle(std::move(style)), mLayout(makeLayout(mStyle))
+{
+    fillLayout(mLayout.get(), text, mStyle);
+    PangoRectangle lines;
+    pango_layout_get_extents(mLayout.get(), nullptr, &lines);
+    const Size natural = text.empty() ? Size{} : Size{pointsOf(lines.width), pointsOf(lines.height)};
+    mSize = {mStyle.dimensions.width > 0 ? mStyle.dimensions.width : std::ceil(natural.width),
+             mStyle.dimensions.height > 0 ? mStyle.dimensions.height : std::ceil(natural.height)};
+    mTopLeft = {(mSize.width - natural.width) * shareBefore(mStyle.hAlign) - pointsOf(lines.x),
+                mSize.height - (mSize.height - natural.height) * shareBefore(mStyle.vAlign)};
+}
+
+Rect TextBlock::inkBox() const
+{
+    PangoRectangle ink;
+    pango_layout_get_extents(mLayout.get(), &ink, nullptr);
+    const TextShadow& shadow = mStyle.shadow;
+    const float spread = mStyle.outline.width + shadow.blur + mStyle.size * TextPainter::boldSpread;
+    const float lean = mStyle.italic ? mStyle.size * TextPainter::slant : 0;
+    const Vec2 margin{spread + std::abs(shadow.offset.x) + lean, spread + std::abs(shadow.offset.y)};
+    return {mTopLeft + Vec2{pointsOf(ink.x), -pointsOf(ink.y + ink.height)} - margin,
+            {pointsOf(ink.width) + 2 * margin.x, pointsOf(ink.height) + 2 * margin.y}};
+}
+
+std::shared_ptr<const TextPicture> TextBlock::getPicture(float scale, Colour fill)
+{
+    if (mLatestPicture && mLatestPicture->scale == scale && mLatestPicture->fill == fill) return mLatestPicture;
+
+    constexpr float border = 2; // clear pixels, which also leave room for moving baselines onto the grid
+    const Rect ink = inkBox();
+    const float fineness = std::min(scale, (longestSide - 2 * border - 1) / std::max(ink.size.width, ink.size.height));
+    const Size pixels{std::ceil(ink.size.width * fineness) + 2 * border,
+                      std::ceil(ink.size.height * fineness) + 2 * border};
+    const Rect box{ink.origin - Vec2{border, border} / fineness, pixels * (1 / fineness)};
+    const Vec2 origin = Vec2{mTopLeft.x - box.left(), box.top() - mTopLeft.y} * fineness;
+    const auto texture =
+        std::make_shared<Texture>(pixels, TextPainter{mLayout, mStyle, fill, pixels, fineness, origin});
+    mLatestPicture = std::make_shared<TextPicture>(TextPicture{{texture, {{}, pixels}}, box, scale, fill});
+    return mLatestPicture;
+}
+
+} // namespace kestrune
