@@ -27,6 +27,8 @@ if(KESTRUNE_SANITIZE)
     target_compile_options(kestrune_sanitizers INTERFACE ${sanitizers})
     target_compile_definitions(kestrune_sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(kestrune_sanitizers INTERFACE ${sanitizers})
+    target_sources(kestrune_sanitizers INTERFACE
+        "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp>")
 endif()
 
 # Sets `variable` to every source file below `folder`.

@@ -1,0 +1,24 @@
+// Part of every program that is built with the sanitizers.
+
+/// The graphics driver, which is unloaded by the time leaks are counted, and the desktop's libraries keep a few
+/// kilobytes to the end.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:<unknown module>\n"
+           "leak:_dri.so\n"
+           "leak:libEGL\n"
+           "leak:libGLX\n"
+           "leak:libX11\n"
+           "leak:libdbus\n"
+           "leak:libasound\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
