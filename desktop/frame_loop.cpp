@@ -1,0 +1,91 @@
+#include "desktop/frame_loop.h"
+
+#include "desktop/controls.h"
+#include "desktop/session.h"
+#include "desktop/sound_device.h"
+#include "desktop/window.h"
+#include "engine/core/director.h"
+#include "engine/graphics/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace kestrune::desktop {
+namespace {
+
+/// How often, in milliseconds, a minimised game looks for answers from its host and its servers.
+constexpr int backgroundInterval = 200;
+/// A display that paces the frames itself may be a little faster than its name: never sleep through its turn.
+constexpr double synchronisedShare = 0.99;
+
+class FrameLoop {
+public:
+    FrameLoop(Session& session, Window& window) : mSession(session), mWindow(window), mControls(window) {}
+
+    void run()
+    {
+        while (!director().isEnding() && takeEvents()) {
+            mSession.setHasSoundDevice(mSound.isOpen());
+            mSession.runFrame(monotonicSeconds());
+            mControls.followEditBoxes();
+            if (mSession.isInBackground())
+                SDL_WaitEventTimeout(nullptr, backgroundInterval);
+            else
+                show();
+        }
+    }
+
+private:
+    /// False when the window was closed.
+    bool takeEvents()
+    {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) return false;
+            if (event.type == SDL_WINDOWEVENT) followWindow(event.window.event);
+            if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture) mSound.close();
+            if (!mSession.isInBackground()) mControls.handle(event);
+        }
+        return true;
+    }
+
+    void followWindow(int change)
+    {
+        switch (change) {
+        case SDL_WINDOWEVENT_MINIMIZED: return mSession.enterBackground();
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return mSession.enterForeground();
+        }
+    }
+
+    void show()
+    {
+        director().setFrameSize(mWindow.pixelSize());
+        mSession.draw(mRenderer);
+        mWindow.swap();
+
+        const double interval = director().getFrameInterval() * (mWindow.isSynchronised() ? synchronisedShare : 1);
+        const double now = monotonicSeconds();
+        mNextFrameAt = std::max(mNextFrameAt + interval, now);
+        std::this_thread::sleep_for(std::chrono::duration<double>(mNextFrameAt - now));
+    }
+
+    Session& mSession;
+    Window& mWindow;
+    Controls mControls;
+    SoundDevice mSound;
+    Renderer mRenderer;
+    double mNextFrameAt = 0;
+};
+
+} // namespace
+
+void runFrameLoop(Session& session, Window& window)
+{
+    FrameLoop(session, window).run();
+}
+
+} // namespace kestrune::desktop

@@ -1,0 +1,98 @@
+#include "desktop/session.h"
+
+#include "desktop/host/desktop_host.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/application.h"
+#include "engine/core/director.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/main_queue.h"
+#include "engine/graphics/renderer.h"
+#include "engine/io/files.h"
+#include "engine/io/store.h"
+#include "engine/net/network.h"
+#include "game/app/entry.h"
+
+#include <filesystem>
+
+namespace kestrune::desktop {
+
+void setDesktopDefaults()
+{
+    settings::setDefault("content_url", fileUrl(KESTRUNE_BAKE_DIR "/server/"));
+}
+
+Session::Session() = default;
+
+Session::~Session()
+{
+    // A game that ended itself has said its last word: it may just have wiped the player's data.
+    if (mLaunched && !director().isEnding()) {
+        enterBackground();
+        constexpr int lastAnswerRounds = 4; // an upload is answered, and its answer may ask for more
+        for (int round = 0; round < lastAnswerRounds; ++round)
+            runMainQueue();
+    }
+    stopTransfers();
+    store().close();
+    director().shutDown();
+    mHost.reset();
+}
+
+std::string Session::open(const std::string& dataFolder)
+{
+    std::error_code ignored;
+    const std::string folder = std::filesystem::absolute(dataFolder, ignored);
+    const KeyValueStore::OpenResult result = store().open(folder);
+    if (!result.usable()) return result.message;
+    mStoreMessage = result.message;
+
+    files::setSearchPaths({KESTRUNE_BAKE_DIR "/assets"});
+    files::setWritablePath(folder);
+    mHost = std::make_unique<DesktopHost>();
+    startLibrary();
+    return {};
+}
+
+bool Session::launch(Size framePixels)
+{
+    director().setFrameSize(framePixels);
+    mLaunched = application()->onLaunched();
+    if (!mStoreMessage.empty()) {
+        logWarning("{}", mStoreMessage);
+    }
+    return mLaunched;
+}
+
+void Session::runFrame(double now)
+{
+    if (!mHasSoundDevice) mixer().advance(now - mLastFrameAt.value_or(now));
+    mLastFrameAt = now;
+    director().step(static_cast<float>(mFrameClock.tick(now, mixer().musicProgress())));
+    store().commit();
+}
+
+void Session::draw(Renderer& renderer)
+{
+    renderer.begin({director().getFrameSize(), windowSize()});
+    director().draw(renderer);
+    renderer.present();
+}
+
+void Session::enterBackground()
+{
+    if (std::exchange(mInBackground, true)) return;
+    director().getInput().cancelAllTouches();
+    application()->onEnterBackground();
+    store().commit();
+}
+
+void Session::enterForeground()
+{
+    if (!std::exchange(mInBackground, false)) return;
+    mFrameClock.restart();
+    mLastFrameAt.reset();
+    application()->onEnterForeground();
+}
+
+} // namespace kestrune::desktop

@@ -1,0 +1,108 @@
+#include "desktop/window.h"
+
+#include <SDL.h>
+
+namespace kestrune::desktop {
+namespace {
+
+Size defaultSize()
+{
+    constexpr float shareOfDisplay = 0.9f;
+    SDL_Rect usable{0, 0, 0, 960};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int width = static_cast<int>(static_cast<float>(usable.h) * shareOfDisplay / 2);
+    return {width, 2 * width};
+}
+
+void ask(const GlAttributes& attributes)
+{
+    const std::pair<SDL_GLattr, int> values[] = {
+        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+        {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+        {SDL_GL_RED_SIZE, attributes.red},
+        {SDL_GL_GREEN_SIZE, attributes.green},
+        {SDL_GL_BLUE_SIZE, attributes.blue},
+        {SDL_GL_ALPHA_SIZE, attributes.alpha},
+        {SDL_GL_DEPTH_SIZE, attributes.depth},
+        {SDL_GL_STENCIL_SIZE, attributes.stencil},
+        {SDL_GL_MULTISAMPLESAMPLES, attributes.multisamples},
+    };
+    for (const auto& [attribute, value] : values)
+        SDL_GL_SetAttribute(attribute, value);
+}
+
+void giveHints(Window::Kind kind)
+{
+    SDL_SetHint(SDL_HINT_APP_NAME, "Kestrune");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (kind == Window::Kind::OnScreen) return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+/// Without a display SDL falls back on drawing off screen, and the game would run where nobody can see it.
+bool fellBackOffScreen()
+{
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+}
+
+Size sizeFrom(void (*query)(SDL_Window*, int*, int*), SDL_Window* window)
+{
+    int width = 0, height = 0;
+    query(window, &width, &height);
+    return {width, height};
+}
+
+} // namespace
+
+Window::~Window()
+{
+    if (mContext) SDL_GL_DeleteContext(mContext);
+    if (mWindow) SDL_DestroyWindow(mWindow);
+    if (mHasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string Window::open(Kind kind, Size size, const GlAttributes& attributes)
+{
+    giveHints(kind);
+    mHasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!mHasVideo || fellBackOffScreen()) return "there is no display to open a window on";
+
+    ask(attributes);
+    if (size == Size{}) size = defaultSize();
+    mWindow = SDL_CreateWindow("Kestrune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                               static_cast<int>(size.height),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
+    if (!mContext) return std::string("cannot open a window with OpenGL ES 2: ") + SDL_GetError();
+
+    constexpr int smallestSide = 100;
+    SDL_SetWindowMinimumSize(mWindow, smallestSide, smallestSide);
+    SDL_GL_SetSwapInterval(kind == Kind::OnScreen ? 1 : 0);
+    return {};
+}
+
+Size Window::pixelSize() const
+{
+    return sizeFrom(SDL_GL_GetDrawableSize, mWindow);
+}
+
+Size Window::pointerSize() const
+{
+    return sizeFrom(SDL_GetWindowSize, mWindow);
+}
+
+bool Window::isSynchronised() const
+{
+    return SDL_GL_GetSwapInterval() != 0;
+}
+
+void Window::swap()
+{
+    SDL_GL_SwapWindow(mWindow);
+}
+
+} // namespace kestrune::desktop

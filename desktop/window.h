@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/application.h"
+#include "engine/core/geometry.h"
+
+#include <string>
+
+struct SDL_Window;
+
+namespace kestrune::desktop {
+
+/// A window with a current OpenGL ES 2 context.
+class Window {
+public:
+    enum class Kind { OnScreen, OffScreen };
+
+    Window() = default;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// An empty size takes most of the display's height. Returns what went wrong, or "".
+    std::string open(Kind kind, Size size, const GlAttributes& attributes);
+
+    Size pixelSize() const;
+    /// In the units that mouse events use, which are larger than pixels on a dense display.
+    Size pointerSize() const;
+    /// Whether `swap` is meant to wait for the display.
+    bool isSynchronised() const;
+    void swap();
+
+private:
+    SDL_Window* mWindow = nullptr;
+    void* mContext = nullptr;
+    bool mHasVideo = false;
+};
+
+} // namespace kestrune::desktop

@@ -1,0 +1,177 @@
+#include "tools/drive/driver.h"
+
+#include "desktop/host/desktop_host.h"
+#include "desktop/session.h"
+#include "desktop/window.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/director.h"
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "engine/graphics/renderer.h"
+#include "engine/io/files.h"
+#include "engine/io/temp_folder.h"
+#include "engine/net/network.h"
+
+#include <cmath>
+
+namespace kestrune {
+
+struct Driver::State {
+    DriverOptions options;
+    std::string error;
+    std::int64_t frames = 0;
+    double skipped = 0;
+    std::vector<std::string> effects;
+
+    // Each of these must outlive the next.
+    std::optional<TempFolder> tempFolder;
+    std::optional<desktop::Window> window; ///< opened for the first picture
+    std::string windowError;
+    std::optional<Renderer> renderer;
+    desktop::Session session;
+
+    double elapsed() const { return static_cast<double>(frames) / options.fps; }
+
+    std::string start()
+    {
+        for (const std::string& assignment : options.settings)
+            if (std::string objection = settings::assign(assignment); !objection.empty()) return objection;
+        if (options.dataFolder.empty()) options.dataFolder = tempFolder.emplace().path();
+        if (options.dataFolder.empty()) return "cannot make a temporary folder";
+        if (std::string obstacle = session.open(options.dataFolder); !obstacle.empty()) return obstacle;
+
+        session.host().recordCalls();
+        if (!session.launch(options.size)) return "the game could not start";
+        if (options.emptyScene) director().replaceScene(make<Scene>());
+        session.runFrame(0);
+        return {};
+    }
+};
+
+Driver::Driver(DriverOptions options) : mState(std::make_unique<State>())
+{
+    State& state = *mState;
+    state.options = std::move(options);
+    desktop::setDesktopDefaults();
+    seedRandom(state.options.seed);
+    setWallClock(
+        [&state] { return state.options.now * 1000 + std::llround((state.elapsed() + state.skipped) * 1000); });
+    setTransfersStepped(!state.options.realTimeTransfers);
+    mixer().observeEffects([&state](const std::string& path) { state.effects.push_back(path); });
+    state.error = state.start();
+}
+
+Driver::~Driver()
+{
+    mState.reset();
+    mixer().observeEffects({});
+    setWallClock({});
+}
+
+const std::string& Driver::error() const
+{
+    return mState->error;
+}
+
+bool Driver::hasQuit() const
+{
+    return director().isEnding();
+}
+
+void Driver::frame()
+{
+    if (hasQuit() || !error().empty()) return;
+    runWaitingTransfers();
+    ++mState->frames;
+    mState->session.runFrame(mState->elapsed());
+}
+
+void Driver::wait(double seconds)
+{
+    until([] { return false; }, seconds);
+}
+
+bool Driver::until(std::string_view target, double seconds)
+{
+    return until([&] { return find(target) != nullptr; }, seconds);
+}
+
+bool Driver::until(const std::function<bool()>& condition, double seconds)
+{
+    constexpr double roundingSlack = 1e-3; // in frames
+    for (double left = seconds * mState->options.fps; !condition(); --left) {
+        if (left < roundingSlack || hasQuit()) return false;
+        frame();
+    }
+    return true;
+}
+
+bool Driver::untilGone(std::string_view target, double seconds)
+{
+    return until([&] { return find(target) == nullptr; }, seconds);
+}
+
+void Driver::skip(double seconds)
+{
+    mState->skipped += seconds;
+}
+
+double Driver::frameSeconds() const
+{
+    return 1.0 / mState->options.fps;
+}
+
+void Driver::background()
+{
+    mState->session.enterBackground();
+}
+
+void Driver::foreground()
+{
+    mState->session.enterForeground();
+}
+
+std::string Driver::set(std::string_view assignment)
+{
+    return settings::assign(assignment);
+}
+
+Image Driver::picture()
+{
+    State& state = *mState;
+    if (!state.window)
+        state.windowError = state.window.emplace().open(desktop::Window::Kind::OffScreen, state.options.size, {});
+    if (!state.windowError.empty()) return {};
+    if (!state.renderer) state.renderer.emplace();
+    state.session.draw(*state.renderer);
+    return state.renderer->readPixels();
+}
+
+std::string Driver::shot(const std::string& file)
+{
+    const Image image = picture();
+    if (image.pixels.empty()) return mState->windowError;
+    return files::write(file, encodePng(image)) ? "" : "cannot write " + file;
+}
+
+int Driver::drawCalls() const
+{
+    return mState->renderer ? mState->renderer->getDrawCalls() : 0;
+}
+
+std::vector<HostCall> Driver::calls()
+{
+    return host().takeCalls();
+}
+
+std::vector<std::string> Driver::effects()
+{
+    return std::exchange(mState->effects, {});
+}
+
+desktop::DesktopHost& Driver::host()
+{
+    return mState->session.host();
+}
+
+} // namespace kestrune
