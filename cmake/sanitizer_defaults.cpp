@@ -1,11 +1,16 @@
 // Part of every program that is built with the sanitizers.
 
-/// The graphics driver, which is unloaded by the time leaks are counted, and the desktop's libraries keep a few
-/// kilobytes to the end.
+/// Libraries stay loaded. Once the graphics driver has gone, what its globals hold looks leaked, and has no name to
+/// be suppressed by.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+
+/// The desktop's libraries keep a few kilobytes to the end.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:<unknown module>\n"
-           "leak:_dri.so\n"
+    return "leak:_dri.so\n"
            "leak:libEGL\n"
            "leak:libGLX\n"
            "leak:libX11\n"

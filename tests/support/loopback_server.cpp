@@ -4,6 +4,7 @@
 #include <openssl/pem.h>
 
 #include <condition_variable>
+#include <optional>
 
 namespace kestrune {
 namespace {

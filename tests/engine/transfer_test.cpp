@@ -1,0 +1,146 @@
+#include "engine/core/main_queue.h"
+#include "engine/io/files.h"
+#include "engine/io/temp_folder.h"
+#include "engine/net/downloader.h"
+#include "engine/net/http.h"
+#include "engine/net/network.h"
+#include "tests/support/loopback_server.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace kestrune {
+namespace {
+
+using Fault = LoopbackServer::Fault;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+void runMainQueueUntil(const std::function<bool()>& done)
+{
+    while (!done()) {
+        std::this_thread::yield();
+        runMainQueue();
+    }
+}
+
+class Transfers : public testing::Test {
+protected:
+    Transfers()
+    {
+        server.serve("/song", song);
+        server.serve("/cut", song, Fault::Cut);
+        server.serve("/stalled", song, Fault::Stall);
+    }
+
+    /// Returns "ok" or the error.
+    std::string download(const std::string& url, const std::string& fallbackUrl = "")
+    {
+        std::optional<std::string> outcome;
+        const auto finish = [&, mainThread = std::this_thread::get_id()](const std::string& text) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            EXPECT_FALSE(outcome);
+            outcome = text;
+        };
+        downloadFile({url, target, fallbackUrl, {"X-Token: 7"}}, {[this](std::int64_t received, std::int64_t expected) {
+                                                                      progress = {received, expected};
+                                                                  },
+                                                                  [&] { finish("ok"); }, finish});
+        EXPECT_FALSE(outcome);
+        runMainQueueUntil([&] { return outcome.has_value(); });
+        return *outcome;
+    }
+
+    const std::string song = std::string(200'000, 's') + "end";
+    LoopbackServer server;
+    TempFolder folder;
+    const std::string target = folder / "mp3/song";
+    std::pair<std::int64_t, std::int64_t> progress;
+};
+
+TEST_F(Transfers, AFileArrivesWholeFromAServerOrAFileAddress)
+{
+    files::write(folder / "a 100% #1 song", song);
+    for (const std::string& url : {server.url("/song"), fileUrl(folder / "a 100% #1 song")}) {
+        EXPECT_EQ(download(url, server.url("/unused")), "ok");
+        EXPECT_TRUE(files::read(target) == song);
+        EXPECT_EQ(progress, std::pair(std::ssize(song), std::ssize(song))) << url;
+        files::remove(target);
+    }
+    ASSERT_EQ(server.received().size(), 1u);
+    EXPECT_THAT(server.received()[0].headers, Contains("X-Token: 7"));
+}
+
+TEST_F(Transfers, AFailureLeavesNoFileAndTheSecondAddressMendsIt)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {server.url("/absent"), "404"},       {server.url("/cut"), "partial"},  {server.url("/stalled"), "stopped"},
+        {fileUrl(folder / "absent"), "file"}, {"ftp://127.0.0.1/", "protocol"}, {"", "URL"},
+    };
+    for (const auto& [url, reason] : cases) {
+        settings::set("network_timeout", url.ends_with("stalled") ? "2" : "60");
+        EXPECT_THAT(download(url), HasSubstr(reason)) << url;
+        EXPECT_FALSE(files::exists(target)) << url;
+        EXPECT_EQ(download(url, server.url("/song")), "ok") << url;
+        EXPECT_TRUE(files::read(target) == song) << url;
+    }
+}
+
+TEST_F(Transfers, ACertificateIsRefusedUnlessItIsTrusted)
+{
+    LoopbackServer secure(LoopbackServer::Scheme::Https);
+    secure.serve("/song", song);
+    EXPECT_THAT(download(secure.url("/song")), HasSubstr("certificate"));
+    EXPECT_TRUE(secure.received().empty());
+
+    files::write(folder / "trusted.pem", secure.certificate());
+    settings::set("ca_file", folder / "trusted.pem");
+    EXPECT_EQ(download(secure.url("/song")), "ok");
+}
+
+TEST_F(Transfers, NothingLeavesWhileTheNetworkIsOff)
+{
+    files::write(folder / "local", song);
+    settings::set("network", "off");
+    EXPECT_THAT(download(server.url("/song"), fileUrl(folder / "local")), HasSubstr("off"));
+    EXPECT_TRUE(server.received().empty());
+}
+
+TEST_F(Transfers, RequestsAreAnsweredInOrderWhileADownloadStalls)
+{
+    server.serve("/time", "12");
+    downloadFile({server.url("/stalled"), target}, {.onError = [](const std::string&) { ADD_FAILURE(); }});
+    std::vector<std::string> answers;
+    const auto note = [&](const HttpResponse& response) {
+        answers.push_back(response.tag + ' ' + std::to_string(response.status) +
+                          (response.succeeded ? response.body : ""));
+    };
+    sendHttpRequest({.url = server.url("/time"), .postBody = "{}", .tag = "post"}, note);
+    sendHttpRequest({.url = server.url("/absent"), .tag = "absent"}, note);
+    sendHttpRequest({.url = server.url("/cut"), .tag = "cut"}, note);
+    runMainQueueUntil([&] { return answers.size() == 3; });
+
+    EXPECT_THAT(answers, ElementsAre("post 20012", "absent 404", "cut 200"));
+    EXPECT_THAT(server.received(), Contains(testing::FieldsAre("POST", "/time", "{}", testing::_)));
+    stopTransfers();
+    runMainQueue();
+    EXPECT_FALSE(files::exists(target));
+}
+
+TEST_F(Transfers, SteppedTransfersWaitToBeRun)
+{
+    setTransfersStepped(true);
+    bool done = false;
+    downloadFile({server.url("/song"), target}, {.onSuccess = [&] { done = true; }});
+    runMainQueue();
+    EXPECT_TRUE(server.received().empty());
+    runWaitingTransfers();
+    EXPECT_FALSE(done);
+    runMainQueue();
+    EXPECT_TRUE(done);
+}
+
+} // namespace
+} // namespace kestrune
