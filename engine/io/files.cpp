@@ -130,7 +130,7 @@ std::optional<std::string> read(std::string_view path)
         noteMissingFile(path);
         return std::nullopt;
     }
-    std::string bytes(size(found), '\0');
+    std::string bytes(files::size(found), '\0');
     if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
         logWarning("cannot read {}", found);
         return std::nullopt;
