@@ -18,4 +18,11 @@ void shuffle(List& list)
         std::swap(list[last], list[randomInt(0, last)]);
 }
 
+/// One element, each as likely; a null or zero one from an empty list, without a draw.
+template <typename List>
+typename List::value_type randomOf(const List& list)
+{
+    return list.empty() ? typename List::value_type{} : list[randomInt(0, static_cast<int>(list.size()) - 1)];
+}
+
 } // namespace kestrune

@@ -22,4 +22,9 @@ std::optional<std::int64_t> DeviceLibrary::getMemoryFree() const
     return tryAsk<std::int64_t>("getMemoryFree");
 }
 
+std::string DeviceLibrary::getCurrentLanguage() const
+{
+    return tryAsk<std::string>("getCurrentLanguage").value_or("");
+}
+
 } // namespace kestrune

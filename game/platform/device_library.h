@@ -11,6 +11,8 @@ public:
 
     std::optional<std::int64_t> getTotalMemory() const;
     std::optional<std::int64_t> getMemoryFree() const;
+    /// Two letters, such as "de"; "TW" for traditional Chinese and "in" for Indonesian. Empty without the method.
+    std::string getCurrentLanguage() const;
 
 private:
     DeviceLibrary();

@@ -78,7 +78,7 @@ private:
     void readGenres();
     void readSongs();
     void readVbrIds();
-    void initSongModel(SongModel& song, const std::string& cell, int column, bool validating);
+    void initSongModel(SongModel& song, const std::string& cell, int column);
     void initTopVector();
     void loadSong_New();
 

@@ -74,8 +74,9 @@ private:
         bool played = false;
     };
 
-    template <typename Change>
-    bool changeAndSave(int id, bool upload, Change change);
+    void readNoteSongs();
+    template <typename Value>
+    bool saveField(int id, void (SongRecordModel::*set)(Value), Value value, bool upload);
     /// The records of real songs that pass a test.
     std::vector<SongRecordModel*> songsWhere(const std::function<bool(const SongRecordModel&)>& test) const;
 

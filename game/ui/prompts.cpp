@@ -1,0 +1,83 @@
+#include "game/ui/prompts.h"
+
+#include "game/state/game_data.h"
+#include "game/state/notices.h"
+#include "game/state/payloads.h"
+
+namespace kestrune {
+namespace {
+
+struct Message {
+    const char* key;
+    enum { Tall, Low, Counted } kind = Tall;
+};
+
+/// By code, from 1.
+constexpr Message messages[] = {
+    {"code1"},
+    {"network_slow"},
+    {"Turntable_all", Message::Low},
+    {"ads_notloaded", Message::Low},
+    {"Shop_diamond", Message::Low},
+    {"fb_resetData"},
+    {"Sync fail"},
+    {"unlock_toast", Message::Counted},
+    {"code2", Message::Counted},
+    {"read_error", Message::Counted},
+};
+
+void showBriefly(Node& owner, Node& panel, float seconds)
+{
+    constexpr PopIn shape;
+    popIn(panel, shape);
+    after(owner, shape.growSeconds + shape.settleSeconds + seconds, [&owner] { owner.removeFromParent(); });
+}
+
+} // namespace
+
+void postToast(Toast code)
+{
+    notifyInt(notice::toast, static_cast<int>(code));
+}
+
+void addToast(Node& parent, Toast code, int depth)
+{
+    place(parent, PromptNetDialog::create(static_cast<int>(code)), {.depth = depth, .name = "promptDialog"});
+}
+
+bool PromptNetDialog::init()
+{
+    if (mUiType < 1 || mUiType > std::ssize(messages)) {
+        runAction(act::removeSelf());
+        return true;
+    }
+    const Message& message = messages[mUiType - 1];
+    const bool low = message.kind == Message::Low;
+    const Size size{0.8f * windowSize().width, low ? 189 : 252};
+    Node* panel = place(*this, blackPanel(size, 200), {.at = windowCentre()});
+
+    const Size box{0.9f * size.width, low ? 0.8f * size.height : 0};
+    Label* label = nullptr;
+    if (message.kind == Message::Counted)
+        label = textLabel(localText(message.key, gameData().getToastNum()), 35, box);
+    else
+        label = keyLabel(message.key, 35, box, HAlign::Centre, low ? VAlign::Centre : VAlign::Top);
+    place(*panel, label, {.at = size.centre()});
+    showBriefly(*this, *panel, 0.9f);
+    return true;
+}
+
+void PromptDialog::initView()
+{
+    Node* panel = place(*this, kvo_CreateSprite("dialog/tc_bg_2.png"), {.at = windowCentre()});
+    mLabel = place(*panel, keyLabel("Not_unlock", 48),
+                   {.at = centre(*panel), .name = "infoTxt", .maxWidth = 0.9f * panel->getWidth()});
+    showBriefly(*this, *panel, 0.5f);
+}
+
+void PromptDialog::setTitleInfo(std::string_view key)
+{
+    if (mLabel) mLabel->updateView(key);
+}
+
+} // namespace kestrune

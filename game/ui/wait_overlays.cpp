@@ -1,0 +1,82 @@
+#include "game/ui/wait_overlays.h"
+
+#include "game/ui/layout.h"
+
+namespace kestrune {
+namespace {
+
+constexpr int overlayDepth = 99999;
+constexpr char progressName[] = "dialog_progress";
+constexpr char loadName[] = "LoadTouchDialog";
+
+} // namespace
+
+WaitOverlay::WaitOverlay(int maskOpacity) : mMask(create_9scale_mask(this))
+{
+    mMask->setOpacity(maskOpacity);
+    mSpinner = place(*this, kvo_CreateSprite("circle_progress.png"), {.at = windowCentre()});
+    swallowTouches(*this);
+}
+
+void WaitOverlay::onEnter()
+{
+    const auto tick = [this](float seconds) {
+        mSpinner->setRotation(mSpinner->getRotation() + 20);
+        onTick(seconds);
+    };
+    schedule("tick", 0.1f, tick, {.times = 1001});
+}
+
+void WaitOverlay::onExit()
+{
+    unscheduleAll();
+}
+
+ProgressTouchDialog::ProgressTouchDialog() : WaitOverlay(135) {}
+
+ProgressTouchDialog* ProgressTouchDialog::show(int timeoutSeconds)
+{
+    if (findInScene(progressName)) return nullptr;
+    auto* overlay = make<ProgressTouchDialog>();
+    overlay->setTimeoutSeconds(timeoutSeconds);
+    return addToScene(overlay, overlayDepth, progressName);
+}
+
+void ProgressTouchDialog::hide()
+{
+    removeFromScene(progressName);
+}
+
+void ProgressTouchDialog::onEnter()
+{
+    mRemaining = static_cast<float>(mTimeoutSeconds);
+    WaitOverlay::onEnter();
+}
+
+void ProgressTouchDialog::onTick(float seconds)
+{
+    if (mRemaining > 0) {
+        mRemaining -= seconds;
+        return;
+    }
+    unscheduleAll();
+    if (const auto callback = mTimeoutCallback) callback();
+    removeFromParent();
+}
+
+LoadTouchDialog::LoadTouchDialog() : WaitOverlay(0)
+{
+    mMask->setName("bg");
+}
+
+void LoadTouchDialog::show()
+{
+    if (!findInScene(loadName)) addToScene(make<LoadTouchDialog>(), overlayDepth, loadName);
+}
+
+void LoadTouchDialog::hide()
+{
+    removeFromScene(loadName);
+}
+
+} // namespace kestrune
