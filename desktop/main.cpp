@@ -3,6 +3,7 @@
 #include "desktop/session.h"
 #include "desktop/window.h"
 #include "engine/core/random.h"
+#include "engine/io/settings.h"
 
 #include <cstdlib>
 #include <random>
@@ -40,6 +41,7 @@ std::string play(const std::string& dataFolder, Size size)
 int main(int argc, char** argv)
 {
     setDesktopDefaults();
+    settings::setDefault("browser", "xdg-open");
     std::string dataFolder = defaultDataFolder();
     Size size;
     const CommandLine line{

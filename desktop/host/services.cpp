@@ -5,8 +5,11 @@ namespace kestrune::desktop {
 Services startServices(DesktopHost& host)
 {
     offerAnalytics(host);
+    offerDevice(host);
     offerRemoteConfig(host);
     Services services;
+    for (const auto start : {startAds, startBilling})
+        services.push_back(start(host));
     return services;
 }
 

@@ -71,7 +71,7 @@ void GameData::firstUserName()
     constexpr std::size_t idLength = 6;
     if (!getUserName().empty()) return;
     logLine("GameData::firstUserName");
-    // TODO(platform): when LoginDelegate::getInstance() holds a user name, setUserName(that) and return.
+    // TODO(login): when LoginDelegate::getInstance() holds a user name, setUserName(that) and return.
     setUserName("ID-" + mDeviceId.substr(mDeviceId.size() - std::min(mDeviceId.size(), idLength)));
 }
 
