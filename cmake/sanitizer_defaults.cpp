@@ -15,6 +15,7 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libGLX\n"
            "leak:libX11\n"
            "leak:libdbus\n"
+           "leak:libfontconfig\n" // holds its patterns by offsets, which are not seen as pointers
            "leak:libasound\n";
 }
 

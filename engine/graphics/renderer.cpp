@@ -144,6 +144,8 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, const Corners& c
 
     DrawState state = currentState();
     const Pixel colour = vertexColour(paint);
+    // Plain colour has no shader that could compare it with a stencil's threshold.
+    if (!texture && static_cast<float>(paint.opacity) <= state.alphaThreshold * 255) return;
     state.blends = area < backdropArea || colour.a < 255 || (texture && !texture->isOpaque());
     Vertex* vertices = mList->addQuad(texture, state);
     for (std::size_t i = 0; i < corners.size(); ++i)

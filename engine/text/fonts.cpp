@@ -24,6 +24,8 @@ constexpr const char* fallbackConfiguration = R"(<fontconfig>
 constexpr const char* fallbackFamilies = "Noto Sans,Noto Sans Arabic,Noto Sans Hebrew,Noto Sans Thai,"
                                          "Noto Sans Devanagari,Noto Sans Bengali,WenQuanYi Micro Hei";
 
+constexpr float layoutSize = 100;
+
 std::string systemFont;
 
 const FcChar8* fcText(const char* text)
@@ -50,11 +52,10 @@ public:
         cairo_font_options_destroy(options);
     }
 
-    TextLayout makeLayout(const std::string& file, float size)
+    TextLayout makeLayout(const std::string& file)
     {
-        constexpr float largestSize = 1000;
         PangoFontDescription* font = describe(file);
-        pango_font_description_set_absolute_size(font, std::clamp(size, 1.f, largestSize) * PANGO_SCALE);
+        pango_font_description_set_absolute_size(font, layoutSize * PANGO_SCALE);
         TextLayout layout(pango_layout_new(mContext));
         pango_layout_set_font_description(layout.get(), font);
         return layout;
@@ -111,7 +112,17 @@ TextLayout makeLayout(const TextStyle& style)
 {
     // Never destroyed: Pango's own threads may still be matching fonts when the process ends.
     static auto* const library = new FontLibrary;
-    return library->makeLayout(fontFileOf(style), style.size);
+    return library->makeLayout(fontFileOf(style));
+}
+
+float layoutScale(const TextStyle& style)
+{
+    return std::max(style.size, 1.f) / layoutSize;
+}
+
+float pointsOf(int units, const TextStyle& style)
+{
+    return static_cast<float>(units) / PANGO_SCALE * layoutScale(style);
 }
 
 } // namespace kestrune

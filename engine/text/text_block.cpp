@@ -42,7 +42,8 @@ void fillLayout(PangoLayout* layout, const std::string& text, const TextStyle& s
     pango_layout_set_text(layout, utf8::repaired(text).c_str(), -1);
     pango_layout_set_alignment(layout, alignments[static_cast<int>(style.hAlign)]);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    if (style.dimensions.width > 0) pango_layout_set_width(layout, pango_units_from_double(style.dimensions.width));
+    if (style.dimensions.width > 0)
+        pango_layout_set_width(layout, pango_units_from_double(style.dimensions.width / layoutScale(style)));
 }
 
 } // namespace
@@ -64,10 +65,10 @@ TextBlock::TextBlock(const std::string& text, TextStyle style) : mStyle(std::mov
     fillLayout(mLayout.get(), text, mStyle);
     PangoRectangle lines;
     pango_layout_get_extents(mLayout.get(), nullptr, &lines);
-    const Size natural = text.empty() ? Size{} : Size{pointsOf(lines.width), pointsOf(lines.height)};
+    const Size natural = text.empty() ? Size{} : Size{pointsOf(lines.width, mStyle), pointsOf(lines.height, mStyle)};
     mSize = {mStyle.dimensions.width > 0 ? mStyle.dimensions.width : std::ceil(natural.width),
              mStyle.dimensions.height > 0 ? mStyle.dimensions.height : std::ceil(natural.height)};
-    mTopLeft = {(mSize.width - natural.width) * shareBefore(mStyle.hAlign) - pointsOf(lines.x),
+    mTopLeft = {(mSize.width - natural.width) * shareBefore(mStyle.hAlign) - pointsOf(lines.x, mStyle),
                 mSize.height - (mSize.height - natural.height) * shareBefore(mStyle.vAlign)};
 }
 
@@ -79,8 +80,8 @@ Rect TextBlock::inkBox() const
     const float spread = mStyle.outline.width + shadow.blur + mStyle.size * TextPainter::boldSpread;
     const float lean = mStyle.italic ? mStyle.size * TextPainter::slant : 0;
     const Vec2 margin{spread + std::abs(shadow.offset.x) + lean, spread + std::abs(shadow.offset.y)};
-    return {mTopLeft + Vec2{pointsOf(ink.x), -pointsOf(ink.y + ink.height)} - margin,
-            {pointsOf(ink.width) + 2 * margin.x, pointsOf(ink.height) + 2 * margin.y}};
+    return {mTopLeft + Vec2{pointsOf(ink.x, mStyle), -pointsOf(ink.y + ink.height, mStyle)} - margin,
+            {pointsOf(ink.width, mStyle) + 2 * margin.x, pointsOf(ink.height, mStyle) + 2 * margin.y}};
 }
 
 std::shared_ptr<const TextPicture> TextBlock::getPicture(float scale, Colour fill)

@@ -16,15 +16,16 @@ void setColour(cairo_t* canvas, Colour colour, double alpha = 1)
 /// scale, where cached glyph pictures would snap to pixels and space the letters unevenly.
 void traceGlyphs(cairo_t* canvas, const TextPainter& text, Vec2 offset)
 {
+    const float zoom = text.scale * layoutScale(text.style);
     PangoLayoutIter* line = pango_layout_get_iter(text.layout.get());
     do {
         PangoRectangle place;
         pango_layout_iter_get_line_extents(line, nullptr, &place);
-        const float baseline = text.origin.y + pointsOf(pango_layout_iter_get_baseline(line)) * text.scale;
+        const float baseline = text.origin.y + pointsOf(pango_layout_iter_get_baseline(line), text.style) * text.scale;
         cairo_save(canvas);
-        cairo_translate(canvas, text.origin.x + (pointsOf(place.x) + offset.x) * text.scale,
+        cairo_translate(canvas, text.origin.x + (pointsOf(place.x, text.style) + offset.x) * text.scale,
                         std::round(baseline) - offset.y * text.scale);
-        const cairo_matrix_t shape{text.scale, 0, text.style.italic ? -TextPainter::slant * text.scale : 0, text.scale};
+        const cairo_matrix_t shape{zoom, 0, text.style.italic ? -TextPainter::slant * zoom : 0, zoom};
         cairo_transform(canvas, &shape);
         cairo_move_to(canvas, 0, 0);
         pango_cairo_layout_line_path(canvas, pango_layout_iter_get_line_readonly(line));

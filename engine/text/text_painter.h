@@ -22,9 +22,4 @@ struct TextPainter {
     Image operator()() const;
 };
 
-inline float pointsOf(int pangoUnits)
-{
-    return static_cast<float>(pangoUnits) / PANGO_SCALE;
-}
-
 } // namespace kestrune

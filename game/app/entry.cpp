@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/text/text_style.h"
 
 #include <algorithm>
 
@@ -28,6 +29,7 @@ public:
 void startLibrary()
 {
     logLine("main: the library is loaded");
+    setSystemFont("fonts/arial.ttf");
     application() = std::make_unique<EmptyApplication>();
 }
 

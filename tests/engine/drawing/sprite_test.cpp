@@ -1,0 +1,191 @@
+#include "engine/graphics/clipping_node.h"
+#include "engine/graphics/colour_layer.h"
+#include "engine/graphics/line.h"
+#include "engine/graphics/nine_slice.h"
+#include "engine/graphics/progress_timer.h"
+#include "engine/io/files.h"
+#include "tests/engine/drawing/canvas.h"
+
+#include <stb_image_write.h>
+
+namespace kestrune {
+namespace {
+
+using Drawing = Canvas;
+using testing::HasSubstr;
+
+constexpr Vec2 middle{50, 50};
+constexpr Colour red{255, 0, 0};
+constexpr Colour green{0, 255, 0};
+
+TEST_F(Drawing, ASpriteStandsUprightFlipsTurnsAndStretches)
+{
+    writePicture("a.png", {"RG", "B "});
+    auto* sprite = add<Sprite>(middle, "a.png");
+    const auto quarters = [&] { return coloursAt({{45, 55}, {55, 55}, {45, 45}, {55, 45}}); };
+    EXPECT_EQ(quarters(), "RGB.");
+    sprite->setFlippedX(true);
+    EXPECT_EQ(quarters(), "GR.B");
+    sprite->setFlippedY(true);
+    EXPECT_EQ(quarters(), ".BGR");
+    sprite->setRotation(90);
+    EXPECT_EQ(quarters(), "G.RB");
+
+    EXPECT_EQ(coloursAt({{20, 80}}), ".");
+    sprite->setContentSize({80, 80});
+    EXPECT_EQ(coloursAt({{20, 80}}), "G");
+    sprite->setPicture("a.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 20));
+}
+
+TEST_F(Drawing, TintOpacityAndAddedLightMixWithWhatIsBehind)
+{
+    writePicture("white.png", {"W"});
+    add<ColourLayer>({}, red);
+    auto* sprite = add<Sprite>(middle, "white.png");
+    sprite->setColour(green);
+    sprite->setOpacity(51);
+    EXPECT_EQ(shoot().at(50, 50), (Pixel{204, 51, 0, 255}));
+    sprite->setBlend(Blend::Additive);
+    EXPECT_EQ(shoot().at(50, 50), (Pixel{255, 51, 0, 255}));
+}
+
+TEST_F(Drawing, TheDesignAreaIsCentredInAWiderWindowAndNothingSpills)
+{
+    add<ColourLayer>({-50, -50}, red, 255, Size{300, 300});
+    add<Line>({10, 20}, Vec2{0, 0}, Vec2{0, 30}, green, 4);
+    const Image image = shoot({400, 200});
+    EXPECT_EQ(boxOf('R', image), (Rect{{100, 0}, {200, 200}}));
+    EXPECT_EQ(boxOf('G', image), (Rect{{116, 40}, {8, 60}}));
+    EXPECT_EQ(mRenderer->getViewport().toDesign({120, 160}), Vec2(10, 20));
+}
+
+TEST_F(Drawing, AThousandSpritesOfOneSheetTakeOneDrawCall)
+{
+    writePicture("fx/sheet.png", {"RG"});
+    writeFile("fx/sheet.plist", R"({"texture": "sheet.png", "frames": {"r": [0, 0, 10, 10], "g": [10, 0, 10, 10]}})");
+    ASSERT_TRUE(frames::addSheet("fx/sheet.plist"));
+    for (int i = 0; i < 999; ++i)
+        add<Sprite>({20, 20}, "r")->setBlend(i % 2 ? Blend::Additive : Blend::Normal);
+    add<Sprite>({80, 80}, "g");
+    add<ColourLayer>({}, red, 0);
+    add<ColourLayer>({0, 200}, red);
+
+    EXPECT_EQ(coloursAt({{20, 20}, {80, 80}}), "RG");
+    EXPECT_EQ(mRenderer->getDrawCalls(), 1);
+    frames::removeSheet("fx/sheet.plist");
+    EXPECT_FALSE(frames::has("r"));
+}
+
+TEST_F(Drawing, PicturesOutliveTheirRenderer)
+{
+    writePicture("a.png", {"R"});
+    add<Sprite>(middle, "a.png");
+    EXPECT_EQ(coloursAt({middle}), "R");
+    mRenderer = std::make_unique<Renderer>();
+    EXPECT_EQ(coloursAt({middle}), "R");
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsCornersAndShrinksThemOnlyWhenTheyDoNotFit)
+{
+    writePicture("panel.png", {"RWW", "WGW", "WWB"});
+    auto* panel = add<NineSlice>(middle, "panel.png");
+    panel->setContentSize({80, 60});
+    EXPECT_EQ(boxOf('R', shoot()), (Rect{{10, 70}, {10, 10}}));
+    EXPECT_EQ(boxOf('G', shoot()), (Rect{{20, 30}, {60, 40}}));
+    panel->setCapInsets({{2, 2}, {2, 2}});
+    EXPECT_EQ(boxOf('R', shoot()), (Rect{{10, 40}, {60, 40}}));
+    panel->setCapInsets({});
+    panel->setContentSize({10, 60});
+    EXPECT_EQ(boxOf('B', shoot()), (Rect{{50, 20}, {5, 10}}));
+}
+
+TEST_F(Drawing, ProgressShowsASectorOrAPartOfABar)
+{
+    writePicture("white.png", {"W"}, 80);
+    auto* timer = add<ProgressTimer>(middle, "white.png");
+    const auto clockwise = [&] { return coloursAt({{70, 85}, {88, 30}, {55, 12}, {15, 30}, {45, 85}}); };
+    EXPECT_EQ(clockwise(), ".....");
+    timer->runAction(act::progressTo(1, 80));
+    director().step(0);
+    director().step(0.5f);
+    EXPECT_EQ(clockwise(), "WW...");
+    timer->setReversed(true);
+    EXPECT_EQ(clockwise(), "...WW");
+    timer->setPercentage(250);
+    EXPECT_EQ(clockwise(), "WWWWW");
+
+    timer->setKind(ProgressTimer::Kind::Bar);
+    timer->setPercentage(25);
+    EXPECT_EQ(boxOf('W', shoot()), (Rect{{10, 10}, {20, 80}}));
+    timer->setMidpoint({0, 1});
+    timer->setBarChangeRate({0, 1});
+    EXPECT_EQ(boxOf('W', shoot()), (Rect{{10, 70}, {80, 20}}));
+}
+
+TEST_F(Drawing, StencilsNestInvertAndLeaveNothingBehind)
+{
+    writePicture("leftHalf.png", {"W ", "W "}, 50);
+    auto* shape = make<Sprite>("leftHalf.png");
+    shape->setPosition(middle);
+    auto* outer = add<ClippingNode>({}, shape);
+    auto* inner = make<ClippingNode>(make<ColourLayer>(red, 255, Size{100, 50}));
+    outer->addChild(make<ColourLayer>(red));
+    outer->addChild(inner);
+    inner->addChild(make<ColourLayer>(green));
+    const auto quarters = [&] { return coloursAt({{25, 75}, {75, 75}, {25, 25}, {75, 25}}); };
+
+    EXPECT_EQ(quarters(), "R.G.");
+    inner->setInverted(true);
+    EXPECT_EQ(quarters(), "G.R.");
+    outer->setInverted(true);
+    EXPECT_EQ(quarters(), ".G.R");
+
+    auto* later = add<ClippingNode>({}, make<ColourLayer>(red, 255, Size{50, 100}));
+    later->addChild(make<ColourLayer>(colours::white));
+    EXPECT_EQ(quarters(), "WGWR");
+    later->getStencil()->setOpacity(10);
+    EXPECT_EQ(quarters(), ".G.R") << "a stencil fainter than the threshold shows nothing";
+}
+
+TEST_F(Drawing, ADamagedPictureIsLoggedAndLeavesTheSpriteEmpty)
+{
+    writePicture("whole.png", {"RG", "BW"});
+    const std::string png = *files::read("whole.png");
+    const Image image = *loadImage("whole.png");
+    std::string jpeg;
+    stbi_write_jpg_to_func(
+        [](void* to, void* data, int size) { static_cast<std::string*>(to)->append(static_cast<char*>(data), size); },
+        &jpeg, image.width, image.height, 4, image.pixels.data(), 90);
+    std::string huge = png;
+    huge[17] = '\x7F';
+
+    for (const auto& bytes : {std::string(), std::string("nonsense"), png.substr(0, png.size() / 2), huge,
+                              jpeg.substr(0, jpeg.size() - 40)}) {
+        mLog.clear();
+        writeFile("bad.png", bytes);
+        const auto* sprite = add<Sprite>(middle, "bad.png");
+        EXPECT_FALSE(sprite->hasPicture());
+        EXPECT_EQ(sprite->getContentSize(), Size());
+        EXPECT_THAT(mLog, HasSubstr("bad.png"));
+    }
+    writeFile("bad.png", jpeg);
+    EXPECT_TRUE(add<Sprite>(middle, "bad.png")->hasPicture()) << "a file that arrives later is picked up";
+}
+
+TEST_F(Drawing, ADamagedSheetIsLoggedAndAddsNoFrame)
+{
+    writePicture("a.png", {"R"});
+    for (const char* sheet : {R"({"texture": "a.png", "frames": {"ok": [0, 0, 5,)", "[1]",
+                              R"({"texture": "none.png", "frames": {"ok": [0, 0, 5, 5]}})",
+                              R"({"texture": "a.png", "frames": {"ok": [0, 0, 5, 5], "out": [8, 0, 1e300, 5]}})"}) {
+        mLog.clear();
+        writeFile("bad.plist", sheet);
+        EXPECT_FALSE(frames::addSheet("bad.plist")) << sheet;
+        EXPECT_FALSE(frames::has("ok"));
+        EXPECT_NE(mLog, "");
+    }
+}
+
+} // namespace
+} // namespace kestrune
