@@ -2,6 +2,7 @@
 
 #include "tools/bake/art/library.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fmt/format.h>
 #include <jpeglib.h>
@@ -9,6 +10,17 @@
 #include <png.h>
 
 namespace kestrune::bake {
+namespace {
+
+/// The objects' shading filters leave jagged edges, so pictures with objects are drawn larger and scaled down.
+int finenessFor(const Drawing& drawing)
+{
+    constexpr int largestArea = 720 * 720;
+    const auto isObject = [](const Element& import) { return import.get("kind") == "object"; };
+    return drawing.width * drawing.height <= largestArea && std::ranges::any_of(drawing.imports, isObject) ? 2 : 1;
+}
+
+} // namespace
 
 Bitmap::Bitmap(int width, int height)
     : mWidth(width), mHeight(height), mPixels(static_cast<size_t>(width) * height), mPen(nullptr, cairo_destroy)
@@ -23,12 +35,15 @@ void Bitmap::draw(const Texture& texture, Library& library, Problems& problems, 
 {
     cairo_t* pen = mPen.get();
     for (const Texture::Frame& frame : texture.frames) {
-        Bitmap alone(frame.drawing.width, frame.drawing.height);
+        const int fineness = finenessFor(frame.drawing);
+        Bitmap alone(frame.drawing.width * fineness, frame.drawing.height * fineness);
         alone.draw(frame.drawing, library, problems);
         cairo_save(pen);
         cairo_translate(pen, x, y);
         cairo_scale(pen, scale, scale);
-        cairo_set_source_surface(pen, cairo_get_target(alone.mPen.get()), frame.x, frame.y);
+        cairo_translate(pen, frame.x, frame.y);
+        cairo_scale(pen, 1.0 / fineness, 1.0 / fineness);
+        cairo_set_source_surface(pen, cairo_get_target(alone.mPen.get()), 0, 0);
         cairo_paint(pen);
         cairo_restore(pen);
     }
@@ -38,14 +53,15 @@ void Bitmap::draw(const Texture& texture, Library& library, Problems& problems, 
 void Bitmap::draw(const Drawing& drawing, Library& library, Problems& problems)
 {
     std::string svg = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{}" height="{}">)",
-        mWidth, mHeight);
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 {} {}">)",
+        drawing.width, drawing.height);
     for (size_t index = 0; index < drawing.imports.size(); ++index)
         svg += library.symbol(drawing.imports[index], fmt::format("import{}", index), problems);
     svg += drawing.svg + "</svg>";
 
     GError* error = nullptr;
-    if (RsvgHandle* document = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)) {
+    if (RsvgHandle* document =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)) {
         const RsvgRectangle whole{0, 0, static_cast<double>(mWidth), static_cast<double>(mHeight)};
         rsvg_handle_render_document(document, mPen.get(), &whole, &error);
         g_object_unref(document);

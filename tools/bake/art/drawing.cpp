@@ -64,7 +64,8 @@ private:
         }
         if (paint.direction == "radial") return define("radialGradient", "", stops);
         return define("linearGradient",
-                      fmt::format(R"(x2="{:d}" y2="{:d}")", !paint.direction.empty(), paint.direction != "right"), stops);
+                      fmt::format(R"(x2="{:d}" y2="{:d}")", !paint.direction.empty(), paint.direction != "right"),
+                      stops);
     }
 
     std::string plain(const Element& element)
@@ -82,9 +83,9 @@ private:
     {
         const std::string fill = paint(element.get("fill", "#ffffff"));
         const std::string outline = paint(element.get("outline", "none"));
-        const std::string svg = fmt::format(R"(<use href="#import{}" width="{}" height="{}" fill="{}" stroke="{}"/>)",
-                                            mDrawing.imports.size(), element.get("width"), element.get("height"), fill,
-                                            outline);
+        const std::string svg =
+            fmt::format(R"(<use href="#import{}" width="{}" height="{}" fill="{}" stroke="{}"/>)",
+                        mDrawing.imports.size(), element.get("width"), element.get("height"), fill, outline);
         mDrawing.imports.push_back(std::move(element));
         return svg;
     }
@@ -118,13 +119,16 @@ private:
     /// The contents of the box's filters, innermost first.
     static std::vector<std::string> effectsOf(const Element& box)
     {
-        constexpr std::string_view dropShadow = R"(<feDropShadow dx="0" dy="{}" stdDeviation="{}" flood-color="{}"/>)";
+        constexpr std::string_view dropShadow =
+            R"(<feGaussianBlur in="SourceAlpha" stdDeviation="{1}"/><feOffset dy="{0}" result="shape"/>)"
+            R"(<feFlood flood-color="{2}"/><feComposite in2="shape" operator="in"/><feComposite in="SourceGraphic"/>)";
         std::vector<std::string> effects;
         if (const double grey = box.number("grey"); grey > 0)
             effects.push_back(fmt::format(R"(<feColorMatrix type="saturate" values="{}"/>)", 1 - std::min(grey, 1.0)));
         if (box.get("tint", "none") != "none") {
-            effects.push_back(fmt::format(R"(<feFlood flood-color="{}"/><feComposite in2="SourceGraphic" operator="atop"/>)",
-                                          firstColourOf(box.get("tint"))));
+            effects.push_back(
+                fmt::format(R"(<feFlood flood-color="{}"/><feComposite in2="SourceGraphic" operator="atop"/>)",
+                            firstColourOf(box.get("tint"))));
         }
         if (const double blur = box.number("blur"); blur > 0)
             effects.push_back(fmt::format(R"(<feGaussianBlur stdDeviation="{}"/>)", blur));

@@ -17,14 +17,12 @@ using Elements = std::vector<Element>;
 
 const auto svgTags = wordsOf("g defs use symbol path rect circle ellipse line polyline polygon clipPath mask pattern "
                              "linearGradient radialGradient stop filter feGaussianBlur feOffset feFlood feComposite "
-                             "feBlend feColorMatrix feMerge feMergeNode feTurbulence feDropShadow feMorphology");
+                             "feBlend feColorMatrix feMerge feMergeNode feTurbulence feMorphology");
 const auto paintAttributes = wordsOf("fill stroke stop-color flood-color halo tint colour colours endColour outline");
 /// Products and their pieces that have a size and hold a drawing.
 const auto canvasTags = wordsOf("picture layer digits font");
-const Attributes importAttributes = {{"object", "name"},
-                                     {"glyph", "name weight fill"},
-                                     {"flag", "name"},
-                                     {"label", "font weight fill outline align"}};
+const Attributes importAttributes = {
+    {"object", "name"}, {"glyph", "name weight fill"}, {"flag", "name"}, {"label", "font weight fill outline align"}};
 
 bool contains(const std::vector<std::string>& names, const std::string& name)
 {
@@ -187,7 +185,8 @@ private:
         Scope inner = scope.isDrawing ? scope.inside({box.number("width"), box.number("height")}) : scope;
         const Attributes outerVariables = inner.variables;
         for (const auto& [name, value] : definition.attributes)
-            inner.variables[name] = use.has(name) ? use.get(name) : filledIn(value, outerVariables, use.place, mProblems);
+            inner.variables[name] =
+                use.has(name) ? use.get(name) : filledIn(value, outerVariables, use.place, mProblems);
         inner.use = &source;
         inner.caller = &scope;
         ++inner.depth;

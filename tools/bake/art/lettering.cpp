@@ -53,7 +53,8 @@ std::optional<Lettering::Outline> Lettering::outline(const std::string& text, do
     pango_layout_set_font_description(layout, font);
     pango_layout_set_text(layout, text.c_str(), -1);
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    // Unbounded, since glyphs far outside a surface are dropped from its paths.
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
     cairo_t* pen = cairo_create(surface);
     pango_cairo_layout_path(pen, layout);
     cairo_path_t* path = cairo_copy_path(pen);

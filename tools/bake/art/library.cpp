@@ -100,13 +100,15 @@ std::string Library::object(const Element& import, const std::string& id, Proble
 {
     std::call_once(mObjectsLoaded, [this] { loadObjects(); });
     const auto found = mObjects.find(import.get("name"));
-    return found == mObjects.end() ? reportMissing(import, namesIn(mObjects), problems) : symbolOf(id, 32, found->second);
+    return found == mObjects.end() ? reportMissing(import, namesIn(mObjects), problems)
+                                   : symbolOf(id, 32, found->second);
 }
 
 std::string Library::glyph(const Element& import, const std::string& id, Problems& problems) const
 {
-    // The filled forms of these are cut out of a square, which nobody means.
-    static const auto strokes = wordsOf("x plus minus check equals list dots-three");
+    // The filled forms of these are solid blocks that are hard to recognise.
+    static const auto strokes =
+        wordsOf("x plus minus check equals list dots-three translate wifi-high cell-signal-full");
     const std::string name = import.get("name");
     const std::string weight = import.get("weight", std::ranges::count(strokes, name) ? "bold" : "fill");
     const std::string file = weight + '/' + name + (weight == "regular" ? "" : '-' + weight) + ".svg";
@@ -139,7 +141,10 @@ std::string Library::label(const Element& import, const std::string& id, Problem
     return fmt::format(R"(<symbol id="{}" viewBox="{} {} {} {}" preserveAspectRatio="x{}YMid" overflow="visible">)"
                        R"(<path d="{}" stroke-width="{}" stroke-linejoin="round" paint-order="stroke"/></symbol>)",
                        id, -stroke / 2, -height / 2, outline->width + stroke, height,
-                       align == "left" ? "Min" : align == "right" ? "Max" : "Mid", outline->path, stroke);
+                       align == "left"    ? "Min"
+                       : align == "right" ? "Max"
+                                          : "Mid",
+                       outline->path, stroke);
 }
 
 } // namespace kestrune::bake
