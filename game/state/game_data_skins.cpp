@@ -1,8 +1,8 @@
 #include "game/state/game_data.h"
 
-#include "engine/core/director.h"
 #include "engine/io/files.h"
 #include "game/songs/skins.h"
+#include "game/ui/layout.h"
 
 #include <algorithm>
 
@@ -53,6 +53,21 @@ std::string GameData::getSongIconPath(int iconNumber)
     for (const std::string& path : {files::writablePath() + icon, icon})
         if (files::exists(path)) return path;
     return "songIcon/default.jpg";
+}
+
+void GameData::addScrollViewBottomLayer(Node* parent, float topGap, float bottomY)
+{
+    constexpr float blockerHeight = 1000;
+    const Size window = windowSize();
+    const auto addBlocker = [&](float y, Vec2 anchor) {
+        MySprite* blocker = kvo_CreateMySprite(
+            "mask9.png", [] {}, EClickEffect::None);
+        blocker->setScaleX(window.width / blocker->getWidth());
+        blocker->setScaleY(blockerHeight / blocker->getHeight());
+        place(*parent, blocker, {.at = {window.width / 2, y}, .anchor = anchor, .opacity = 0});
+    };
+    addBlocker(window.height - topGap, Anchor::BottomCentre);
+    addBlocker(bottomY, Anchor::TopCentre);
 }
 
 float GameData::getBannersLiheProgressPos(int gift, int stars)
