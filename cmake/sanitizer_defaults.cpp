@@ -14,6 +14,8 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libEGL\n"
            "leak:libGLX\n"
            "leak:libX11\n"
+           "leak:libjvm\n"
+           "leak:libjimage\n"
            "leak:libdbus\n"
            "leak:libfontconfig\n" // holds its patterns by offsets, which are not seen as pointers
            "leak:libasound\n";

@@ -19,15 +19,10 @@
 
 #include <thread>
 
-// The JVM handles its own segmentation faults, and keeps its memory to the end.
+// The JVM handles its own segmentation faults.
 extern "C" const char* __asan_default_options()
 {
     return "handle_segv=0";
-}
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\n";
 }
 
 // A bridge joins this test with a stand-in class in java/ and a row below for each of its methods and natives.
