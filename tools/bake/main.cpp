@@ -1,9 +1,10 @@
 #include "tools/bake/art/art.h"
 #include "tools/bake/core/files.h"
-#include "tools/bake/tables/strings.h"
-#include "tools/bake/tables/tables.h"
 #include "tools/bake/core/runner.h"
 #include "tools/bake/core/text.h"
+#include "tools/bake/sound/plan_sound.h"
+#include "tools/bake/tables/strings.h"
+#include "tools/bake/tables/tables.h"
 
 #include <chrono>
 #include <fmt/format.h>
@@ -27,6 +28,7 @@ std::vector<Planner> allPlanners()
 {
     return {
         {"art", planArt},
+        {"sound", planSound},
         {"tables", planTables},
     };
 }
