@@ -109,9 +109,9 @@ TEST_F(Art, TemplatesPalettesAndBoxesPutColoursWhereTheySay)
 
 TEST_F(Art, EffectsKeepWhatTheyDecorateAndLongLabelsAreWhole)
 {
-    bake(R"(<picture file="halo.png" size="40"><plate size="20" fill="white" halo="#f00"/></picture>
+    bake(R"(<picture file="halo.jpg" size="40" clear="true"><plate size="20" fill="white" halo="#f00"/></picture>
         <picture file="label.png" size="300x20"><label font="40" weight="700">MMMMMMMMMMMMMMMMMMMMMMMMMMMMMM</label></picture>)");
-    const Picture halo = picture("assets/halo.png");
+    const Picture halo = picture("assets/halo.jpg");
     EXPECT_EQ(halo.at(20, 20), white);
     EXPECT_THAT(halo.at(8, 20), testing::ElementsAre(255, 0, 0, testing::Gt(30)));
 

@@ -8,15 +8,18 @@
 namespace kestrune::bake {
 namespace {
 
-Job pictureJob(const Place& place, const std::string& output, Texture texture, std::shared_ptr<Library> library, int key)
+Job pictureJob(const Place& place, const std::string& root, Product product, std::shared_ptr<Library> library, int key)
 {
     constexpr double pixelsPerSecond = 3e6;
-    Job job{place, {output}, fingerprint({texture.digest(), library->digest(), std::to_string(key)})};
+    const Texture& texture = product.texture;
+    Job job{place, {root + product.pictureFile}};
+    job.inputs =
+        fingerprint({texture.digest(), product.isJpeg ? "jpeg" : "png", library->digest(), std::to_string(key)});
     job.cost = texture.width * texture.height / pixelsPerSecond;
-    job.make = [texture = std::move(texture), library, key, isJpeg = output.ends_with(".jpg")](Problems& problems) {
-        Bitmap bitmap(texture.width, texture.height);
-        bitmap.draw(texture, *library, problems);
-        return std::vector{scrambled(isJpeg ? bitmap.jpeg() : bitmap.png(), key)};
+    job.make = [product = std::move(product), library, key](Problems& problems) {
+        Bitmap bitmap(product.texture.width, product.texture.height);
+        bitmap.draw(product.texture, *library, problems);
+        return std::vector{scrambled(product.isJpeg ? bitmap.jpeg() : bitmap.png(), key)};
     };
     return job;
 }
@@ -31,8 +34,7 @@ void planProduct(Plan& plan, const Element& element, const std::shared_ptr<Libra
     for (const auto& [file, json] : product.descriptions)
         plan.addFile(element.place, root + file, json + '\n');
     if (product.pictureFile.empty()) return;
-    plan.add(pictureJob(element.place, root + product.pictureFile, std::move(product.texture), library,
-                        plan.settings.resourceKey));
+    plan.add(pictureJob(element.place, root, std::move(product), library, plan.settings.resourceKey));
 }
 
 } // namespace

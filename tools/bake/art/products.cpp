@@ -18,10 +18,14 @@ std::vector<Drawing> drawingsIn(const Element& element)
 
 Product pictureOf(const Element& element, Problems& problems)
 {
-    element.takesOnly("file size width height to", problems);
+    element.takesOnly("file size width height clear to", problems);
     const std::string file = element.get("file");
-    if (!file.ends_with(".png") && !file.ends_with(".jpg")) problems.add(element.place, "file must end in .png or .jpg");
-    return {file, stripOf(element.tag == "digits" ? drawingsIn(element) : std::vector{drawingOf(element)})};
+    if (!file.ends_with(".png") && !file.ends_with(".jpg"))
+        problems.add(element.place, "file must end in .png or .jpg");
+    // The engine knows a picture by its bytes, so a PNG can stand under a JPEG's name.
+    return {.pictureFile = file,
+            .texture = stripOf(element.tag == "digits" ? drawingsIn(element) : std::vector{drawingOf(element)}),
+            .isJpeg = file.ends_with(".jpg") && !isSet(element, "clear", problems)};
 }
 
 Product sheetOf(const Element& element, Problems& problems)
@@ -48,8 +52,9 @@ Product fontOf(const Element& element, Problems& problems)
         glyphs.push_back(fmt::format("{}: [{}, {}, {}, {}, {}]", quotedJson(element.children[index].text), x, y,
                                      drawing.width, drawing.height, element.number("advance", drawing.width)));
     }
-    const auto json = fmt::format(R"({{"texture": {}, "lineHeight": {}, "glyphs": {{{}}}}})",
-                                  quotedJson(lastNameOf(stem) + ".png"), element.number("height"), fmt::join(glyphs, ", "));
+    const auto json =
+        fmt::format(R"({{"texture": {}, "lineHeight": {}, "glyphs": {{{}}}}})", quotedJson(lastNameOf(stem) + ".png"),
+                    element.number("height"), fmt::join(glyphs, ", "));
     return {stem + ".png", texture, {{stem + ".fnt", json}}};
 }
 
@@ -62,7 +67,8 @@ Product productOf(const Element& element, Problems& problems)
         {"particles", particlesOf}, {"armature", armatureOf}, {"package", packageOf}};
     const auto maker = makers.find(element.tag);
     if (maker != makers.end()) return maker->second(element, problems);
-    problems.add(element.place, fmt::format("<{}> makes no file; expected {}", element.tag, fmt::join(namesIn(makers), ", ")));
+    problems.add(element.place,
+                 fmt::format("<{}> makes no file; expected {}", element.tag, fmt::join(namesIn(makers), ", ")));
     return {};
 }
 
@@ -92,7 +98,8 @@ std::string sheetJson(const std::string& stem, const Texture& texture, const std
     std::vector<std::string> frames;
     for (size_t index = 0; index < names.size(); ++index) {
         const auto& [drawing, x, y] = texture.frames[index];
-        frames.push_back(fmt::format("{}: [{}, {}, {}, {}]", quotedJson(names[index]), x, y, drawing.width, drawing.height));
+        frames.push_back(
+            fmt::format("{}: [{}, {}, {}, {}]", quotedJson(names[index]), x, y, drawing.width, drawing.height));
     }
     return fmt::format(R"({{"texture": {}, "frames": {{{}}}{}}})", quotedJson(lastNameOf(stem) + ".png"),
                        fmt::join(frames, ", "), more);

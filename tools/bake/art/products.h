@@ -9,6 +9,7 @@ struct Product {
     std::string pictureFile; ///< empty for a UI package
     Texture texture;
     Attributes descriptions; ///< JSON texts by path; see docs/file-formats.md
+    bool isJpeg = false;
 };
 
 Product productOf(const Element& element, Problems& problems);
