@@ -1,6 +1,7 @@
 #include "desktop/session.h"
 
 #include "desktop/host/desktop_host.h"
+#include "desktop/host/sheet.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
@@ -12,6 +13,7 @@
 #include "engine/io/store.h"
 #include "engine/net/network.h"
 #include "game/app/entry.h"
+#include "game/ui/strings.h"
 
 #include <filesystem>
 
@@ -60,6 +62,10 @@ bool Session::launch(Size framePixels)
     mLaunched = application()->onLaunched();
     if (!mStoreMessage.empty()) {
         logWarning("{}", mStoreMessage);
+        Sheet::open({.name = "hostDamagedSave",
+                     .title = getLocalString("host_damaged_title"),
+                     .text = getLocalString("host_damaged_text"),
+                     .accept = getLocalString("host_damaged_ok")});
     }
     return mLaunched;
 }

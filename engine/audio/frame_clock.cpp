@@ -10,7 +10,7 @@ namespace {
 constexpr double closingTime = 0.25;
 /// Rows never move more than this share faster or slower than real time.
 constexpr double largestCorrection = 0.2;
-constexpr double driftLearningTime = 10;
+constexpr double driftLearningTime = 3;
 /// A wider gap, in seconds, comes of a stall and says nothing about the device's speed.
 constexpr double widestDriftGap = 0.005;
 constexpr double largestDrift = 0.02;

@@ -79,6 +79,23 @@ void SoundReader::decodeWhole()
     if (mFrameCount <= mostFramesAtOnce) decode(0, mFrameCount);
 }
 
+/// The library's own seek is exact only with help. An MP3 frame borrows bits from those before it, so the decoder needs
+/// a run-up; in an Ogg file, a short hop forward and a seek into the last page both land in the wrong place.
+bool SoundReader::seek(std::int64_t frame)
+{
+    constexpr std::int64_t runUpFrames = 16384;
+    constexpr std::int64_t longestOggPage = 1 << 18;
+    std::int64_t place = std::max<std::int64_t>(0, std::min(frame - runUpFrames, mFrameCount - longestOggPage));
+    if (sf_seek(mDecoder, 0, SEEK_SET) != 0 || sf_seek(mDecoder, place, SEEK_SET) != place) return false;
+
+    std::vector<float> unheard(windowFrames * mChannels);
+    for (std::int64_t count = 0; place < frame; place += count) {
+        count = std::min(windowFrames, frame - place);
+        if (sf_readf_float(mDecoder, unheard.data(), count) != count) return false;
+    }
+    return true;
+}
+
 void SoundReader::decode(std::int64_t first, std::int64_t count)
 {
     const std::int64_t windowEnd = mWindowStart + std::ssize(mWindow);
@@ -89,7 +106,7 @@ void SoundReader::decode(std::int64_t first, std::int64_t count)
     mWindowStart = first - kept;
 
     std::vector<float> samples(count * mChannels);
-    if (continues || sf_seek(mDecoder, first, SEEK_SET) == first) sf_readf_float(mDecoder, samples.data(), count);
+    if (continues || seek(first)) sf_readf_float(mDecoder, samples.data(), count);
     const int right = std::min(1, mChannels - 1);
     for (std::int64_t i = 0; i < count; ++i)
         mWindow.push_back({sane(samples[i * mChannels]), sane(samples[i * mChannels + right])});

@@ -34,6 +34,7 @@ public:
 private:
     explicit SoundReader(std::string bytes) : mBytes(std::move(bytes)) {}
     bool start();
+    bool seek(std::int64_t frame);
     void decode(std::int64_t first, std::int64_t count);
 
     std::string mBytes;

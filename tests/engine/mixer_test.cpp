@@ -57,10 +57,10 @@ protected:
 TEST_F(Mixing, ASeekIsExactToTheSampleInEveryFormat)
 {
     for (const int format : {mp3, ogg, flac}) {
-        sound.playMusic(sweep({3 * rate, rate, format}));
-        const std::vector<float> whole = hear(3 * rate);
+        sound.playMusic(sweep({12 * rate, rate, format}));
+        const std::vector<float> whole = hear(12 * rate);
         EXPECT_NEAR(whole[rate], sweepAt(1), 0.02) << "no delay at the start of " << format;
-        for (const int frame : {100'001, 7, 50'000}) {
+        for (const int frame : {200'001, 7, 50'000, 90'000, 130'000, 520'000}) {
             sound.seekMusic(1.0 * frame / rate);
             const std::vector<float> expected(whole.begin() + frame, whole.begin() + frame + 3000);
             EXPECT_THAT(hear(3000), Pointwise(FloatNear(1e-3f), expected)) << format << " at " << frame;

@@ -1,0 +1,81 @@
+#include "engine/core/director.h"
+#include "engine/core/wall_clock.h"
+#include "engine/io/files.h"
+#include "engine/net/downloader.h"
+#include "engine/net/network.h"
+#include "tests/support/journey.h"
+
+namespace kestrune {
+namespace {
+
+TEST(Session, AFramesWritesSurviveACrash)
+{
+    Installation app;
+    app.options.emptyScene = true;
+    app.launch([](Driver& game) {
+        runningScene()->setTouchListener({.ended = [](const Touch&) { store().setInt("bought", 1); }});
+        game.tap(Vec2{10, 10});
+        store().setInt("in the frame of the crash", 1);
+        _exit(0);
+    });
+    app.withStore([](KeyValueStore& saved) {
+        EXPECT_TRUE(saved.contains("bought"));
+        EXPECT_FALSE(saved.contains("in the frame of the crash"));
+    });
+}
+
+TEST(Session, ThePlayerIsToldOfADamagedSaveOnce)
+{
+    Installation app;
+    files::write(app.folder / "save.db", std::string(5000, 'x'));
+    app.launch([](Driver& game) {
+        game.wait(8);
+        EXPECT_TRUE(game.shows("was damaged"));
+        EXPECT_TRUE(game.tap("hostDamagedSaveAccept"));
+        EXPECT_FALSE(game.find("hostDamagedSave"));
+    });
+    app.launch([](Driver& game) { EXPECT_FALSE(game.find("hostDamagedSave")); });
+}
+
+TEST(Session, AnswersArriveAndTheWallClockRunsInTheBackground)
+{
+    Driver game({.now = 1000, .emptyScene = true});
+    game.background();
+    files::write(files::writablePath() + "source", "bytes");
+    bool arrived = false;
+    downloadFile({fileUrl(files::writablePath() + "source"), files::writablePath() + "copy"},
+                 {.onSuccess = [&] { arrived = true; }});
+    game.frame();
+    EXPECT_TRUE(arrived);
+
+    float played = 0;
+    runningScene()->schedule("sum", 0, [&](float seconds) { played += seconds; });
+    game.wait(5);
+    game.skip(60);
+    game.foreground();
+    game.wait(1);
+    EXPECT_EQ(nowSeconds(), 1066);
+    EXPECT_NEAR(played, 1 - game.frameSeconds(), 1e-4);
+}
+
+TEST(Driver, ATapGoesToTheFrontMostTargetThatCanBeSeen)
+{
+    Driver game({.emptyScene = true});
+    std::string tapped;
+    for (const auto& [label, x] : {std::pair{'a', 100}, {'b', 300}, {'c', 500}, {'d', 5000}}) {
+        auto* node = make<Node>();
+        node->setName("button");
+        node->setContentSize({50, 50});
+        node->setPosition({x, 100});
+        node->setVisible(label != 'c');
+        node->setTouchListener(
+            {.began = [node](const Touch& touch) { return node->containsWorldPoint(touch.location); },
+             .ended = [&tapped, label = label](const Touch&) { tapped += label; }});
+        runningScene()->addChild(node);
+    }
+    EXPECT_TRUE(game.tap("button"));
+    EXPECT_EQ(tapped, "b");
+}
+
+} // namespace
+} // namespace kestrune

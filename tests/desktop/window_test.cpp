@@ -1,0 +1,148 @@
+#include "desktop/frame_loop.h"
+#include "desktop/session.h"
+#include "desktop/window.h"
+#include "engine/core/director.h"
+#include "engine/core/input.h"
+#include "engine/core/main_queue.h"
+#include "engine/io/temp_folder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <deque>
+
+namespace kestrune::desktop {
+namespace {
+
+/// An X server of the test's own, on a free display.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        int ends[2];
+        if (pipe(ends) != 0 || (mServer = fork()) < 0) return;
+        if (mServer == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp", "-noreset", nullptr);
+            _exit(1);
+        }
+        close(ends[1]);
+        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
+            number += digit;
+        close(ends[0]);
+    }
+    ~VirtualDisplay()
+    {
+        if (mServer > 0 && kill(mServer, SIGTERM) == 0) waitpid(mServer, nullptr, 0);
+    }
+
+    std::string number;
+
+private:
+    pid_t mServer = -1;
+};
+
+/// The lane keys know the play field by this name.
+class BlockLayer : public Layer {};
+
+/// Notes what reaches it, with places in percent of the design size.
+class ListeningScene : public Scene {
+public:
+    explicit ListeningScene(std::string& heard)
+    {
+        const auto note = [&heard](const char* what, Vec2 at) {
+            heard += fmt::format("{} {:.0f},{:.0f};", what, 100 * at.x / windowSize().width,
+                                 100 * at.y / windowSize().height);
+            return true;
+        };
+        setTouchListener(
+            {.began = [=](const Touch& touch) { return note("down", touch.location); },
+             .ended = [=](const Touch& touch) { note("up", touch.location); },
+             .wheeled = [=](Vec2 at, float notches) { return note(notches > 0 ? "away" : "toward", at); }});
+        setKeyListener({.released = [&heard](Key key) { heard += key == Key::Back ? "back;" : "other;"; },
+                        .typed = [&heard](std::string_view text) { heard += text; }});
+    }
+};
+
+struct Step {
+    std::string xdotool; ///< carried out on the game's window
+    std::string expected;
+    std::function<bool()> done = [] { return true; };
+};
+
+/// Plays the steps between the frames of the real loop, which runs its queue also in the background.
+class Player {
+public:
+    Player(std::deque<Step> steps, std::string& heard) : mSteps(std::move(steps)), mHeard(heard) { begin(); }
+
+private:
+    void begin()
+    {
+        if (mSteps.empty()) return director().end();
+        mHeard.clear();
+        EXPECT_EQ(std::system(("xdotool search --name '^Kestrune$' " + mSteps.front().xdotool).c_str()), 0);
+        mGiveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        postToMain([this] { look(); });
+    }
+
+    void look()
+    {
+        const Step& step = mSteps.front();
+        const bool done = mHeard.size() >= step.expected.size() && step.done();
+        if (!done && std::chrono::steady_clock::now() < mGiveUpAt) return postToMain([this] { look(); });
+        EXPECT_TRUE(done) << step.xdotool;
+        EXPECT_EQ(mHeard, step.expected) << step.xdotool;
+        mSteps.pop_front();
+        if (!done) mSteps.clear();
+        begin();
+    }
+
+    std::deque<Step> mSteps;
+    std::string& mHeard;
+    std::chrono::steady_clock::time_point mGiveUpAt;
+};
+
+TEST(RealWindow, ClicksKeysAndTheWindowsLifeReachTheGame)
+{
+    const VirtualDisplay display;
+    ASSERT_NE(display.number, "") << "Xvfb did not start";
+    setenv("DISPLAY", (':' + display.number).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    std::string heard;
+    const TempFolder folder;
+    Window window;
+    Session session;
+    ASSERT_EQ(session.open(folder.path()), "");
+    ASSERT_EQ(window.open(Window::Kind::OnScreen, {360, 640}, application()->glAttributes()), "");
+    ASSERT_TRUE(session.launch(window.pixelSize()));
+    director().replaceScene(make<ListeningScene>(heard));
+
+    const auto then = [](std::function<void()> change) { return [change] { return change(), true; }; };
+    Player player(
+        {
+            {"windowfocus --sync", ""},
+            {"mousemove --window %1 90 128 click 1", "down 25,80;up 25,80;"},
+            {"mousemove --window %1 180 320 click 4", "away 50,50;"},
+            {"key --window 0 d Escape", "back;", then([] { runningScene()->addChild(make<BlockLayer>()); })},
+            {"key --window 0 d k", "down 12,35;up 12,35;down 88,35;up 88,35;",
+             then([] { director().getInput().setTakingText(true); })},
+            {"windowsize 720 640", "", [] { return director().getFrameSize().width == 720; }},
+            {"mousemove --window %1 270 128 click 1", "down 25,80;up 25,80;"}, // between two black bars
+            {"key --window 0 d f", "df"},
+            {"windowunmap", "", [] { return !director().isAnimating(); }},
+            {"windowmap", "", [] { return director().isAnimating(); }},
+        },
+        heard);
+    runFrameLoop(session, window);
+}
+
+} // namespace
+} // namespace kestrune::desktop
