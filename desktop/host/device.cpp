@@ -17,6 +17,8 @@ namespace {
 
 const Setting channelSetting{"channel", "desktop", "the distribution channel, such as GP, Xiaomi or Vivo"};
 const Setting countrySetting{"country", "", "the device's country as two capitals; empty for the locale's"};
+const Setting languageSetting{
+    "language", "", "the language until one is chosen in the game, such as de or zh_TW; empty for the locale's"};
 const Setting launchLinkSetting{"launch_link", "", "the link that the game was opened with"};
 const Setting memorySetting{"memory", "0", "the device's memory in megabytes; 0 for this machine's"};
 
@@ -37,17 +39,27 @@ std::int64_t totalMemory()
     return given > 0 ? given : megabytesOf(_SC_PHYS_PAGES);
 }
 
-/// "DE" for the locale de_DE.UTF-8; empty for one without a country.
+/// Such as "de_DE.UTF-8".
+std::string locale()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const std::string value = environment(name); !value.empty()) return value;
+    return "";
+}
+
+/// "DE" for that locale; empty for one without a country.
 std::string country()
 {
     if (!countrySetting.is("")) return countrySetting.value();
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const std::string locale = environment(name);
-        if (locale.empty()) continue;
-        const std::size_t mark = locale.find('_');
-        return mark == std::string::npos ? "" : locale.substr(mark + 1, 2);
-    }
-    return "";
+    const std::size_t mark = locale().find('_');
+    return mark == std::string::npos ? "" : locale().substr(mark + 1, 2);
+}
+
+std::string language()
+{
+    const std::string name = languageSetting.is("") ? locale() : languageSetting.value();
+    if (name.starts_with("zh_TW") || name.starts_with("zh_HK")) return "TW";
+    return name.starts_with("id") ? "in" : name.substr(0, 2);
 }
 
 /// Such as "Europe/Berlin".
@@ -67,6 +79,7 @@ void offerFacts(DesktopHost& host)
     using hostClass::toolkit;
     host.offer(hostClass::device, "getTotalMemory", totalMemory);
     host.offer(hostClass::device, "getMemoryFree", [] { return megabytesOf(_SC_AVPHYS_PAGES); });
+    host.offer(hostClass::device, "getCurrentLanguage", language);
     host.offer(toolkit, "getCurVersionName", [] { return std::string(KESTRUNE_VERSION); });
     host.offer(toolkit, "getRecipeStr", [] { return launchLinkSetting.value(); });
     host.offer(toolkit, "getChannel", [] { return channelSetting.value(); });

@@ -117,6 +117,7 @@ std::vector<CallOut> toolkitCallsOut()
         {[=] { see(kit->loadMusic("a.mp3", 7)); }, "doLoad(a.mp3, 7)", "97.5"},
         {[=] { kit->deleteUserDefault(); }, "deleteUserDefault()"},
         {[=] { std::thread([=] { see(kit->getCDNParamList().at(1)); }).join(); }, "getCDNParamList()", "B: 2"},
+        {[=] { see(device->getCurrentLanguage()); }, nullptr, "de"},
         {[=] { see(*device->getTotalMemory(), *device->getMemoryFree()); }, nullptr, "5000000000 512"},
     };
 }

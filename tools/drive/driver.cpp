@@ -11,6 +11,7 @@
 #include "engine/io/files.h"
 #include "engine/io/temp_folder.h"
 #include "engine/net/network.h"
+#include "game/ui/multi_language_manager.h"
 
 #include <cmath>
 
@@ -42,7 +43,10 @@ struct Driver::State {
 
         session.host().recordCalls();
         if (!session.launch(options.size)) return "the game could not start";
-        if (options.emptyScene) director().replaceScene(make<Scene>());
+        if (options.emptyScene) {
+            MultiLanguageManager::getInstance()->init("data/language_support.json");
+            director().replaceScene(make<Scene>());
+        }
         session.runFrame(0);
         return {};
     }

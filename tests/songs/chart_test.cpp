@@ -1,0 +1,130 @@
+#include "engine/io/files.h"
+#include "game/songs/block_chart.h"
+#include "game/songs/classic_chart.h"
+#include "game/songs/song_manger.h"
+#include "game/state/base64.h"
+#include "tests/songs/baked_server.h"
+#include "tests/support/journey.h"
+
+#include <fmt/core.h>
+
+namespace kestrune {
+namespace {
+
+TEST(ClassicChart, TokensGiveNamesLengthsAndDurations)
+{
+    const struct {
+        const char* token;
+        float length;
+        int units;
+        bool rest;
+    } cases[] = {{"c1[K]", 1, 16, false},   {"(c1&e1)[L]", 2, 8, false}, {"c1~e1[K]", 1, 16, false},
+                 {"O[KL]", 1, 24, true},    {"empty[QO]", 1, 513, true}, {"c1", 0, 0, false},
+                 {"c1[K][L]", 1, 24, false}};
+    for (const auto& each : cases) {
+        const SongNoteModel* note = SongNoteModel::create(each.token);
+        EXPECT_EQ(note->getLength(), each.length) << each.token;
+        EXPECT_EQ(note->getNoteBeats(), each.units) << each.token;
+        EXPECT_EQ(note->getIsEmpty(), each.rest) << each.token;
+    }
+}
+
+TEST(ClassicChart, TimesComeFromTheListsTempoAndUnreadableChartsChangeNothing)
+{
+    const auto chart = [](int baseBeats) {
+        return orvuSaveData(fmt::format(
+            R"({{"chapters":[7,{{"bpm":60,"baseBeats":{},"periods":[{{"main":"c1[K],,empty[K],d1[L],"}}]}}]}})",
+            baseBeats));
+    };
+    SongModel song;
+    EXPECT_FALSE(readClassicChart(song, chart(16))); // no tempo
+    song.setBPM(120);
+    ASSERT_TRUE(readClassicChart(song, chart(16)));
+    for (const std::string& broken : {chart(0), std::string("!"), orvuSaveData("[]")})
+        EXPECT_FALSE(readClassicChart(song, broken));
+
+    const auto& notes = song.chapters.at(0)->periods.at(0)->mainNotes;
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[2]->getPlayTime(), 0.25f);
+    EXPECT_EQ(notes[1]->getTileLength(), 2);
+    EXPECT_EQ(song.getSpecialBlockIndex(), 2);
+}
+
+TEST(ClassicChart, AGeneratedChartFillsItsTimeWithinItsLimits)
+{
+    SongModel song;
+    song.setBPM(120);
+    generateChart(song, 30);
+    float rows = 0;
+    int run = 0;
+    for (const auto& note : song.chapters[0]->periods[0]->mainNotes) {
+        rows += note->getTileLength();
+        run = note->getNoteStr().starts_with('c') ? run + 1 : 0;
+        EXPECT_LE(run, 4);
+    }
+    EXPECT_THAT(rows, testing::AnyOf(120, 121));
+    generateChart(song, 100000);
+    EXPECT_EQ(song.getTilesNum(), 2000);
+    song.setBPM(0);
+    EXPECT_EQ(generateChart(song, 30), 0);
+}
+
+BlockChart blocksOf(std::string_view tempos, std::string_view notes)
+{
+    return readBlockChart(fmt::format(R"({{"time":[{}],"note":[{},{{"beat":[99,0,1]}}]}})", tempos, notes));
+}
+
+TEST(BlockChart, TempoChangesShiftAndShortenTiles)
+{
+    const BlockChart chart =
+        blocksOf(R"({"beat":[0,0,1],"bpm":120.0},{"beat":[4,0,1],"bpm":0.0},{"beat":[8,0,1],"bpm":240.0})",
+                 R"({"beat":[5,1,0]},{"beat":[8,1,2],"endbeat":[10,1,2]},{"beat":[12,0,1],"endbeat":[13,0,1]})");
+    ASSERT_EQ(chart.blocks.size(), 3u);
+    EXPECT_EQ(chart.blocks[0]->getBlockBeatNum(), 5);
+    EXPECT_EQ(chart.blocks[1]->getBlockSurplusNum(), -0.25f);
+    EXPECT_EQ(chart.blocks[1]->getBlockTime(), 4.25f);
+    EXPECT_EQ(chart.blocks[1]->getBlockLength(), 2);
+    EXPECT_EQ(chart.blocks[2]->getBlockLength(), 1.5f);
+    EXPECT_EQ(blocksOf(R"({"beat":[0,0,1],"bpm":120})", "{}").tempo, 100);
+}
+
+TEST(BlockChart, ControlEntriesMarkTheTilesOfTheirBeat)
+{
+    const BlockChart chart = blocksOf("", R"({"beat":[1,0,1],"column":3,"dir":2},{"beat":[1,0,1],"column":4,"dir":4},
+        {"beat":[2,0,1],"column":4,"dir":8},{"beat":[2,0,1],"column":1,"endbeat":[4,0,1]},{"beat":[2,0,1],"column":2},
+        7,{"beat":[5,0,1],"column":4,"dir":33},{"beat":[5,0,1],"dir":32})");
+    ASSERT_EQ(chart.blocks.size(), 4u);
+    EXPECT_EQ(chart.rows, 3);
+    EXPECT_EQ(chart.blocks[0]->getBlockMoveNum(), -1);
+    EXPECT_FLOAT_EQ(chart.blocks[0]->getBlockSpeed(), 1.1f);
+    EXPECT_EQ(chart.blocks[1]->getBlockColumn(), 2);
+    EXPECT_EQ(chart.blocks[1]->getBlockPropNum(), 8);
+    EXPECT_EQ(chart.blocks[3]->getBlockNoteStr(), "d");
+    EXPECT_EQ(chart.blocks[3]->getBlockBigNum(), 1);
+}
+
+TEST(BakedCharts, EverySongLoadsWithTheTileCountOfItsRow)
+{
+    const Driver game({.emptyScene = true});
+    SongManger& songs = *SongManger::getInstance();
+    int checked = 0;
+    for (const SongModel* song : songs.getSongList()) {
+        if (song->getItemType() != itemType::Song) continue;
+        const std::string chart = fmt::format("song/{}_n.mc", song->getID());
+        if (songs.isNewSongJson(song->getID()) && !files::exists(chart)) {
+            files::createDirectory(files::writablePath() + "song");
+            files::write(files::writablePath() + chart, files::read(bakedServerFile(chart)).value_or(""));
+        }
+        songs.loadSong(song->getID());
+        int tiles = 0;
+        while (const SongNoteModel* note = songs.nextTile())
+            tiles += !note->getIsEmpty();
+        EXPECT_EQ(song->getIsNewSongJson() ? song->getTilesNewNum() : tiles, song->getTilesNum()) << song->getID();
+        EXPECT_TRUE(song->getIsNewSongJson() || songs.getIsSongFinished()) << song->getID();
+        ++checked;
+    }
+    EXPECT_GE(checked, 36);
+}
+
+} // namespace
+} // namespace kestrune
