@@ -89,7 +89,7 @@ void FullAdsHandler::onCallAdsCanceld()
 
 void FullAdsHandler::cleanFullCallbacks()
 {
-    mGoOn = nullptr;
+    mGoOn = mOnPopScene = nullptr;
     unschedule(endKey);
     MobileAdsLibrary::getInstance()->slots().interstitialClosed.clear();
 }

@@ -37,11 +37,15 @@ public:
 
     const Callback& getFullCancelCallback() const { return mGoOn; }
     void setFullCancelCallback(Callback goOn) { mGoOn = std::move(goOn); }
+    /// Kept for its owner until the flow ends; the handler does not run it.
+    const Callback& getOnPopSceneCallback() const { return mOnPopScene; }
+    void setOnPopSceneCallback(Callback callback) { mOnPopScene = std::move(callback); }
 
 private:
     void onCallAdsCanceld();
 
     Callback mGoOn;
+    Callback mOnPopScene;
     Weak<Node> mBlocker;
 };
 

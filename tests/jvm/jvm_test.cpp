@@ -163,9 +163,12 @@ std::vector<CallIn> adsCallsIn()
 {
     auto* slots = &MobileAdsLibrary::getInstance()->slots();
     const auto park = [](auto& slot) { return [&slot] { slot.park(seeing("ran")); }; };
+    const auto allowRetry = [] { gameData().setLastRequestActivityTime(0); };
+    const auto seeRetries = [] { see("time requests", gameData().getRequestActivityTimes()); };
     return {
-        {"AdmobLibrary.onBannerShow", ""},
-        {"AdmobLibrary.onFullAdsLoaded", ""},
+        {"AdmobLibrary.onBannerShow", "time requests 1", allowRetry, seeRetries},
+        {"AdmobLibrary.onFullAdsLoaded", "time requests 2", allowRetry, seeRetries},
+        {"AdmobLibrary.onRewardedAdLoadedFinish", "change_video_visible time requests 3", allowRetry, seeRetries},
         {"AdmobLibrary.onInterstitialClickClosed", "", park(slots->interstitialClosed)},
         {"AdmobLibrary.onInterstitialClosed", "ran"},
         {"AdmobLibrary.onInterstitialClosed", ""},
