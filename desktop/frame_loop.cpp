@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace kestrune::desktop {
 namespace {
@@ -27,6 +28,7 @@ public:
 
     void run()
     {
+        mSound.open();
         while (!director().isEnding() && takeEvents()) {
             mSession.setHasSoundDevice(mSound.isOpen());
             mSession.runFrame(monotonicSeconds());
@@ -54,11 +56,26 @@ private:
     void followWindow(int change)
     {
         switch (change) {
-        case SDL_WINDOWEVENT_MINIMIZED: return mSession.enterBackground();
+        case SDL_WINDOWEVENT_MINIMIZED: return goToBackground();
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: return mSession.enterForeground();
+        case SDL_WINDOWEVENT_SHOWN: return comeBack();
         }
+    }
+
+    /// The device is given up meanwhile: feeding it silence costs more than all the rest.
+    void goToBackground()
+    {
+        if (mSession.isInBackground()) return;
+        mSession.enterBackground();
+        mHadSound = mSound.isOpen();
+        mSound.close();
+    }
+
+    void comeBack()
+    {
+        if (std::exchange(mHadSound, false)) mSound.open();
+        mSession.enterForeground();
     }
 
     void show()
@@ -79,6 +96,7 @@ private:
     SoundDevice mSound;
     Renderer mRenderer;
     double mNextFrameAt = 0;
+    bool mHadSound = false;
 };
 
 } // namespace

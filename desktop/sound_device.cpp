@@ -26,7 +26,7 @@ double monotonicSeconds()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-SoundDevice::SoundDevice()
+void SoundDevice::open()
 {
     const SDL_AudioSpec format{.freq = Mixer::sampleRate,
                                .format = AUDIO_F32SYS,

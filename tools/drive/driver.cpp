@@ -52,11 +52,19 @@ struct Driver::State {
     }
 };
 
+void setDriverDefaults()
+{
+    desktop::setDesktopDefaults();
+    settings::setDefault("language", "en");
+    settings::setDefault("country", "US");
+    settings::setDefault("memory", "4096");
+}
+
 Driver::Driver(DriverOptions options) : mState(std::make_unique<State>())
 {
     State& state = *mState;
     state.options = std::move(options);
-    desktop::setDesktopDefaults();
+    setDriverDefaults();
     seedRandom(state.options.seed);
     setWallClock(
         [&state] { return state.options.now * 1000 + std::llround((state.elapsed() + state.skipped) * 1000); });

@@ -124,6 +124,9 @@ private:
     std::unique_ptr<State> mState;
 };
 
+/// The desktop's defaults, but for those that would make a run depend on the machine.
+void setDriverDefaults();
+
 /// What a label says; "" for any other node.
 std::string textOf(const Node& node);
 /// What a sprite shows; "" for any other node.

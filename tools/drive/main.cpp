@@ -1,5 +1,4 @@
 #include "desktop/command_line.h"
-#include "desktop/session.h"
 #include "engine/io/number_text.h"
 #include "tools/drive/commands.h"
 
@@ -58,7 +57,7 @@ void runScript(Driver& driver, std::istream& script)
 
 int main(int argc, char** argv)
 {
-    desktop::setDesktopDefaults();
+    setDriverDefaults();
     DriverOptions options;
     std::string scriptPath;
     const desktop::CommandLine line = commandLine(options, scriptPath);
