@@ -6,6 +6,7 @@
 #include "engine/core/notifications.h"
 #include "engine/io/files.h"
 #include "engine/text/text_style.h"
+#include "game/app/splash_scene.h"
 #include "game/platform/mobile_ads_library.h"
 #include "game/state/device_manager.h"
 #include "game/state/game_config.h"
@@ -58,9 +59,7 @@ bool AppDelegate::onLaunched()
     GameConfig::setDesignDeviceSize({720, 1280});
     GameConfig::adpativeScreen();
 
-    // TODO(app): director().replaceScene(make<SplashScene>()), which also loads the language
-    MultiLanguageManager::getInstance()->init("data/language_support.json");
-    director().replaceScene(make<Scene>());
+    director().replaceScene(make<SplashScene>());
     return true;
 }
 

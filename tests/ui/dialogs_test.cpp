@@ -48,9 +48,9 @@ TEST_F(Dialogs, ChoosingALanguageRelabelsTheScreenAndIsSaved)
 {
     ASSERT_EQ(openScreen(game, "LanguageSetScene"), "");
     EXPECT_TRUE(game.shows("Language"));
-    game.tapText("Deutsch");
-    EXPECT_TRUE(game.shows("Sprache"));
-    EXPECT_EQ(store().getInt("game_lang"), 4);
+    game.tapText("Español");
+    EXPECT_TRUE(game.shows("Idioma"));
+    EXPECT_EQ(store().getInt("game_lang"), 5);
     EXPECT_EQ(game.findAll("set/closeBtn.png").size(), 1u);
     game.tap("set/closeBtn.png");
     EXPECT_EQ(game.find("LanguageSetScene"), nullptr);

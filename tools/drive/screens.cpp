@@ -40,6 +40,10 @@ std::string openScreen(Driver& driver, const std::string& className)
     constexpr double popInSeconds = 0.5;
     const auto opener = openers().find(className);
     if (opener == openers().end()) return "there is no screen named " + className;
+    if (driver.scene() == "SplashScene") { // it would soon take the screen away with it
+        director().replaceScene(make<Scene>());
+        driver.frame();
+    }
     opener->second(driver);
     if (!driver.until(className)) return className + " did not appear";
     driver.wait(popInSeconds);
