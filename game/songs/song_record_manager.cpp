@@ -153,4 +153,11 @@ void SongRecordManager::replaceCustomSence()
     // TODO(play): director().replaceScene(GameLoadScene::create(false));
 }
 
+int playedSongId()
+{
+    if (const SongModel* song = SongManger::getInstance()->getSong()) return song->getID();
+    const SongRecordModel* record = SongRecordManager::getInstance()->getCurPlaySong();
+    return record ? record->getID() : 0;
+}
+
 } // namespace kestrune

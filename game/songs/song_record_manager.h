@@ -85,4 +85,7 @@ private:
     std::array<NoteSong, noteSongCount> mNoteSongs;
 };
 
+/// The song whose chart is loaded, else the one last started, else 0.
+int playedSongId();
+
 } // namespace kestrune

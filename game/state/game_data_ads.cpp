@@ -7,7 +7,6 @@
 #include "game/platform/iap_platform_delegate.h"
 #include "game/platform/mobile_ads_library.h"
 #include "game/platform/video_ads_handler.h"
-#include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
 #include "game/state/products.h"
@@ -28,13 +27,6 @@ BusyMask videoMask({.name = "mVideoMcSp", .opacity = 0, .depth = 9999});
 BusyMask requestMask({.name = "mRequestMcSp", .opacity = 100, .depth = 99999, .spinner = true});
 BusyMask loginMask({.name = "mLoginMcSp", .opacity = 100, .depth = 99999, .spinner = true});
 BusyMask moneyMask({.name = "mMoneyMcSp", .opacity = 100, .depth = 99999});
-
-int playedSongId()
-{
-    if (const SongModel* song = SongManger::getInstance()->getSong()) return song->getID();
-    const SongRecordModel* record = SongRecordManager::getInstance()->getCurPlaySong();
-    return record ? record->getID() : 0;
-}
 
 bool passesSongEndGate(bool returningPlayer)
 {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/result/notes_chest.h"
+#include "game/ui/layout.h"
+#include "game/ui/progress_bar.h"
+
+namespace kestrune {
+
+/// The defaults are those of the song list and the result screen.
+struct ChestPlateLook {
+    std::string_view plate = "eggReward/ac_dise.png";
+    std::string_view fill = "eggReward/ac_jdt1.png";
+    std::string_view track = "eggReward/ac_jdt2.png";
+    float captionIndent = 231; ///< to the left of the bar's middle
+    float chestInset = 190;    ///< from the plate's right edge
+};
+
+/// The button that shows the way to the next notes chest, and its pieces.
+struct NotesChestPlate {
+    MySprite* button;
+    kvoUIProgressBar* bar;
+    Sprite* noteIcon;
+    Sprite* chestIcon;
+};
+
+/// The caller places the button. A tap clicks and runs `onTap`; without one it opens the chest.
+NotesChestPlate notesChestPlate(const NotesChest& chest, const ChestPlateLook& look = {},
+                                std::function<void()> onTap = {});
+
+/// The picture of the chest after this one, with a lock until this one is full.
+Sprite* nextChestIcon(const NotesChest& chest);
+/// Fills a bar, running over the stretch that the last song's notes have added.
+void showChestProgress(kvoUIProgressBar& bar, const NotesChest& chest);
+
+} // namespace kestrune
