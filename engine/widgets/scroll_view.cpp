@@ -94,6 +94,7 @@ bool ScrollView::onTouchBegan(const Touch& touch)
 
 void ScrollView::onTouchMoved(const Touch& touch)
 {
+    if (!mDraggable) return;
     mDragged = mDragged || alongAxis(touch.location - touch.start).length() > dragThreshold;
     if (mDragged) dragBy(toLocal(touch.location) - toLocal(touch.previous));
 }

@@ -1,0 +1,139 @@
+#include "game/app/home_scene.h"
+#include "game/home/level_layer.h"
+#include "game/home/search_layer.h"
+#include "game/platform/firebase_analytics_service.h"
+#include "game/songs/song_manger.h"
+#include "game/state/game_data.h"
+
+#include <algorithm>
+
+namespace kestrune {
+namespace {
+
+constexpr int pageDepth = 88;
+constexpr float buttonWidth = 180;
+
+struct PageButton {
+    std::string_view page;
+    std::string_view icon;
+};
+
+/// From the left.
+constexpr PageButton pageButtons[] = {
+    {HomeScene::songsPage, "sy_ic_9"},
+    {HomeScene::shopPage, "sy_ic_10"},
+    {HomeScene::leaderboardPage, "sy_ic_11"},
+    {HomeScene::searchPage, "sy_ic_13"},
+};
+
+Node* addRadOrg(Node& button, std::string_view name)
+{
+    Node& icon = *button.getChildByName("icon");
+    return place(icon, kvo_CreateSprite("storeDialog/jbgm_ic_1.png"),
+                 {.at = perVec(icon, 1, 0.8f) - Vec2{12, 5}, .name = name});
+}
+
+bool shopHasNews()
+{
+    return !gameData().getSaleDotSign() || gameData().getFreeGetCoinCount() >= 1;
+}
+
+} // namespace
+
+void HomeScene::addBottomBar()
+{
+    float right = windowCentre().x - buttonWidth;
+    for (const auto& [page, icon] : pageButtons) {
+        MySprite* button = kvo_CreateMySprite(
+            "homeScene/sy_bt_5.png", [this](MySprite* sender) { clickBottomEvent(*sender); }, EClickEffect::None);
+        place(*this, button, {.at = {right, 0}, .anchor = Anchor::BottomRight, .depth = 99, .name = page});
+        place(*button, make<Sprite>(), {.at = centre(*button), .depth = 1, .name = "icon"});
+        showPageButton(page, page == mPage);
+        right += buttonWidth;
+    }
+    if (shopHasNews()) mShopDot = addRadOrg(*getChildByName(shopPage), "hongdian");
+    if (!gameData().getSearchDotSign()) mSearchDot = addRadOrg(*getChildByName(searchPage), "mSearchDotSp");
+}
+
+void HomeScene::showPageButton(std::string_view page, bool selected)
+{
+    const std::string icon(std::ranges::find(pageButtons, page, &PageButton::page)->icon);
+    auto* button = getChildByName<Sprite>(page);
+    updateImg(button, selected ? skinPicture("sy_bt_4.png") : "homeScene/sy_bt_5.png");
+    updateImg(button->getChildByName<Sprite>("icon"),
+              selected ? skinPicture(icon + ".png") : "homeScene/" + icon + "_2.png");
+}
+
+void HomeScene::clickBottomEvent(MySprite& sender)
+{
+    if (sender.getName() == mPage) return;
+    showPageButton(mPage, false);
+    mPage = sender.getName();
+    showPageButton(mPage, true);
+    if (mPage == searchPage && mSearchDot) {
+        gameData().setSearchDotSign(true);
+        mSearchDot->setVisible(false);
+    }
+    if (mPage == shopPage) {
+        gameData().setSaleDotSign(true);
+        closeRadOrg();
+    }
+    const bool tabWillSound = mPage == songsPage && gameData().getHomeListViewType() != 1;
+    if (!tabWillSound) playSound(pageSound);
+    updateHomeLayer(mPage);
+}
+
+void HomeScene::updateHomeLayer(std::string_view page)
+{
+    if (page == songsPage) showSongsPage();
+    if (page == leaderboardPage) showLeaderboardPage();
+    if (page == searchPage) showSearchPage();
+    if (page == shopPage) showShopPage();
+
+    if (page != songsPage) {
+        removeTabStrip();
+        discard(mLevelLayer);
+    }
+    if (page != searchPage) discard(mSearchPage);
+    if (page != shopPage) discard(mShopPage);
+    // The leaderboards keep what they have fetched.
+    if (mLeaderboardPage) mLeaderboardPage->setVisible(page == leaderboardPage);
+    updateTurntableUI(page == songsPage);
+}
+
+void HomeScene::showSongsPage()
+{
+    addTabStrip();
+    gameData().setIsFirstCreateSongList(true);
+    if (opensAtTheTop()) gameData().setHomeListViewOffsetY(GameData::noListOffset);
+    mLevelLayer = place(*this, make<LevelLayer>(), {.depth = pageDepth, .name = "mLevelLayer"});
+    clickTabEvent(gameData().getHomeListViewType() - 1);
+}
+
+void HomeScene::showLeaderboardPage()
+{
+    FirebaseAnalyticsService::getInstance()->trackEvent("Leaderboard_Enter");
+    gameData().showTabFullAd();
+    // TODO(backend): if (!mLeaderboardPage)
+    //     mLeaderboardPage = place(*this, make<PkDialog>(), {.depth = pageDepth, .name = "mPkDialog"});
+}
+
+void HomeScene::showSearchPage()
+{
+    gameData().setCurSongMethod("search_song_list");
+    gameData().showTabFullAd();
+    mSearchPage = place(*this, SearchLayer::create(), {.depth = 98});
+}
+
+void HomeScene::showShopPage()
+{
+    gameData().showTabFullAd();
+    // TODO(shop): mShopPage = place(*this, ShopDialog::create(), {.depth = pageDepth, .name = "mStoreDialog"});
+}
+
+void HomeScene::closeRadOrg()
+{
+    if (mShopDot) mShopDot->setOpacity(shopHasNews() ? 255 : 0);
+}
+
+} // namespace kestrune

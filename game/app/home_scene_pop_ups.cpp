@@ -1,0 +1,98 @@
+#include "game/app/home_scene.h"
+#include "game/home/pop_up_chain.h"
+#include "game/platform/firebase_analytics_service.h"
+#include "game/platform/function_library.h"
+#include "game/ui/evaluation_dialog.h"
+
+namespace kestrune {
+namespace {
+
+void resumePreview()
+{
+    gameData().setPlayBgSong();
+}
+
+} // namespace
+
+void HomeScene::checkPop()
+{
+    const PopUpFacts facts = currentPopUpFacts();
+    switch (duePopUp(facts)) {
+    case HomePopUp::VipOffer: offerVip(facts); break;
+    case HomePopUp::DailyChallenge:
+        gameData().setIsShowDailyChallenge(true);
+        // TODO(daily): addChild(make<DailyChallengeDialog>(), 999);
+        break;
+    case HomePopUp::SignIn:
+        resumePreview();
+        // TODO(daily): place(*this, make<DailySignDialog>(), {.depth = 999, .name = "mDailyRewardDialog"});
+        break;
+    case HomePopUp::NoteRace:
+        // TODO(daily): addChild(make<NoteRaceDialog>(), 99999);
+        break;
+    case HomePopUp::Wheel:
+        resumePreview();
+        // TODO(daily): place(*this, TurntableDialog::create(0), {.depth = 999, .name = "turntableDialog"});
+        break;
+    case HomePopUp::PassCard:
+        // TODO(events): addChild(make<PassCardDialog>(), 9999);
+        break;
+    case HomePopUp::NotesChest:
+        // TODO(result): addChild(make<EggReward>(), 9999);
+        resumePreview();
+        break;
+    case HomePopUp::Task:
+        resumePreview();
+        // TODO(daily): addChild(TaskDialog::create(), 999);
+        break;
+    case HomePopUp::Recommendation:
+        recommendSong();
+        resumePreview();
+        break;
+    case HomePopUp::Rating:
+        askForRating();
+        resumePreview();
+        break;
+    case HomePopUp::None: resumePreview(); break;
+    }
+}
+
+void HomeScene::offerVip(const PopUpFacts& facts)
+{
+    gameData().setVipPopState(0);
+    if (!isRepeatVipOfferDue(facts)) {
+        gameData().setFirstVipPop(false);
+        key::firstVipPop.write(false);
+    }
+    gameData().setVipTodayPopNum(facts.vipOffersToday + 1);
+    key::vipTodayPopNum.write(gameData().getVipTodayPopNum());
+    resumePreview();
+    clickVip();
+}
+
+void HomeScene::recommendSong()
+{
+    gameData().setDailyPopSign(true, PopRecommendation);
+    // TODO(home): HomeRecommendSong
+    gameData().setRecommendDayCount(gameData().getRecommendDayCount() + 1);
+    key::recommendDayCount.write(gameData().getRecommendDayCount());
+}
+
+void HomeScene::askForRating()
+{
+    gameData().setDailyPopSign(true, PopRating);
+    gameData().setEvaluateState(0);
+    gameData().setEvaluateDayCount(gameData().getEvaluateDayCount() + 1);
+    key::evaluateDayCount.write(gameData().getEvaluateDayCount());
+    createEvaluation();
+}
+
+void HomeScene::createEvaluation()
+{
+    const std::string channel = FunctionLibrary::getInstance()->getChannel();
+    if (channel == "Xiaomi" || channel == "Vivo") return;
+    FirebaseAnalyticsService::getInstance()->trackSingleEvent("Rating_Enter", "method", "popup");
+    addChild(make<EvaluationDialog>(), 3000);
+}
+
+} // namespace kestrune
