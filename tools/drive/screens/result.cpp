@@ -17,7 +17,7 @@ void openResult(Driver&)
     records->setCurPlaySong(records->getRecord(data.getGuideSongId()));
     data.setGameOverData(3, 294, true, false, 0, 0);
     data.setNoteNumberCache(94);
-    showOnTop(GameOverDialog::create());
+    addToScene(GameOverDialog::create(), 999); // behind the pop-ups that it opens
 }
 
 const ScreenList screens{
