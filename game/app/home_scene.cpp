@@ -4,6 +4,7 @@
 #include "game/home/level_layer.h"
 #include "game/home/top_bar_layer.h"
 #include "game/platform/function_library.h"
+#include "game/result/collect_reward_dialog.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/calendar.h"
@@ -48,7 +49,9 @@ void initCompatibleLogin()
 /// The seasonal gift.
 void updateAddCoin()
 {
-    // TODO(result): two fly-ins from windowCentre(), saved, reason "xmas_reward", depth 999: 500 coins, 10 diamonds
+    const FlyIn gift{.reason = "xmas_reward", .depth = 999};
+    flyInCoins(500, gift);
+    flyInDiamonds(10, gift);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "game/home/pop_up_chain.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/platform/function_library.h"
+#include "game/result/egg_reward.h"
 #include "game/ui/evaluation_dialog.h"
 
 namespace kestrune {
@@ -38,7 +39,7 @@ void HomeScene::checkPop()
         // TODO(events): addChild(make<PassCardDialog>(), 9999);
         break;
     case HomePopUp::NotesChest:
-        // TODO(result): addChild(make<EggReward>(), 9999);
+        addChild(make<EggReward>(), 9999);
         resumePreview();
         break;
     case HomePopUp::Task:

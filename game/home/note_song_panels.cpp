@@ -2,12 +2,12 @@
 
 #include "engine/core/wall_clock.h"
 #include "game/home/search_block.h"
+#include "game/result/notes_chest_plate.h"
 #include "game/songs/down_load_layer.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/calendar.h"
 #include "game/state/game_data.h"
-#include "game/ui/progress_bar.h"
 
 #include <fmt/format.h>
 
@@ -93,31 +93,13 @@ void addNoteLine(Node& parent, Vec2 at, Node* label, float maxWidth)
 
 void addChestButton(Node& header)
 {
-    constexpr int eggKinds[] = {0, 0, 1, 0, 0, 1, 0, 0, 2};
-    const auto kindOf = [&](int egg) { return eggKinds[egg >= 0 && egg < std::ssize(eggKinds) ? egg : 0]; };
-    const int needed = 400 + 100 * kindOf(gameData().getNoteIndex());
-    const int notes = gameData().getNoteNumber();
-    const std::int64_t history = gameData().getNoteHistory();
-    const auto openChest = [] {
-        playSound(sfx::button);
-        // TODO(result): addToScene(make<EggReward>(), 999);
-    };
-
-    Node& button = *place(header, kvo_CreateMySprite("eggReward/ac_dise2.png", openChest, EClickEffect::None),
-                          {.at = {0, -10}, .anchor = Anchor::TopCentre, .depth = 99, .name = "eventBtn"});
-    const Vec2 at = perVec(button, 0.47f, 0.35f);
-    auto* bar = place(button, kvoUIProgressBar::create("eggReward/ac_jdt3.png", "eggReward/ac_jdt4.png"),
-                      {.at = at, .depth = 20, .name = "progressBar"});
-    bar->setPercentage(100.f * static_cast<float>(notes) / static_cast<float>(needed));
-    place(button, textLabel(fmt::format("{}/{}", history + notes, history + needed), 28), {.at = at, .depth = 100});
-    place(button, keyLabel("esaterday_info", 26),
-          {.at = at + Vec2{-215, 35}, .anchor = Anchor::MiddleLeft, .colour = {89, 155, 186}, .maxWidth = 440});
-    place(button, kvo_CreateSprite("eggReward/ac_yinfu.png"),
-          {.at = {at.x - bar->getProgressBg()->getWidth() / 2 - 50, centre(button).y}, .depth = 200});
-    Node& egg = *place(button,
-                       kvo_CreateSprite(fmt::format("eggReward/egg_s_{}.png", kindOf(gameData().getNoteIndex() + 1))),
-                       {.at = perVec(button, 1, 0.5f) - Vec2{60, 0}, .depth = 300});
-    if (notes < needed) place(egg, kvo_CreateSprite("eggReward/suo.png"), {.at = perVec(egg, 0.3f, 0.3f) + Vec2{0, 3}});
+    constexpr ChestPlateLook look{.plate = "eggReward/ac_dise2.png",
+                                  .fill = "eggReward/ac_jdt3.png",
+                                  .track = "eggReward/ac_jdt4.png",
+                                  .captionIndent = 215,
+                                  .chestInset = 60};
+    place(header, notesChestPlate(currentNotesChest(), look).button,
+          {.at = {0, -10}, .anchor = Anchor::TopCentre, .depth = 99, .name = "eventBtn"});
 }
 
 void showAllPlayed(Node& panel, std::function<void()> onNewDay)
@@ -183,7 +165,9 @@ Node* makeNoteSongHeader(std::function<void()> onNewDay)
     constexpr float chestButtonHeight = 115;
     Node* header = make<Node>();
     addChestButton(*header);
-    Node& panel = *place(*header, kvo_CreateMySprite("eggReward/ac_dida.png", [] {}, EClickEffect::None),
+    Node& panel = *place(*header,
+                         kvo_CreateMySprite(
+                             "eggReward/ac_dida.png", [] {}, EClickEffect::None),
                          {.at = {0, -10 - chestButtonHeight}, .anchor = Anchor::TopCentre});
     (playedCount() == songCount ? showAllPlayed : showChoice)(panel, std::move(onNewDay));
     return header;

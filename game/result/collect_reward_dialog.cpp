@@ -1,5 +1,7 @@
 #include "game/result/collect_reward_dialog.h"
 
+#include "game/home/top_bar_layer.h"
+#include "game/home/top_bar_manager.h"
 #include "game/result/icon_burst.h"
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
@@ -66,15 +68,20 @@ void CollectRewardDialog::initView()
 
 void CollectRewardDialog::addTopBar()
 {
-    // TODO(home): make<TopBarLayer>() in place of the plain node
-    mTopBar = place(*this, make<Node>(), {.at = windowSize().at(0.5f, 1), .anchor = Anchor::BottomCentre});
+    mTopBar = place(*this, make<TopBarLayer>(), {.at = windowSize().at(0.5f, 1), .anchor = Anchor::BottomCentre});
     mTopBar->runAction(act::moveBy(barInSeconds, {0, -mTopBar->getHeight()}));
 }
 
 Vec2 CollectRewardDialog::target() const
 {
-    // TODO(home): TopBarManager's getDiamondIconGlobalPos, getGoldIconGlobalPos and getPsIconGlobalPos
-    return mRewardType == Custom ? mEndPos : Vec2{};
+    const TopBarManager* bars = TopBarManager::getInstance();
+    switch (mRewardType) {
+    case Diamond: return bars->getDiamondIconGlobalPos();
+    case Gold: return bars->getGoldIconGlobalPos();
+    case Custom: return mEndPos;
+    case PassScore: return bars->getPsIconGlobalPos();
+    }
+    return {};
 }
 
 void CollectRewardDialog::onFinished()

@@ -1,3 +1,4 @@
+#include "game/app/home_scene.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/platform/function_library.h"
 #include "game/platform/watch_video.h"
@@ -85,7 +86,7 @@ void GameOverDialog::delyHomeCallBack()
     data.setIsCurPlaySongOk(false);
     data.setBannerAdsVisible(false, "");
     data.setNeedMoveToSongId(data.getCurrPlaySongIdx());
-    // TODO(home): director().replaceScene(make<HomeScene>());
+    director().replaceScene(make<HomeScene>());
 }
 
 void GameOverDialog::playNext()

@@ -1,6 +1,7 @@
 #include "engine/graphics/armature.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/text/bitmap_label.h"
+#include "game/home/top_bar_layer.h"
 #include "game/platform/ad_data.h"
 #include "game/result/game_over_dialog.h"
 #include "game/songs/song_manger.h"
@@ -91,8 +92,7 @@ void GameOverDialog::addBackground()
                         {.at = windowCentre(), .depth = -1, .name = "bg", .size = window});
     mBackground->setScale((window.width + 10) / window.width, (window.height + 10) / window.height);
     swallowTouches(*mBackground);
-    // TODO(home): place(*mBackground, make<TopBarLayer>(),
-    //     {.at = fromTop(0, 10 - topOffset), .anchor = Anchor::TopCentre, .depth = 99, .name = "mTopBarLayer"});
+    addTopBar(*mBackground, 99)->setPosition(fromTop(0, 10 - topOffset));
 }
 
 void GameOverDialog::addTitle()
