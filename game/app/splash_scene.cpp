@@ -1,6 +1,7 @@
 #include "game/app/splash_scene.h"
 
 #include "engine/graphics/progress_timer.h"
+#include "game/app/home_scene.h"
 #include "game/platform/ad_data.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/platform/function_library.h"
@@ -37,7 +38,7 @@ void reportLaunch()
 
 void goHome()
 {
-    // TODO(home): director().replaceScene(make<HomeScene>());
+    director().replaceScene(make<HomeScene>());
 }
 
 } // namespace

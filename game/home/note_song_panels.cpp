@@ -93,11 +93,11 @@ void addNoteLine(Node& parent, Vec2 at, Node* label, float maxWidth)
 
 void addChestButton(Node& header)
 {
-    constexpr ChestPlateLook look{.plate = "eggReward/ac_dise2.png",
-                                  .fill = "eggReward/ac_jdt3.png",
-                                  .track = "eggReward/ac_jdt4.png",
-                                  .captionIndent = 215,
-                                  .chestInset = 60};
+    const ChestPlateLook look{.plate = "eggReward/ac_dise2.png",
+                              .fill = "eggReward/ac_jdt3.png",
+                              .track = "eggReward/ac_jdt4.png",
+                              .captionIndent = 215,
+                              .chestInset = 60};
     place(header, notesChestPlate(currentNotesChest(), look).button,
           {.at = {0, -10}, .anchor = Anchor::TopCentre, .depth = 99, .name = "eventBtn"});
 }
