@@ -6,9 +6,10 @@ Services startServices(DesktopHost& host)
 {
     offerAnalytics(host);
     offerDevice(host);
+    offerLogin(host);
     offerRemoteConfig(host);
     Services services;
-    for (const auto start : {startAds, startBilling})
+    for (const auto start : {startAds, startBackend, startBilling})
         services.push_back(start(host));
     return services;
 }

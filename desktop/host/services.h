@@ -12,9 +12,11 @@ Services startServices(DesktopHost& host);
 // A service that keeps no state only offers its methods.
 void offerAnalytics(DesktopHost& host);
 void offerDevice(DesktopHost& host);
+void offerLogin(DesktopHost& host);
 void offerRemoteConfig(DesktopHost& host);
 
 std::unique_ptr<Service> startAds(DesktopHost& host);
+std::unique_ptr<Service> startBackend(DesktopHost& host);
 std::unique_ptr<Service> startBilling(DesktopHost& host);
 
 } // namespace kestrune::desktop

@@ -1,5 +1,8 @@
 #include "engine/io/save_file.h"
 
+#include "engine/io/files.h"
+
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 namespace kestrune {
@@ -54,6 +57,16 @@ SaveFile::Outcome SaveFile::open(const std::string& path, Values& values)
     close();
     const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
     return damaged ? Outcome::Damaged : Outcome::Failed;
+}
+
+std::string SaveFile::moveAside(const std::string& path)
+{
+    std::string aside;
+    for (int number = 1; aside.empty() || files::exists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", path, number);
+    for (const char* suffix : {"-wal", "-shm"})
+        files::rename(path + suffix, aside + suffix);
+    return files::rename(path, aside) ? aside : "";
 }
 
 void SaveFile::close()

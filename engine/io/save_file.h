@@ -8,7 +8,7 @@ struct sqlite3;
 
 namespace kestrune {
 
-/// The SQLite file behind the key-value store.
+/// Texts by key in an SQLite file, such as the one behind the key-value store.
 class SaveFile {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -27,6 +27,8 @@ public:
 
     /// Makes the file when there is none. It stays open only when it was loaded.
     Outcome open(const std::string& path, Values& values);
+    /// Gives the file and its journal the first free name, which is returned; "" when they cannot be moved.
+    static std::string moveAside(const std::string& path);
     void close();
     bool isOpen() const { return mDatabase != nullptr; }
     /// In one transaction.

@@ -15,17 +15,6 @@
 namespace kestrune {
 namespace {
 
-/// Gives the file and its journal the first free name, which is returned; "" when they cannot be moved.
-std::string moveAside(const std::string& path)
-{
-    std::string aside;
-    for (int number = 1; aside.empty() || files::exists(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", path, number);
-    for (const char* suffix : {"-wal", "-shm"})
-        files::rename(path + suffix, aside + suffix);
-    return files::rename(path, aside) ? aside : "";
-}
-
 KeyValueStore::OpenResult failure(const std::string& folder, std::string_view reason)
 {
     return {KeyValueStore::Status::Failed, fmt::format("The saved game in {} cannot be opened: {}.", folder, reason)};
@@ -55,7 +44,7 @@ struct KeyValueStore::State {
         const SaveFile::Outcome outcome = file.open(path, values);
         if (outcome == SaveFile::Outcome::Loaded) return {Status::Opened};
 
-        const std::string aside = outcome == SaveFile::Outcome::Damaged ? moveAside(path) : "";
+        const std::string aside = outcome == SaveFile::Outcome::Damaged ? SaveFile::moveAside(path) : "";
         if (aside.empty() || file.open(path, values) != SaveFile::Outcome::Loaded) return failure(folder, file.error());
         return {Status::Recovered,
                 fmt::format("Your saved game was damaged, so a new one was started. The old file is kept as {}.",

@@ -7,6 +7,8 @@
 #include "engine/io/files.h"
 #include "engine/text/text_style.h"
 #include "game/app/splash_scene.h"
+#include "game/backend/ruskaven_client_library.h"
+#include "game/platform/login_delegate.h"
 #include "game/platform/mobile_ads_library.h"
 #include "game/state/device_manager.h"
 #include "game/state/game_config.h"
@@ -27,14 +29,19 @@ void uploadIfDue()
     const MobileAdsLibrary* ads = MobileAdsLibrary::getInstance();
     const BackgroundFacts facts{
         .secondsSinceUpload = sinceUpload,
-        .playerId = "0", // TODO(backend): RuskavenClientLibrary::getInstance()->getRusKavenPlayerID()
+        .playerId = RuskavenClientLibrary::getInstance()->getRusKavenPlayerID(),
         .memory = DeviceManager::getInstance()->getTotalMemory(),
-        .loggingIn = false, // TODO(backend): LoginDelegate::getInstance()->getIsImplLogin()
+        .loggingIn = LoginDelegate::getInstance()->getIsImplLogin(),
         .dataChanged = data.getHasDataChanged(),
         .adShowing = ads->isFullAdShow() || ads->isRewardedAdShow(),
     };
     if (!uploadsInBackground(facts)) return;
-    // TODO(backend): uploadAllGameData; on success log and setLastBackgroundSaveDataTime(getServerTime()), else log
+    const auto onSuccess = [] {
+        logLine("applicationDidEnterBackground uploadAllGameData success");
+        gameData().setLastBackgroundSaveDataTime(gameData().getServerTime());
+    };
+    RuskavenClientLibrary::getInstance()->uploadAllGameData(
+        onSuccess, [] { logLine("applicationDidEnterBackground uploadAllGameData fail"); });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/graphics/armature.h"
 #include "engine/graphics/sprite_frame.h"
 #include "game/app/splash_scene.h"
+#include "game/backend/ruskaven_client_library.h"
 #include "game/platform/iap_platform_delegate.h"
 #include "game/platform/mobile_ads_library.h"
 #include "game/songs/skins.h"
@@ -53,23 +54,22 @@ void SplashScene::initStepsFunc()
     for (const char* effect : preloadedEffects)
         mSteps.emplace_back(
             [effect] { SongManger::getInstance()->proLoadEffect("sfx/" + std::string(effect) + ".mp3"); });
-    mSteps.insert(mSteps.end(),
-                  {
-                      loadStarAnimation,
-                      [] { addSheet("js_tx_1"); },
-                      loadConfetti,
-                      SongRecordManager::getInstance,
-                      SkinRecordManager::getInstance,
-                      SkinUrlManger::getInstance,
-                      [] {}, // only moves the ring
-                      [] { gameData().loadingAllSong(false); },
-                      [] {}, // TODO(backend): RuskavenClientLibrary::getInstance()->initData with two empty callbacks
-                      [] { gameData().tryInitServerTime(); },
-                      [] {}, // TODO(events): ActivityManager::getInstance()->requestActivityInfo()
-                      [] { gameData().fetchRemoteSongList(); },
-                      [] { gameData().firstUserName(); },
-                      [this] { mLoaded = true; },
-                  });
+    mSteps.insert(mSteps.end(), {
+                                    loadStarAnimation,
+                                    [] { addSheet("js_tx_1"); },
+                                    loadConfetti,
+                                    SongRecordManager::getInstance,
+                                    SkinRecordManager::getInstance,
+                                    SkinUrlManger::getInstance,
+                                    [] {}, // only moves the ring
+                                    [] { gameData().loadingAllSong(false); },
+                                    [] { RuskavenClientLibrary::getInstance()->initData({}, {}); },
+                                    [] { gameData().tryInitServerTime(); },
+                                    [] {}, // TODO(events): ActivityManager::getInstance()->requestActivityInfo()
+                                    [] { gameData().fetchRemoteSongList(); },
+                                    [] { gameData().firstUserName(); },
+                                    [this] { mLoaded = true; },
+                                });
 }
 
 } // namespace kestrune

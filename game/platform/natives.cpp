@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/main_queue.h"
 #include "engine/core/notifications.h"
+#include "game/backend/sync_servers.h"
 #include "game/platform/download_report.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/platform/iap_platform_delegate.h"
@@ -128,14 +129,14 @@ void toolkit::showPermissionAlert()
     postToMain([] { postToast(Toast::NoPermission); });
 }
 
-void toolkit::setUserId([[maybe_unused]] const std::string& id)
+void toolkit::setUserId(const std::string& id)
 {
-    // TODO(backend): postToMain([=] { SyncServers::getInstance()->setUserId(id); }); and check it in jvm_test.cpp
+    postToMain([=] { SyncServers::getInstance()->setUserId(id); });
 }
 
-void toolkit::setUserName([[maybe_unused]] const std::string& name)
+void toolkit::setUserName(const std::string& name)
 {
-    // TODO(backend): postToMain([=] { SyncServers::getInstance()->setUserName(name); }); and check it in jvm_test.cpp
+    postToMain([=] { SyncServers::getInstance()->setUserName(name); });
 }
 
 void toolkit::onLoginSuccess()

@@ -79,6 +79,14 @@ SceneRecordModel::SceneRecordModel(const SceneModel& scene) : SceneListing(scene
     mIsUnLock = scene.getIsUnLock() == 0;
 }
 
+void SceneRecordModel::applyText(const std::string& text)
+{
+    if (text.empty()) return;
+    const auto fields = split(text, ";");
+    mIsUnLockType = leadingInt(fields[0]);
+    if (fields.size() > 1) mIsUnLock = leadingInt(fields[1]) == 0;
+}
+
 SkinManger::SkinManger()
     : mScenes(readTable<SceneModel>("data/scene_list.csv", "WARN: Scene too many, exceed MAX_SONG", fillScene))
 {}
@@ -121,12 +129,7 @@ void SkinRecordManager::buildRecords()
     constexpr int unlockedByEvent = 4;
     for (const auto& scene : SkinManger::getInstance()->getSceneList()) {
         auto* record = make<SceneRecordModel>(*scene);
-        // The third field, the trial flag, is not read back: a trial ends with the run.
-        if (const std::string saved = store().getString(recordKey(scene->getID())); !saved.empty()) {
-            const auto fields = split(saved, ";");
-            record->setIsUnLockType(leadingInt(fields[0]));
-            if (fields.size() > 1) record->setIsUnLock(leadingInt(fields[1]) == 0);
-        }
+        record->applyText(store().getString(recordKey(scene->getID())));
         if (record->getID() == christmasSkin && record->getIsUnLockType() != 0) {
             if (gameData().checkChristmasOpen() == SeasonAhead) continue;
             if (gameData().checkChristmasOpen() == SeasonOpen) record->setIsUnLockType(unlockedByEvent);

@@ -27,6 +27,8 @@ public:
 class SceneRecordModel : public Object, public SceneListing {
 public:
     explicit SceneRecordModel(const SceneModel& scene);
+    /// Takes a saved text. Its third field, the trial flag, is not read back: a trial ends with the run.
+    void applyText(const std::string& text);
 
     KESTRUNE_PROPERTY(int, IsUnLockType); ///< how it is unlocked; 0 when it need not be
     KESTRUNE_PROPERTY(bool, IsUnLock);

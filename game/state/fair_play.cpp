@@ -91,6 +91,11 @@ int rankWeekAt(int serverTime)
     return static_cast<int>((serverTime - rankEpoch) / secondsPerDay / 7);
 }
 
+int rankWeekStart(int week)
+{
+    return saturate(rankEpoch + std::int64_t{week} * 7 * secondsPerDay);
+}
+
 int rankMonthAt(int serverTime)
 {
     const std::tm now = localTime(serverTime);

@@ -29,6 +29,8 @@ bool grewImplausibly(const FairPlayRecord& now, const std::optional<FairPlayReco
 
 /// Leaderboard weeks turn on Sunday at 16:00 UTC.
 int rankWeekAt(int serverTime);
+/// The first second of that week.
+int rankWeekStart(int week);
 /// Leaderboard months follow the device's calendar.
 int rankMonthAt(int serverTime);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
+#include "game/backend/ruskaven_client_library.h"
 #include "game/platform/event_analytics.h"
 #include "game/platform/function_library.h"
 #include "game/state/csv_helper.h"
@@ -80,7 +81,7 @@ void GameData::tryInitServerTime()
 void GameData::initSeverTime()
 {
     logLine("TestAct GameData::initSeverTime");
-    // TODO(backend): RuskavenClientLibrary::getInstance()->getServerTime([this](int time) { onGetServerTime(time); });
+    RuskavenClientLibrary::getInstance()->getServerTime([this](int time) { onGetServerTime(time); });
 }
 
 void GameData::onGetServerTime(std::int64_t seconds)

@@ -1,5 +1,6 @@
 #include "game/state/game_data.h"
 
+#include "game/backend/ruskaven_client_library.h"
 #include "game/state/base64.h"
 #include "game/state/event_standing.h"
 #include "game/state/saturate.h"
@@ -24,12 +25,6 @@ FairPlayRecord countersNow(const GameData& data, const EventStanding& event)
             .allNotes = data.getNoteRank(),
             .coinKey = collecting ? event.coinKey : "",
             .goods = collecting ? event.goods : 0};
-}
-
-bool hasBackendPlayer()
-{
-    // TODO(backend): return RuskavenClientLibrary::getInstance()->getRusKavenPlayerID() != "0";
-    return false;
 }
 
 } // namespace
@@ -96,7 +91,8 @@ void GameData::resetAntiCheatData(std::string_view record)
 {
     mFairPlayReference = parseFairPlayRecord(record);
     mIsCheater = mFairPlayReference && mFairPlayReference->cheater;
-    if (!mFairPlayReference && hasBackendPlayer()) mFairPlayReference = countersNow(*this, currentEventStanding());
+    if (!mFairPlayReference && RuskavenClientLibrary::getInstance()->hasPlayerId())
+        mFairPlayReference = countersNow(*this, currentEventStanding());
 }
 
 } // namespace kestrune

@@ -71,7 +71,6 @@ void GameData::firstUserName()
     constexpr std::size_t idLength = 6;
     if (!getUserName().empty()) return;
     logLine("GameData::firstUserName");
-    // TODO(login): when LoginDelegate::getInstance() holds a user name, setUserName(that) and return.
     setUserName("ID-" + mDeviceId.substr(mDeviceId.size() - std::min(mDeviceId.size(), idLength)));
 }
 

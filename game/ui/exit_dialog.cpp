@@ -1,6 +1,7 @@
 #include "game/ui/exit_dialog.h"
 
 #include "engine/core/log.h"
+#include "game/backend/ruskaven_client_library.h"
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
 
@@ -46,9 +47,8 @@ void ExitDialog::onYes()
         logLine("ExitDialog::onYes uploadAllGameData success");
         director().end();
     };
-    // TODO(backend): RuskavenClientLibrary::getInstance()->uploadAllGameData(
-    //     quit, [] { logLine("ExitDialog::onYes uploadAllGameData fail"); });
-    quit();
+    RuskavenClientLibrary::getInstance()->uploadAllGameData(
+        quit, [] { logLine("ExitDialog::onYes uploadAllGameData fail"); });
 }
 
 } // namespace kestrune
