@@ -11,6 +11,7 @@ EventStanding currentEventStanding()
     //   ended = activities->getActivityState(id); coinKey = item->getCoinKey(); startTime = item->getStartTime();
     //   goods = event->getCollectGoods(); rankRewardTaken = activities->getReceiveRankReward(id);
     //   rankListUnseen = event->getIsFirstOpenRankList();
+    //   songTag = activities->getActivitySongStr(); endTime = activities->getActivityEndTime();
     //   progressRewardDue = some event->getReward(i), not null, has getNumber() <= goods and not getIsReward().
     return standing;
 }

@@ -10,7 +10,9 @@ struct EventStanding {
     bool open = false;   ///< goods can be collected now
     bool ended = false;
     std::string coinKey;
+    std::string songTag; ///< of the songs among its rewards
     int startTime = 0; ///< by the server's clock
+    int endTime = 0;
     int goods = 0;
     bool progressRewardDue = false;
     bool rankRewardTaken = false;

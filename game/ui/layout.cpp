@@ -37,6 +37,15 @@ void shrinkToWidth(Node& node, float width)
         node.setScale(width / node.getWidth());
 }
 
+void alignCenterPosX(const Node& parent, Node& left, Node& right, float gap)
+{
+    const float leftExcess = left.getWidth() * left.getScaleX() - right.getWidth() * right.getScaleX();
+    left.setAnchorPoint(Anchor::MiddleRight);
+    left.setPosition(centre(parent) + Vec2{(leftExcess - gap) / 2, 0});
+    right.setAnchorPoint(Anchor::MiddleLeft);
+    right.setPosition(centre(parent) + Vec2{(leftExcess + gap) / 2, 0});
+}
+
 MultiLangLabelTTF* keyLabel(std::string_view key, float size)
 {
     return MultiLangLabelTTF::create(key, size);

@@ -71,6 +71,8 @@ inline Vec2 windowCentre()
 
 /// Scales a node down if it is wider. The game's labels remember the width for their next text.
 void shrinkToWidth(Node& node, float width);
+/// Sets two children side by side, `gap` apart, in the middle of their parent.
+void alignCenterPosX(const Node& parent, Node& left, Node& right, float gap);
 
 /// The text of a string key. With a box, lines wrap at its width and are centred unless told otherwise.
 MultiLangLabelTTF* keyLabel(std::string_view key, float size);
