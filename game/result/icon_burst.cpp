@@ -22,8 +22,9 @@ Action flight(const IconBurst& burst, Vec2 offset, float wait, std::function<voi
     return act::sequence(
         {act::delay(wait),
          act::together({act::fadeIn(legSeconds), act::moveTo(legSeconds, burst.from + offset * scatterShare)}),
-         act::moveBy(legSeconds, offset * driftShare), act::delay(restSeconds), act::moveTo(legSeconds, burst.to),
-         act::call(std::move(onLanded)), act::fadeOut(vanishSeconds), act::removeSelf()});
+         act::moveBy(legSeconds, offset * driftShare), act::delay(restSeconds),
+         act::moveTo(legSeconds, burst.to, burst.homeEasing), act::call(std::move(onLanded)),
+         act::fadeOut(vanishSeconds), act::removeSelf()});
 }
 
 /// Goes dark as the flight home begins, and is back just before it ends.
@@ -45,7 +46,8 @@ void iconAtcion(Node& parent, const IconBurst& burst)
     for (int index = 0; index < count; ++index) {
         const float wait = burst.delay + static_cast<float>(index) * staggerSeconds;
         Node* icon = place(parent, burst.makeIcon(), {.at = burst.from, .opacity = 0});
-        icon->runAction(flight(burst, offsets[index], wait, index == count - 1 ? burst.onLastLanded : nullptr));
+        icon->runAction(
+            flight(burst, offsets[index] * burst.spread, wait, index == count - 1 ? burst.onLastLanded : nullptr));
         icon->runAction(flicker(wait));
     }
 }

@@ -11,6 +11,8 @@ struct IconBurst {
     std::function<Node*()> makeIcon;
     float delay = 0; ///< seconds until the first icon appears
     std::function<void()> onLastLanded;
+    float spread = 1; ///< scales how far the icons scatter
+    Easing homeEasing = nullptr;
 };
 
 /// Adds six to eight icons to `parent`, in whose space the points are. Each removes itself as it lands.

@@ -42,16 +42,6 @@ void openStarGift()
     // TODO(daily): addToScene(BannersLiheDialog::create(4), 999, "mBannersLiheDialog");
 }
 
-void openNotesChest()
-{
-    // TODO(result): addToScene(make<EggReward>(), 999);
-}
-
-void flyInVideoDiamond()
-{
-    // TODO(result): CollectRewardDialog::create(diamonds, 1, windowCentre()), reason "ad", saved, at depth 999
-}
-
 void openVipOffer([[maybe_unused]] int depth)
 {
     if (FunctionLibrary::getInstance()->banVip()) return;
@@ -60,7 +50,8 @@ void openVipOffer([[maybe_unused]] int depth)
 
 void openArtistPack()
 {
-    // TODO(shop): addToScene(BuySongInfoDialog::create(), 999, "mBuySongInfoDialog")->addChild(ShopDialog::create(), -1);
+    // TODO(shop): addToScene(BuySongInfoDialog::create(), 999, "mBuySongInfoDialog")->addChild(ShopDialog::create(),
+    // -1);
 }
 
 void openQuarterPack()

@@ -12,9 +12,6 @@ void openDailyChallenge();
 void openNoteRace();
 void openDailyTask();
 void openStarGift();
-void openNotesChest();
-/// Credits one diamond as it lands.
-void flyInVideoDiamond();
 
 /// Nothing while VIP is switched off.
 void openVipOffer(int depth);

@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/text/bitmap_label.h"
 #include "game/home/rows/row_style.h"
+#include "game/home/rows/side_entries.h"
 #include "game/home/rows/song_offer.h"
 #include "game/home/rows/song_select_item.h"
 #include "game/songs/song_record_manager.h"
@@ -13,6 +14,8 @@
 
 namespace kestrune {
 namespace {
+
+constexpr int headWithEntries = 2001;
 
 enum CardNumber { DiamondCard = 1, WheelCard = 2, VipCard = 3 };
 
@@ -48,9 +51,11 @@ void addStarCounter(Node& background, int group, float drop)
     const SongRecordManager& records = *SongRecordManager::getInstance();
     place(background, kvo_CreateSprite("homeScene/sy_pic_1.png"),
           {.at = {-31, 11 - drop}, .anchor = Anchor::BottomLeft, .depth = 1, .name = "mIcon"});
-    Node& star = *place(
-        background, kvo_CreateSprite("homeScene/sy_ic_13.png"),
-        {.at = {5, background.getHeight() / 2 - 148 - drop}, .anchor = Anchor::MiddleLeft, .depth = 1, .name = "mLine"});
+    Node& star = *place(background, kvo_CreateSprite("homeScene/sy_ic_13.png"),
+                        {.at = {5, background.getHeight() / 2 - 148 - drop},
+                         .anchor = Anchor::MiddleLeft,
+                         .depth = 1,
+                         .name = "mLine"});
     Node& won = *place(background, make<BitmapLabel>(std::to_string(records.getCurSceneStarGetCount(group)), digits),
                        {.at = perVec(star, 1, 1) + Vec2{5, -5 - drop},
                         .anchor = Anchor::MiddleLeft,
@@ -59,7 +64,11 @@ void addStarCounter(Node& background, int group, float drop)
     Node& slash = *place(won, kvo_CreateSprite("homeScene/sy_ic_14.png"),
                          {.at = perVec(won, 1, 0.5f) + Vec2{1, -5}, .anchor = Anchor::MiddleLeft, .name = "mStarLine"});
     place(slash, make<BitmapLabel>(std::to_string(records.getCurSceneStarAllCount(group)), digits),
-          {.at = perVec(slash, 1, 0.5f), .anchor = Anchor::MiddleLeft, .depth = 1, .name = "mAllStarCount", .scale = 0.6f});
+          {.at = perVec(slash, 1, 0.5f),
+           .anchor = Anchor::MiddleLeft,
+           .depth = 1,
+           .name = "mAllStarCount",
+           .scale = 0.6f});
 }
 
 } // namespace
@@ -83,12 +92,16 @@ void SongSelectItem::addRecommendedRow()
     mBgSprite->setPositionY((getHeight() + extra) / 2);
     if (hasStrip) addRecommendedStrip(*song);
     addStarCounter(*mBgSprite, head.getIsSceneType(), extra);
+    if (head.getID() == headWithEntries)
+        place(*mBgSprite, make<SideEntries>(mBgSprite->getContentSize()), {.depth = 89});
+    if (isFirstGroup(head)) addHeadBanner(*mBgSprite);
 }
 
 void SongSelectItem::addRecommendedStrip(SongRecordModel& song)
 {
-    Node& strip = *place(*mBgSprite, kvo_CreateSprite("homeScene/disel.png"),
-                         {.at = {mBgSprite->getWidth() / 2, recommendedStripHeight / 2}, .depth = 20, .name = "dailyNode"});
+    Node& strip =
+        *place(*mBgSprite, kvo_CreateSprite("homeScene/disel.png"),
+               {.at = {mBgSprite->getWidth() / 2, recommendedStripHeight / 2}, .depth = 20, .name = "dailyNode"});
     strip.setContentSize({getWidth(), strip.getHeight()});
     for (const float delay : {0.f, 1.f})
         createRotating(strip, "homeScene/disel2.png", "homeScene/gt_l.png", delay, 1000, "clipperName", 0);
@@ -134,8 +147,9 @@ void SongSelectItem::addLocalMusicRow()
     showLocalMusicButtons();
 
     const auto openInfoPanel = [] { notifyBool(notice::createLocalInfoDialog, true); };
-    place(*this, rowButton("customPanel/tanhao.png", openInfoPanel),
-          {.at = perVec(*mBgSprite, 1, 1) + Vec2{-5, -5}, .anchor = Anchor::TopRight, .depth = 8080, .name = "mInfoBtn"});
+    place(
+        *this, rowButton("customPanel/tanhao.png", openInfoPanel),
+        {.at = perVec(*mBgSprite, 1, 1) + Vec2{-5, -5}, .anchor = Anchor::TopRight, .depth = 8080, .name = "mInfoBtn"});
 }
 
 void SongSelectItem::showLocalMusicButtons()

@@ -4,6 +4,7 @@
 #include "game/home/rows/song_select_item.h"
 #include "game/platform/function_library.h"
 #include "game/platform/watch_video.h"
+#include "game/result/collect_reward_dialog.h"
 #include "game/songs/down_load_layer.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
@@ -30,10 +31,20 @@ struct Currency {
     const char* shortNotice;
 };
 
-constexpr Currency coins{"coin", &GameData::getGlodNum, &GameData::setGlodNum, &GameData::getAllUnlockCoin,
-                         &GameData::setAllUnlockCoin, notice::goldUp, notice::goldCreate};
-constexpr Currency diamonds{"diamond", &GameData::getDiamondNum, &GameData::setDiamondNum, &GameData::getAllUnlockDiamond,
-                            &GameData::setAllUnlockDiamond, notice::diamondUp, notice::diamondCreate};
+constexpr Currency coins{"coin",
+                         &GameData::getGlodNum,
+                         &GameData::setGlodNum,
+                         &GameData::getAllUnlockCoin,
+                         &GameData::setAllUnlockCoin,
+                         notice::goldUp,
+                         notice::goldCreate};
+constexpr Currency diamonds{"diamond",
+                            &GameData::getDiamondNum,
+                            &GameData::setDiamondNum,
+                            &GameData::getAllUnlockDiamond,
+                            &GameData::setAllUnlockDiamond,
+                            notice::diamondUp,
+                            notice::diamondCreate};
 
 void payFor(SongRecordModel& song, const Currency& currency)
 {
@@ -119,7 +130,8 @@ void SongSelectItem::watchThen(const std::string& placement, const std::string& 
 
 void SongSelectItem::watchForSong(SongRecordModel* song)
 {
-    const std::string detail = fmt::format("{};unlock_song;{}", mIsOverLayer ? "gameover" : "home", getRecord()->getID());
+    const std::string detail =
+        fmt::format("{};unlock_song;{}", mIsOverLayer ? "gameover" : "home", getRecord()->getID());
     watchThen("unlock_song", detail, [this, song] { // the row may show another song by then
         gameData().setAllUnlockAD(saturatingAdd(gameData().getAllUnlockAD(), 1));
         gameData().setSongUnlockTrack(song->getID(), "ad");
@@ -134,7 +146,7 @@ void SongSelectItem::watchForDiamond()
         return;
     }
     watchThen("diamond", "diamond", [] {
-        flyInVideoDiamond();
+        flyInDiamonds(1, {.reason = "ad", .depth = 999});
         gameData().setPlayAdGetDiamontCount(gameData().getPlayAdGetDiamontCount() - 1);
     });
 }
