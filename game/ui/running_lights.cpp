@@ -19,7 +19,6 @@ struct Edge {
     Vec2 direction;
     float length;
     float rotation; ///< turns a picture that points right along the edge
-
 };
 
 std::array<Edge, edgeCount> edgesOf(Size size)
@@ -80,7 +79,10 @@ void createRotating(Node& node, std::string_view stencilPicture, std::string_vie
 
 Node* makeHighlight(Size size)
 {
-    Node* highlight = make<Node>();
+    Sprite* card = kvo_CreateSprite("homeScene/sy_bg_3.png"); // for its round corners
+    card->setContentSize(size);
+    card->setPosition(size.centre());
+    Node* highlight = make<ClippingNode>(card);
     addStreak(*highlight, size, "homeScene/frame_line_1.png", 22, topEdge);
     addStreak(*highlight, size, "homeScene/frame_line_2.png", 58, bottomEdge);
     return highlight;

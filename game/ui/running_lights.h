@@ -9,7 +9,7 @@ namespace kestrune {
 void createRotating(Node& node, std::string_view stencilPicture, std::string_view lightPicture, float delay,
                     float speed, std::string_view name, int startEdge);
 
-/// Two streaks that chase each other round a rectangle of this size, half a lap apart.
+/// Two streaks that chase each other round a song row of this size, half a lap apart.
 Node* makeHighlight(Size size);
 
 } // namespace kestrune
