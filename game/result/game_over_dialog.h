@@ -69,6 +69,7 @@ private:
     void sortSongList();
     void createSongList();
     void _cellProcess(kvoUITableView& table);
+    static void addOrUpdateItem(Node& cell, int index, SongRecordModel& song);
     void clickBtnEvent(MySprite& button);
     void trackLeaving(std::string_view event) const;
     void goHome();

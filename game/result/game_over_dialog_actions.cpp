@@ -8,12 +8,14 @@
 #include "game/songs/song_record_manager.h"
 #include "game/state/saturate.h"
 #include "game/ui/table.h"
+#include "game/home/rows/song_select_item.h"
 
 namespace kestrune {
 namespace {
 
 constexpr float tableBottom = 240;
 constexpr float aboveTable = 766; ///< the stars, the score and the bonus
+constexpr Size rowSize{678, 147};
 constexpr float rowPitch = 152;
 
 } // namespace
@@ -46,8 +48,27 @@ void GameOverDialog::createSongList()
 
 void GameOverDialog::_cellProcess(kvoUITableView& table)
 {
-    // TODO(rows): addOrUpdateItem with a SongSelectItem
-    if (!table.getCurrentCell()) table.addCell();
+    const int index = table.getCurrentIndex();
+    addOrUpdateItem(table.getCurrentCell() ? *table.getCurrentCell() : *table.addCell(), index,
+                    *mSuggestions.songs[index]);
+}
+
+void GameOverDialog::addOrUpdateItem(Node& cell, int index, SongRecordModel& song)
+{
+    auto* row = cell.getChildByName<SongSelectItem>(kvoUITableView::content);
+    if (row) {
+        row->updateRecord(&song);
+    } else {
+        row = SongSelectItem::create(&song, rowSize, SONG_ITEM_TYPE::Song, true);
+        row->setIsInGameOverLayer(true);
+        place(cell, row,
+              {.at = {windowCentre().x, 0}, .anchor = Anchor::BottomCentre, .name = kvoUITableView::content, .tag = 1});
+    }
+    if (!song.getIsUnLock() && !gameData().getIsVip()) row->updatePlayMoneyBtn(!song.getSongTagStr().empty());
+    if (index == 0)
+        row->runEffect();
+    else
+        row->removeEffect();
 }
 
 void GameOverDialog::clickBtnEvent(MySprite& button)
