@@ -1,6 +1,7 @@
 #include "game/result/song_booking.h"
 
 #include "engine/core/notifications.h"
+#include "game/backend/leaderboard_data.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/songs/skins.h"
 #include "game/songs/song_record_manager.h"
@@ -23,7 +24,9 @@ void bookPassCard([[maybe_unused]] int notes)
 
 void bookLeaderboards(int notes)
 {
-    // TODO(backend): LeaderboardData's setNoteNumA(gameData().getNoteRank()), then setNoteNumC(notes)
+    LeaderboardData* boards = LeaderboardData::getInstance();
+    boards->setNoteNumA(gameData().getNoteRank());
+    boards->setNoteNumC(notes);
     gameData().setNoteRank(notes, true);
 }
 
