@@ -1,5 +1,6 @@
 #include "game/app/home_scene.h"
 
+#include "game/daily/turntable_dialog.h"
 #include "game/home/backdrop.h"
 #include "game/home/level_layer.h"
 #include "game/home/top_bar_layer.h"
@@ -84,8 +85,7 @@ void HomeScene::observeNotices()
     });
     mSubscriptions.on(notice::updateXmasAddCoin, [] { updateAddCoin(); });
     mSubscriptions.on(notice::removePkDialog, [this] { discard(mLeaderboardPage); });
-    // TODO(daily): mSubscriptions.on(notice::createTurntableVideo,
-    //     [] { addToScene(TurntableVideoDialog::create(0), 999, "TurntableVideoDialog"); });
+    mSubscriptions.on(notice::createTurntableVideo, [] { TurntableVideoDialog::open(); });
     mSubscriptions.on(notice::hideLevelLayer, [this] {
         if (mLevelLayer) mLevelLayer->setVisible(false);
     });

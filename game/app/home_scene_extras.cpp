@@ -1,4 +1,6 @@
 #include "game/app/home_scene.h"
+#include "game/daily/banners_lihe_dialog.h"
+#include "game/daily/turntable_dialog.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
@@ -25,7 +27,13 @@ struct Sparkle {
 constexpr Sparkle sparkles[] = {
     {.at = {-40, 35}, .rotation = 15, .startDelay = 4, .peakScale = 1.5f, .rise = 0.25f, .rest = 15},
     {.at = {-15, -45}, .peakOpacity = 153, .rise = 0.15f, .rest = 20},
-    {.at = {48, 12}, .startDelay = 2, .peakScale = 1.25f, .peakOpacity = 114, .rise = 0.2f, .firstHold = 0.1f, .rest = 10},
+    {.at = {48, 12},
+     .startDelay = 2,
+     .peakScale = 1.25f,
+     .peakOpacity = 114,
+     .rise = 0.2f,
+     .firstHold = 0.1f,
+     .rest = 10},
 };
 
 void addSparkle(Node& parent, const Sparkle& sparkle)
@@ -46,7 +54,7 @@ void HomeScene::createTurntableNode()
     if (mTurntableButton) return;
     const auto openWheel = [] {
         playSound(sfx::button);
-        // TODO(daily): addToScene(TurntableDialog::create(0), 999, "turntableDialog");
+        TurntableDialog::open();
     };
     const Vec2 at = windowSize().at(0.05f, 1) + Vec2{45, -210 - gameData().getLiuHaiHeight()};
     mTurntableButton = place(*this, kvo_CreateMySprite("turntableDialog/new_icon.png", openWheel, EClickEffect::None),
@@ -97,7 +105,7 @@ void HomeScene::showGetLiheAtc(int songId)
     if (opened >= boxCount || share < GameData::getBannersLiheProgressPos(opened, all)) return;
     records.saveBannerGetLiheCountReword(banner->getID(), opened + 1);
     notifyInt(notice::bannerGift, banner->getID());
-    // TODO(daily): place(*this, BannersLiheDialog::create(opened + 1), {.depth = 999, .name = "mBannersLiheDialog"});
+    place(*this, BannersLiheDialog::create(opened + 1), {.depth = 999, .name = "mBannersLiheDialog"});
 }
 
 } // namespace kestrune

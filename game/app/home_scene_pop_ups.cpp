@@ -1,4 +1,9 @@
 #include "game/app/home_scene.h"
+#include "game/daily/daily_challenge_dialog.h"
+#include "game/daily/daily_sign_dialog.h"
+#include "game/daily/note_race_dialog.h"
+#include "game/daily/task_dialog.h"
+#include "game/daily/turntable_dialog.h"
 #include "game/home/pop_up_chain.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/platform/function_library.h"
@@ -22,18 +27,16 @@ void HomeScene::checkPop()
     case HomePopUp::VipOffer: offerVip(facts); break;
     case HomePopUp::DailyChallenge:
         gameData().setIsShowDailyChallenge(true);
-        // TODO(daily): addChild(make<DailyChallengeDialog>(), 999);
+        addChild(make<DailyChallengeDialog>(), 999);
         break;
     case HomePopUp::SignIn:
         resumePreview();
-        // TODO(daily): place(*this, make<DailySignDialog>(), {.depth = 999, .name = "mDailyRewardDialog"});
+        DailySignDialog::open();
         break;
-    case HomePopUp::NoteRace:
-        // TODO(daily): addChild(make<NoteRaceDialog>(), 99999);
-        break;
+    case HomePopUp::NoteRace: addChild(make<NoteRaceDialog>(), 99999); break;
     case HomePopUp::Wheel:
         resumePreview();
-        // TODO(daily): place(*this, TurntableDialog::create(0), {.depth = 999, .name = "turntableDialog"});
+        TurntableDialog::open();
         break;
     case HomePopUp::PassCard:
         // TODO(events): addChild(make<PassCardDialog>(), 9999);
@@ -44,7 +47,7 @@ void HomeScene::checkPop()
         break;
     case HomePopUp::Task:
         resumePreview();
-        // TODO(daily): addChild(TaskDialog::create(), 999);
+        addChild(TaskDialog::create(), 999);
         break;
     case HomePopUp::Recommendation:
         recommendSong();

@@ -2,6 +2,8 @@
 
 #include "engine/core/random.h"
 #include "engine/graphics/armature.h"
+#include "game/daily/give_song_dialog.h"
+#include "game/daily/task_dialog.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/result/collect_reward_dialog.h"
 #include "game/result/notes_chest_plate.h"
@@ -22,17 +24,6 @@ constexpr Vec2 aboveCentre{0, 100};
 Action sound(const char* file)
 {
     return act::call([file] { playSound(file); });
-}
-
-/// Sees to it that the task song is one that can be given away. False when no locked song is left.
-bool chooseFreeSong()
-{
-    const SongRecordManager* records = SongRecordManager::getInstance();
-    const SongRecordModel* song = records->getRecord(gameData().getTaskSongId());
-    if (song && !song->getIsUnLock()) return true;
-    song = records->getRoundRecord();
-    if (song) gameData().setTaskSongId(song->getID());
-    return song != nullptr;
 }
 
 } // namespace
@@ -159,7 +150,7 @@ void EggReward::onGetCallback()
 void EggReward::grantPrize()
 {
     GameData& data = gameData();
-    const bool hasFreeSong = chooseFreeSong();
+    const bool hasFreeSong = lockedTaskSong() != nullptr;
     const ChestPrize prize = chestPrize(mChest.kind, randomInt(0, highestChestRoll(mChest.kind)));
     data.setNoteNumber(std::max(data.getNoteNumber(), mChest.threshold()) - mChest.threshold());
     data.setNoteHistory(mChest.threshold());
@@ -167,9 +158,7 @@ void EggReward::grantPrize()
     const FlyIn fromChest{.reason = "daily_shuffle_giftbox"};
     if (prize.coins > 0) flyInCoins(prize.coins, fromChest);
     if (prize.diamonds > 0) flyInDiamonds(prize.diamonds, fromChest);
-    if (prize.song && hasFreeSong) {
-        // TODO(daily): addToScene(make<GiveSongDialog>(), 999);
-    }
+    if (prize.song && hasFreeSong) GiveSongDialog::open();
     data.setNoteIndex(saturatingAdd(data.getNoteIndex(), 1));
 }
 

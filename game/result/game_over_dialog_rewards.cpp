@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
+#include "game/daily/note_race_dialog.h"
+#include "game/daily/task_dialog.h"
 #include "game/result/egg_reward.h"
 #include "game/result/game_over_dialog.h"
 #include "game/result/icon_burst.h"
@@ -108,11 +110,13 @@ void GameOverDialog::checkPop()
     GameData& data = gameData();
     if (isNoteRaceDue(data)) {
         data.setDailyPopSign(true, PopNoteRace);
-        // TODO(daily): a NoteRaceDialog with setShowPlay(false): addToScene(race, popUpDepth);
+        auto* race = make<NoteRaceDialog>();
+        race->setShowPlay(false);
+        addToScene(race, popUpDepth);
     } else if (!data.getDailyPopSign(PopNotesChest) && data.getCurOpenOver() >= 2) {
         addToScene(resultChest(), popUpDepth);
     } else if (isTaskDue(data)) {
-        // TODO(daily): addToScene(make<TaskDialog>(), popUpDepth);
+        addToScene(make<TaskDialog>(), popUpDepth);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/wall_clock.h"
 #include "game/state/saturate.h"
 
+#include <fmt/core.h>
+
 namespace kestrune {
 
 int deviceTime()
@@ -14,6 +16,17 @@ int lastMidnight()
 {
     const int now = deviceTime();
     return now - secondsSinceMidnight(localTime(now));
+}
+
+int secondsUntilMidnight()
+{
+    return secondsPerDay - secondsSinceMidnight(localTime());
+}
+
+std::string getTimeStr(int seconds)
+{
+    return fmt::format("{:02}:{:02}:{:02}", seconds / secondsPerHour % 24, seconds / secondsPerMinute % 60,
+                       seconds % 60);
 }
 
 } // namespace kestrune

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <string>
 
 namespace kestrune {
 
@@ -17,5 +18,8 @@ constexpr int secondsSinceMidnight(const std::tm& time)
 int deviceTime();
 /// The device time at which the local day began.
 int lastMidnight();
+int secondsUntilMidnight();
+/// "01:02:03"; whole days are left out.
+std::string getTimeStr(int seconds);
 
 } // namespace kestrune

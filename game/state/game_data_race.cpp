@@ -48,7 +48,7 @@ void rankAndSave(Racers racers)
     }
 }
 
-/// At least one for each racer, and never the player's own.
+/// Never the player's own.
 std::vector<std::string> rivalNames()
 {
     GCCsvHelper table;
@@ -58,8 +58,6 @@ std::vector<std::string> rivalNames()
         const std::string& name = table.getData(row, 1);
         if (!name.empty() && name != GameData::myRacerName) names.push_back(name);
     }
-    while (names.size() < GameData::racerCount)
-        names.push_back("Player " + std::to_string(names.size() + 1));
     return names;
 }
 
@@ -88,6 +86,7 @@ bool GameData::checkNoteRaceTimeInside() const
 void GameData::initNoteRaceInfo()
 {
     std::vector<std::string> names = rivalNames();
+    if (names.size() < racerCount) return;
     std::vector<std::string> countries = split(rivalCountries, " ");
     Racers racers;
     for (NoteRaceItem& racer : racers) {

@@ -84,20 +84,21 @@ TEST_F(Race, StartsOnlyInItsHoursAndFourHoursAfterTheLast)
     EXPECT_TRUE(data.checkNoteRaceInside());
 }
 
-TEST_F(Race, HasFiveDifferentRacersHoweverFewTheNames)
+TEST_F(Race, HasFiveDifferentRacersOrDoesNotStart)
 {
     GameData& data = launch();
-    for (const char* table : {"", "id,name\n1,Ada\n2,\n3,me\n", "id,name\n1,A\n2,B\n3,C\n4,D\n5,E\n6,F\n"}) {
-        putAppFile("data/name.csv", table);
-        for (int race = 0; race < 20; ++race) {
-            data.initNoteRaceInfo();
-            std::set<std::string> names;
-            for (const NoteRaceItem& racer : racers())
-                names.insert(racer.name);
-            ASSERT_EQ(names.size(), 5) << table;
-            ASSERT_FALSE(names.contains(""));
-            ASSERT_EQ(racers()[0].name + ' ' + racers()[0].country, "me NZ");
-        }
+    putAppFile("data/name.csv", "id,name\n1,A\n2,\n3,me\n4,B\n5,C\n6,D\n");
+    data.initNoteRaceInfo();
+    EXPECT_FALSE(data.getNoteRaceShow());
+
+    putAppFile("data/name.csv", "id,name\n1,A\n2,B\n3,C\n4,D\n5,E\n");
+    for (int race = 0; race < 20; ++race) {
+        data.initNoteRaceInfo();
+        std::set<std::string> names;
+        for (const NoteRaceItem& racer : racers())
+            names.insert(racer.name);
+        ASSERT_EQ(names.size(), 5);
+        ASSERT_EQ(racers()[0].name + ' ' + racers()[0].country, "me NZ");
     }
 }
 

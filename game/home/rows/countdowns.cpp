@@ -1,22 +1,10 @@
 #include "game/home/rows/countdowns.h"
 
-#include "engine/core/wall_clock.h"
 #include "game/state/calendar.h"
 
 #include <fmt/core.h>
 
 namespace kestrune {
-
-std::string clockText(int seconds)
-{
-    return fmt::format("{:02}:{:02}:{:02}", seconds / secondsPerHour, seconds % secondsPerHour / secondsPerMinute,
-                       seconds % secondsPerMinute);
-}
-
-std::string getTimeStr()
-{
-    return clockText((secondsPerDay - secondsSinceMidnight(localTime())) % secondsPerDay);
-}
 
 std::string eventCountdown(int endTime, int serverTime)
 {
@@ -30,7 +18,7 @@ std::string raceCountdown(int raceTime, int now)
 {
     constexpr int secondsBetweenRaces = 300;
     const int opening = now - secondsBetweenRaces;
-    return raceTime > opening ? clockText(raceTime - opening) : raceOpenText;
+    return raceTime > opening ? getTimeStr(raceTime - opening) : raceOpenText;
 }
 
 } // namespace kestrune

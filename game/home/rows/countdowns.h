@@ -4,11 +4,6 @@
 
 namespace kestrune {
 
-/// "01:02:03".
-std::string clockText(int seconds);
-/// The time left until local midnight, as a clock.
-std::string getTimeStr();
-
 /// "02D 05H", or "end" once the event is over. Empty while the server's time is unknown.
 std::string eventCountdown(int endTime, int serverTime);
 inline constexpr char eventOverText[] = "end";

@@ -1,6 +1,12 @@
 #include "game/home/rows/row_dialogs.h"
 
 #include "engine/core/log.h"
+#include "game/daily/banners_lihe_dialog.h"
+#include "game/daily/daily_challenge_dialog.h"
+#include "game/daily/daily_sign_dialog.h"
+#include "game/daily/note_race_dialog.h"
+#include "game/daily/task_dialog.h"
+#include "game/daily/turntable_dialog.h"
 #include "game/platform/function_library.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
@@ -8,38 +14,39 @@
 
 namespace kestrune {
 
-void openPrizeWheel([[maybe_unused]] WheelOpener opener)
+void openPrizeWheel(WheelOpener opener)
 {
-    // TODO(daily): if (gameData().getTurntableDailyFree())
-    //     addToScene(TurntableVideoDialog::create(0), 999, "TurntableVideoDialog");
-    // else addToScene(TurntableDialog::create(static_cast<int>(opener)), 999, "turntableDialog");
+    if (gameData().getTurntableDailyFree())
+        TurntableVideoDialog::open();
+    else
+        TurntableDialog::open(static_cast<int>(opener));
 }
 
 void openSignIn()
 {
-    // TODO(daily): addToScene(make<DailySignDialog>(), 999, "mDailyRewardDialog");
+    DailySignDialog::open();
 }
 
 void openDailyChallenge()
 {
     gameData().setDailyChallengeReddot(false);
     notify(notice::updateTaskDot);
-    // TODO(daily): addToScene(make<DailyChallengeDialog>(), 999);
+    addToScene(make<DailyChallengeDialog>(), 999);
 }
 
 void openNoteRace()
 {
-    // TODO(daily): addToScene(make<NoteRaceDialog>(), 99999);
+    addToScene(make<NoteRaceDialog>(), 99999);
 }
 
 void openDailyTask()
 {
-    // TODO(daily): addToScene(make<TaskDialog>(), 999);
+    addToScene(make<TaskDialog>(), 999);
 }
 
 void openStarGift()
 {
-    // TODO(daily): addToScene(BannersLiheDialog::create(4), 999, "mBannersLiheDialog");
+    addToScene(BannersLiheDialog::create(BannersLiheDialog::starGift), 999, "mBannersLiheDialog");
 }
 
 void openVipOffer([[maybe_unused]] int depth)

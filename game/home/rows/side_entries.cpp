@@ -148,7 +148,7 @@ void SideEntries::createDailyChallengeNode()
     mDailyChallengeBtn = place(*this, entryButton("rank/activity2.png", openDailyChallenge),
                                {.at = rightColumn(85), .name = "mDailyChallenge", .scale = 1.25f});
     addDot(*mDailyChallengeBtn, gameData().getDailyChallengeReddot());
-    place(*mDailyChallengeBtn, countdownLabel(18, getTimeStr),
+    place(*mDailyChallengeBtn, countdownLabel(18, [] { return getTimeStr(secondsUntilMidnight()); }),
           {.at = centre(*mDailyChallengeBtn) + Vec2{0, -26},
            .depth = 10,
            .name = countdownName,
