@@ -36,10 +36,9 @@ void HomeScene::addTabStrip()
 {
     const std::vector<HomeTab> tabs = homeTabs(gameData().isHideQuarterSong());
     const Size window = windowSize();
-    mTabStrip = place(*this, make<ScrollView>(Size{window.width, tabSize.height}, ScrollView::Direction::Horizontal),
-                      {.at = {0, window.height - 143.5f - gameData().getLiuHaiHeight()},
-                       .depth = 89,
-                       .name = "mScrollView"});
+    mTabStrip =
+        place(*this, make<ScrollView>(Size{window.width, tabSize.height}, ScrollView::Direction::Horizontal),
+              {.at = {0, window.height - 143.5f - gameData().getLiuHaiHeight()}, .depth = 89, .name = "mScrollView"});
     mTabStrip->setContainerSize({tabSize.width * static_cast<float>(tabs.size()), tabSize.height});
     Node& bar = *place(mTabStrip->getContainer(), kvo_CreateSprite(skinPicture("sy_pic_2.png")),
                        {.at = tabSize.at(0, 0.5f), .anchor = Anchor::MiddleLeft, .depth = 89, .name = "mTopTab"});

@@ -46,12 +46,12 @@ SearchItem::SearchItem()
     mLockMark = place(*mIcon, kvo_CreateSprite("searchDialog/ss_vd.png"),
                       {.at = perVec(*mIcon, 1, 1), .anchor = Anchor::TopRight});
     mLockBadge = place(*mLockMark, make<Sprite>(), {.at = perVec(*mLockMark, 1, 1) - Vec2{20, 25}});
-    mNameLabel = place(
-        *this, textLabel("", 30),
-        {.at = {-70, -35}, .anchor = Anchor::MiddleLeft, .colour = {180, 203, 238}, .maxWidth = textWidth});
-    mAuthorLabel = place(
-        *this, textLabel("", 25),
-        {.at = {-70, -75}, .anchor = Anchor::MiddleLeft, .colour = {82, 117, 154}, .maxWidth = textWidth});
+    mNameLabel =
+        place(*this, textLabel("", 30),
+              {.at = {-70, -35}, .anchor = Anchor::MiddleLeft, .colour = {180, 203, 238}, .maxWidth = textWidth});
+    mAuthorLabel =
+        place(*this, textLabel("", 25),
+              {.at = {-70, -75}, .anchor = Anchor::MiddleLeft, .colour = {82, 117, 154}, .maxWidth = textWidth});
 }
 
 void SearchItem::updateItem(SongRecordModel* record)

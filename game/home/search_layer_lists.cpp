@@ -62,9 +62,9 @@ void SearchLayer::addShortList(int code)
     list.block = make<SearchBlock>(listLooks[code].key, listLooks[code].header);
     list.block->setTag(code);
     list.moreButton = list.block->addMoreButton([this, code] { showGeneralFrom(code); });
-    list.table = place(*list.block,
-                       kvoUITableView::create(SearchBlock::listSize, {170, SearchBlock::listSize.height}, false),
-                       {.anchor = Anchor::BottomLeft, .depth = 22, .name = listLooks[code].key, .tag = code});
+    list.table =
+        place(*list.block, kvoUITableView::create(SearchBlock::listSize, {170, SearchBlock::listSize.height}, false),
+              {.anchor = Anchor::BottomLeft, .depth = 22, .name = listLooks[code].key, .tag = code});
     list.table->setCellProcessCallback([this, &list] { _cellProcessGeneral(list); });
     addBlock(list.block);
     fillShortList(code);

@@ -1,4 +1,5 @@
 #include "game/app/home_scene.h"
+#include "game/home/rows/song_select_item.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/platform/function_library.h"
 #include "game/platform/watch_video.h"
@@ -8,7 +9,6 @@
 #include "game/songs/song_record_manager.h"
 #include "game/state/saturate.h"
 #include "game/ui/table.h"
-#include "game/home/rows/song_select_item.h"
 
 namespace kestrune {
 namespace {

@@ -11,7 +11,7 @@ struct EventStanding {
     bool ended = false;
     std::string coinKey;
     std::string songTag; ///< of the songs among its rewards
-    int startTime = 0; ///< by the server's clock
+    int startTime = 0;   ///< by the server's clock
     int endTime = 0;
     int goods = 0;
     bool progressRewardDue = false;

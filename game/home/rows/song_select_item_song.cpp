@@ -95,9 +95,9 @@ void SongSelectItem::addOfferPieces()
 {
     addPlayButton(rowPicture::play, unlockType::Free, "Play_Songs");
     mPlayPassBtnTxt = addCaption(*mPlayBtn, "activity", rowCaptionSize, rowColour::event, "mPlayPassBtnTxt");
-    mPriceTxt = place(
-        *mPlayBtn, textLabel("", rowCaptionSize),
-        {.at = centre(*mPlayBtn) + Vec2{20, 0}, .name = "mPriceTxt", .colour = rowColour::price, .maxWidth = 64});
+    mPriceTxt =
+        place(*mPlayBtn, textLabel("", rowCaptionSize),
+              {.at = centre(*mPlayBtn) + Vec2{20, 0}, .name = "mPriceTxt", .colour = rowColour::price, .maxWidth = 64});
     mPriceIcon = place(*mPlayBtn, make<Sprite>());
     addVideoButton(unlockType::Video);
 

@@ -32,12 +32,14 @@ void addSparkle(Node& box, const Sparkle& sparkle)
 {
     using namespace act;
     place(box, kvo_CreateSprite("itemBanners/sy_shan.png"),
-          {.at = perVec(box, sparkle.at.x, sparkle.at.y), .depth = sparkle.depth, .scale = 0, .rotation = sparkle.rotation})
-        ->runAction(loop({delay(sparkle.wait),
-                          together({scaleTo(sparkle.growSeconds, sparkle.peak), fadeIn(sparkle.growSeconds)}),
-                          delay(0.1f),
-                          together({scaleTo(sparkle.fadeSeconds, sparkle.last), fadeOut(sparkle.fadeSeconds)}),
-                          delay(sparkle.rest)}));
+          {.at = perVec(box, sparkle.at.x, sparkle.at.y),
+           .depth = sparkle.depth,
+           .scale = 0,
+           .rotation = sparkle.rotation})
+        ->runAction(loop(
+            {delay(sparkle.wait), together({scaleTo(sparkle.growSeconds, sparkle.peak), fadeIn(sparkle.growSeconds)}),
+             delay(0.1f), together({scaleTo(sparkle.fadeSeconds, sparkle.last), fadeOut(sparkle.fadeSeconds)}),
+             delay(sparkle.rest)}));
 }
 
 void clickBox(SongRecordModel& banner, int gift)
@@ -57,8 +59,8 @@ Node* makeGiftBox(SongRecordModel& banner, int gift)
     place(*box, kvo_CreateSprite("itemBanners/sy_dot.png"), {.at = perVec(*box, 0.85f, 0.75f), .depth = 55});
     for (const Sparkle& sparkle : sparkles)
         addSparkle(*box, sparkle);
-    box->runAction(loop({delay(1), rotateTo(0.15f, 10), rotateTo(0.15f, -10), rotateTo(0.15f, 10), rotateTo(0.15f, 0),
-                         delay(1.5f)}));
+    box->runAction(loop(
+        {delay(1), rotateTo(0.15f, 10), rotateTo(0.15f, -10), rotateTo(0.15f, 10), rotateTo(0.15f, 0), delay(1.5f)}));
     return box;
 }
 

@@ -11,8 +11,8 @@ namespace {
 const auto easings = wordsOf("linear in out inOut back step");
 
 /// Each track of the baked file, and the attribute that gives it when it has none of its own name.
-const std::pair<std::string, std::string> tracks[] = {
-    {"x", ""}, {"y", ""}, {"scaleX", "scale"}, {"scaleY", "scale"}, {"rotation", ""}, {"opacity", ""}};
+const std::pair<std::string, std::string> tracks[] = {{"x", ""},           {"y", ""},        {"scaleX", "scale"},
+                                                      {"scaleY", "scale"}, {"rotation", ""}, {"opacity", ""}};
 
 class ArmatureWriter {
 public:
@@ -28,11 +28,14 @@ public:
             movements.push_back(movement(child.get("name"), child));
         }
         const std::string sheet = mStem + '0';
-        const auto json = fmt::format(R"({{"name": {}, "sheet": {}, "size": [{}, {}], "movements": {{{}}}}})",
-                                      quotedJson(armature.get("name", lastNameOf(mStem))),
-                                      quotedJson(lastNameOf(sheet) + ".plist"), mWidth, mHeight, fmt::join(movements, ", "));
+        const auto json =
+            fmt::format(R"({{"name": {}, "sheet": {}, "size": [{}, {}], "movements": {{{}}}}})",
+                        quotedJson(armature.get("name", lastNameOf(mStem))), quotedJson(lastNameOf(sheet) + ".plist"),
+                        mWidth, mHeight, fmt::join(movements, ", "));
         const Texture texture = packed(std::move(mDrawings));
-        return {sheet + ".png", texture, {{armature.get("file"), json}, {sheet + ".plist", sheetJson(sheet, texture, mNames)}}};
+        return {sheet + ".png",
+                texture,
+                {{armature.get("file"), json}, {sheet + ".plist", sheetJson(sheet, texture, mNames)}}};
     }
 
 private:
@@ -43,7 +46,8 @@ private:
         for (const Element& child : element.children)
             layers.push_back(layer(child));
         return fmt::format(R"({}: {{"duration": {}, "loop": {}, "layers": [{}]}})", quotedJson(name),
-                           element.number("duration", mLastKey), isSet(element, "loop", mProblems), fmt::join(layers, ", "));
+                           element.number("duration", mLastKey), isSet(element, "loop", mProblems),
+                           fmt::join(layers, ", "));
     }
 
     std::string layer(const Element& element)
@@ -85,8 +89,9 @@ private:
             const auto time = isWhole ? numberFrom(words[0]) : std::nullopt;
             const auto value = isWhole ? numberFrom(words[1]) : std::nullopt;
             if (!time || !value || *time < previous) {
-                mProblems.add(place, fmt::format(R"("{}" is not a key: TIME:VALUE, in order of time, then perhaps one of {})",
-                                                 trimmed(key), fmt::join(easings, " ")));
+                mProblems.add(place,
+                              fmt::format(R"("{}" is not a key: TIME:VALUE, in order of time, then perhaps one of {})",
+                                          trimmed(key), fmt::join(easings, " ")));
                 break;
             }
             previous = *time;

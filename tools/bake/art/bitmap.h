@@ -16,7 +16,8 @@ public:
     Bitmap(int width, int height);
 
     /// With its top-left corner at (x, y).
-    void draw(const Texture& texture, Library& library, Problems& problems, double x = 0, double y = 0, double scale = 1);
+    void draw(const Texture& texture, Library& library, Problems& problems, double x = 0, double y = 0,
+              double scale = 1);
 
     std::string png() const;
     /// What is clear comes out black.

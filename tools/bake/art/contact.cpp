@@ -52,8 +52,8 @@ void addCaption(Drawing& page, const std::string& text, int x, int y, int width)
 {
     page.svg += fmt::format(R"(<use href="#import{}" x="{}" y="{}" width="{}" height="{}" fill="#c8d6ff"/>)",
                             page.imports.size(), x, y, width, captionHeight);
-    page.imports.push_back({.attributes = {{"align", "left"}, {"weight", "500"}, {"height", numberText(captionHeight)}},
-                            .text = text});
+    page.imports.push_back(
+        {.attributes = {{"align", "left"}, {"weight", "500"}, {"height", numberText(captionHeight)}}, .text = text});
 }
 
 /// The ground, a darker patch that shows each picture's edges, and the captions.
@@ -66,7 +66,8 @@ Drawing pageFor(const std::vector<Cell>& cells, int height)
                                 texture.width * cell.scale, cell.height);
         const int below = cell.y + cell.height;
         addCaption(page, cell.product.pictureFile, cell.x, below, cell.width);
-        addCaption(page, fmt::format("{}x{}", texture.width, texture.height), cell.x, below + captionHeight, cell.width);
+        addCaption(page, fmt::format("{}x{}", texture.width, texture.height), cell.x, below + captionHeight,
+                   cell.width);
     }
     return page;
 }
@@ -77,7 +78,8 @@ std::string contactPicture(const Settings& settings, const std::string& sheet, P
 {
     const Expander expander(settings.contentDir, problems);
     if (std::ranges::count(expander.sheets(), sheet) == 0) {
-        problems.add({settings.contentDir + "/art"}, "no sheet is named " + sheet + suggestions(sheet, expander.sheets()));
+        problems.add({settings.contentDir + "/art"},
+                     "no sheet is named " + sheet + suggestions(sheet, expander.sheets()));
         return {};
     }
     std::vector<Cell> cells;

@@ -3,8 +3,8 @@
 #include "tools/bake/art/element.h"
 #include "tools/bake/core/job.h"
 
-#include <mutex>
 #include <memory>
+#include <mutex>
 
 namespace kestrune::bake {
 

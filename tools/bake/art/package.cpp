@@ -61,8 +61,9 @@ std::string childJson(const Element& child, Extent parent, Problems& problems)
     child.takesOnly("name when " + known->second, problems);
     const Element box = boxFor(child, parent, problems);
     const Extent size{box.number("width"), box.number("height")};
-    std::string json = fmt::format(R"({{"type": "{}", "at": [{}, {}])", child.tag, numberText(box.number("left") + size.width / 2),
-                                   numberText(parent.height - box.number("top") - size.height / 2));
+    std::string json =
+        fmt::format(R"({{"type": "{}", "at": [{}, {}])", child.tag, numberText(box.number("left") + size.width / 2),
+                    numberText(parent.height - box.number("top") - size.height / 2));
     for (const char* name : {"name", "picture", "component", "text", "align"}) {
         if (child.has(name)) json += fmt::format(R"(, "{}": {})", name, quotedJson(child.get(name)));
     }

@@ -33,9 +33,11 @@ std::string emitterJson(const Element& element, Problems& problems)
         }
     };
     add(singles, [&](const auto& name) { return numbersOf(element, name, 1, problems).front(); });
-    add(pairs, [&](const auto& name) { return fmt::format("[{}]", fmt::join(numbersOf(element, name, 2, problems), ", ")); });
+    add(pairs,
+        [&](const auto& name) { return fmt::format("[{}]", fmt::join(numbersOf(element, name, 2, problems), ", ")); });
     add(switches, [&](const auto& name) { return isSet(element, name, problems); });
-    add("colours", [&](const auto& name) { return fmt::format("[{}]", fmt::join(coloursJson(element.get(name)), ", ")); });
+    add("colours",
+        [&](const auto& name) { return fmt::format("[{}]", fmt::join(coloursJson(element.get(name)), ", ")); });
     add("endColour", [&](const auto& name) { return coloursJson(element.get(name)).front(); });
     return fmt::format(R"(, "emitter": {{{}}})", fmt::join(fields, ", "));
 }

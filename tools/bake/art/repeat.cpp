@@ -62,7 +62,8 @@ std::vector<Attributes> roundsOf(const Element& loop, const std::string& content
     for (const auto& [name, list] : lists) {
         if (list.empty()) return {};
         if (list.size() != count && list.size() != 1) {
-            problems.add(loop.place, name + " has " + std::to_string(list.size()) + " entries, not " + std::to_string(count));
+            problems.add(loop.place,
+                         name + " has " + std::to_string(list.size()) + " entries, not " + std::to_string(count));
             return {};
         }
         for (size_t round = 0; round < count; ++round)
