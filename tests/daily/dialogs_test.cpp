@@ -32,7 +32,7 @@ protected:
 
 TEST_F(Daily, ASpinBegunDuringThePopInCannotBeClosedHalfWay)
 {
-    TurntableDialog::open();
+    open("TurntableDialog");
     game.wait(0.1);
     game.tap("turntableDialog/button.png");
     EXPECT_NE(gain(), Gain());
