@@ -105,7 +105,9 @@ TEST_F(Race, HasFiveDifferentRacersOrDoesNotStart)
 TEST_F(Race, RivalsGainByTheMinuteForAnHourAndThePlayerForEightMinutes)
 {
     GameData& data = launch();
+    putAppFile("data/name.csv", "id,name\n1,A\n2,B\n3,C\n4,D\n5,E\n");
     data.initNoteRaceInfo();
+    ASSERT_TRUE(data.getNoteRaceShow());
     now = noon + 59;
     data.addScoreNoteRace();
     EXPECT_EQ(data.getNoteRaceAddTime(), noon);
