@@ -6,6 +6,7 @@
 #include "tests/support/journey.h"
 
 #include <fmt/core.h>
+#include <set>
 
 namespace kestrune {
 namespace {
@@ -68,6 +69,26 @@ TEST(Records, TheNextSongSkipsLockedOnesAndWraps)
         EXPECT_TRUE(records.getCurPlaySong()->getIsUnLock());
     }
     EXPECT_EQ(records.getNextPlaySong(), first);
+}
+
+TEST(Records, TheNoteRaceDrawsThreeSongsAndKnowsNoOtherPlace)
+{
+    const Driver game({.emptyScene = true});
+    SongRecordManager& records = *SongRecordManager::getInstance();
+    records.resetNoteSong();
+    std::set<int> drawn;
+    for (int index = 0; index < SongRecordManager::noteSongCount; ++index) {
+        EXPECT_TRUE(records.getRecord(records.getNoteSongID(index))->getIsUnLock());
+        EXPECT_EQ(store().getInt(fmt::format("mNoteSongArr{}", index)), records.getNoteSongID(index));
+        drawn.insert(records.getNoteSongID(index));
+    }
+    EXPECT_EQ(drawn.size(), 3u);
+    for (const int outside : {-1, 3}) {
+        records.setNoteSongSign(outside);
+        EXPECT_EQ(records.getNoteSongID(outside), 0);
+        EXPECT_FALSE(records.getNoteSongSign(outside));
+        EXPECT_FALSE(store().contains(fmt::format("mNoteSongSign{}", outside)));
+    }
 }
 
 } // namespace
