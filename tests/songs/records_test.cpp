@@ -39,6 +39,9 @@ TEST(Catalogue, ARemoteListNeedsNineSongsAndOldEntriesSurviveItsReading)
     Driver game({.settings = {"remote_songlist=true"}, .emptyScene = true});
     SongManger& songs = *SongManger::getInstance();
     const SongRecordModel* held = SongRecordManager::getInstance()->getRecord(1001);
+    songs.loadSong(1001);
+    const SongNoteModel* heldNote = songs.nextTile();
+    ASSERT_NE(heldNote, nullptr);
     const auto reloadWith = [&](int count) {
         std::string list = "header\n";
         for (int id = 1; id <= count; ++id)
@@ -57,6 +60,7 @@ TEST(Catalogue, ARemoteListNeedsNineSongsAndOldEntriesSurviveItsReading)
     EXPECT_EQ(std::tuple(song.getIconType(), song.getSongType(), song.getIsUnLock(), song.getHardType()),
               std::tuple(0, 10, 2, 1));
     EXPECT_EQ(held->getID(), 1001);
+    EXPECT_FALSE(heldNote->getNoteStr().empty());
 }
 
 TEST(Records, TheNextSongSkipsLockedOnesAndWraps)
