@@ -25,7 +25,7 @@ std::string fetch(const std::string& url, const DownloadTask& task, const Shared
         if (handlers->onProgress) postTransferAnswer([=] { handlers->onProgress(received, expected); });
         return std::fwrite(piece.data(), 1, piece.size(), file) == piece.size();
     };
-    const HttpResponse response = transfer({.url = url, .headers = task.headers}, keep);
+    const HttpResponse response = transfer({.url = url, .headers = task.headers, .bodyOnlyOnSuccess = true}, keep);
     const bool written = std::fclose(file) == 0;
     return written ? response.error : cannotWrite;
 }

@@ -12,6 +12,7 @@ struct HttpRequest {
     std::vector<std::string> headers;    ///< lines of the form "Name: value"
     std::optional<std::string> postBody; ///< without one it is a GET
     std::string tag;                     ///< comes back in the response
+    bool bodyOnlyOnSuccess = false;      ///< an answer outside 200 to 299 brings no body
 };
 
 struct HttpResponse {

@@ -36,6 +36,7 @@ public:
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, 5L);
         set(CURLOPT_NOSIGNAL, 1L);
+        if (request.bodyOnlyOnSuccess) set(CURLOPT_FAILONERROR, 1L);
         set(CURLOPT_NOPROGRESS, 0L);
         set(CURLOPT_WRITEFUNCTION, &Transfer::onBytes);
         set(CURLOPT_WRITEDATA, this);
@@ -60,7 +61,7 @@ public:
         HttpResponse response{.status = static_cast<int>(status)};
         if (code == CURLE_ABORTED_BY_CALLBACK)
             response.error = "the server has stopped answering";
-        else if (code != CURLE_OK)
+        else if (code != CURLE_OK && code != CURLE_HTTP_RETURNED_ERROR)
             response.error = curl_easy_strerror(code);
         else if (status / 100 != 2)
             response.error = fmt::format("the server answered {}", status);

@@ -81,7 +81,11 @@ TEST_F(Transfers, AFailureLeavesNoFileAndTheSecondAddressMendsIt)
     };
     for (const auto& [url, reason] : cases) {
         settings::set("network_timeout", url.ends_with("stalled") ? "2" : "60");
+        progress = {};
         EXPECT_THAT(download(url), HasSubstr(reason)) << url;
+        if (url.ends_with("absent")) {
+            EXPECT_EQ(progress.first, 0) << "the body of an error is no part of the file";
+        }
         EXPECT_FALSE(files::exists(target)) << url;
         EXPECT_EQ(download(url, server.url("/song")), "ok") << url;
         EXPECT_TRUE(files::read(target) == song) << url;

@@ -91,6 +91,7 @@ TEST_F(Download, TheOverlayOffersAWayOutOfAFailureAndStartsTheSongOtherwise)
     game.wait(6);
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(game.shows(getLocalString("code1")));
+    EXPECT_TRUE(game.shows("Loading...0%")) << "an answer of the server that is no file is no progress";
     EXPECT_FALSE(game.shows(getLocalString("network_slow")));
     game.tap("loading/closeBtn.png");
     EXPECT_EQ(game.find("downLoad0"), nullptr);

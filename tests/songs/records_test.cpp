@@ -6,6 +6,7 @@
 #include "tests/support/journey.h"
 
 #include <fmt/core.h>
+#include <set>
 
 namespace kestrune {
 namespace {
@@ -38,6 +39,9 @@ TEST(Catalogue, ARemoteListNeedsNineSongsAndOldEntriesSurviveItsReading)
     Driver game({.settings = {"remote_songlist=true"}, .emptyScene = true});
     SongManger& songs = *SongManger::getInstance();
     const SongRecordModel* held = SongRecordManager::getInstance()->getRecord(1001);
+    songs.loadSong(1001);
+    const SongNoteModel* heldNote = songs.nextTile();
+    ASSERT_NE(heldNote, nullptr);
     const auto reloadWith = [&](int count) {
         std::string list = "header\n";
         for (int id = 1; id <= count; ++id)
@@ -56,6 +60,7 @@ TEST(Catalogue, ARemoteListNeedsNineSongsAndOldEntriesSurviveItsReading)
     EXPECT_EQ(std::tuple(song.getIconType(), song.getSongType(), song.getIsUnLock(), song.getHardType()),
               std::tuple(0, 10, 2, 1));
     EXPECT_EQ(held->getID(), 1001);
+    EXPECT_FALSE(heldNote->getNoteStr().empty());
 }
 
 TEST(Records, TheNextSongSkipsLockedOnesAndWraps)
@@ -68,6 +73,26 @@ TEST(Records, TheNextSongSkipsLockedOnesAndWraps)
         EXPECT_TRUE(records.getCurPlaySong()->getIsUnLock());
     }
     EXPECT_EQ(records.getNextPlaySong(), first);
+}
+
+TEST(Records, TheNoteRaceDrawsThreeSongsAndKnowsNoOtherPlace)
+{
+    const Driver game({.emptyScene = true});
+    SongRecordManager& records = *SongRecordManager::getInstance();
+    records.resetNoteSong();
+    std::set<int> drawn;
+    for (int index = 0; index < SongRecordManager::noteSongCount; ++index) {
+        EXPECT_TRUE(records.getRecord(records.getNoteSongID(index))->getIsUnLock());
+        EXPECT_EQ(store().getInt(fmt::format("mNoteSongArr{}", index)), records.getNoteSongID(index));
+        drawn.insert(records.getNoteSongID(index));
+    }
+    EXPECT_EQ(drawn.size(), 3u);
+    for (const int outside : {-1, 3}) {
+        records.setNoteSongSign(outside);
+        EXPECT_EQ(records.getNoteSongID(outside), 0);
+        EXPECT_FALSE(records.getNoteSongSign(outside));
+        EXPECT_FALSE(store().contains(fmt::format("mNoteSongSign{}", outside)));
+    }
 }
 
 } // namespace

@@ -47,6 +47,23 @@ TEST(Languages, AnUnsupportedDeviceLanguageStaysCurrentWithEnglishFiles)
     EXPECT_FALSE(store().contains("game_lang"));
 }
 
+TEST(Languages, EntriesOfTheSupportListThatAreNotLanguagesAreSkipped)
+{
+    const Driver game({.settings = {"language=fr"}, .emptyScene = true});
+    const TempFolder folder;
+    const std::string path = folder.path() + "/languages.json";
+    files::write(path, R"([{"type":"french","name":"Français"}, 7, {"type":3,"name":"?"}, {"name":"?"},
+                          {"type":"dutch","name":"Nederlands"}])");
+    MultiLanguageManager& languages = *MultiLanguageManager::getInstance();
+    languages.init(path);
+    std::vector<std::pair<int, std::string>> offered;
+    for (const auto& offer : languages.getDisplayNameList())
+        offered.emplace_back(offer.type, offer.name);
+    EXPECT_EQ(offered, (std::vector<std::pair<int, std::string>>{{2, "Français"}, {0, "Nederlands"}}));
+    EXPECT_EQ(languages.getCurLanguageType(), 2);
+    EXPECT_EQ(languages.getFileWithLanguage(1), "data/song_list_french.csv");
+}
+
 TEST(Pictures, OnlyFilesWithTheTrailerAreDescrambled)
 {
     const std::pair<std::string, std::string> cases[] = {
