@@ -21,6 +21,13 @@ std::string defaultDataFolder()
     return home && *home ? std::string(home) + "/.local/share/kestrune" : "";
 }
 
+/// The player's own music, where most desktops keep it. "" when there is no home.
+std::string defaultMusicFolder()
+{
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::string(home) + "/Music" : "";
+}
+
 /// Returns what kept the game from running, or "".
 std::string play(const std::string& dataFolder, Size size)
 {
@@ -42,6 +49,7 @@ int main(int argc, char** argv)
 {
     setDesktopDefaults();
     settings::setDefault("browser", "xdg-open");
+    settings::setDefault("music_dir", defaultMusicFolder());
     std::string dataFolder = defaultDataFolder();
     Size size;
     const CommandLine line{

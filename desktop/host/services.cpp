@@ -7,6 +7,7 @@ Services startServices(DesktopHost& host)
     offerAnalytics(host);
     offerDevice(host);
     offerLogin(host);
+    offerMusicFolder(host);
     offerRemoteConfig(host);
     Services services;
     for (const auto start : {startAds, startBackend, startBilling})

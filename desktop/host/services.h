@@ -13,6 +13,7 @@ Services startServices(DesktopHost& host);
 void offerAnalytics(DesktopHost& host);
 void offerDevice(DesktopHost& host);
 void offerLogin(DesktopHost& host);
+void offerMusicFolder(DesktopHost& host);
 void offerRemoteConfig(DesktopHost& host);
 
 std::unique_ptr<Service> startAds(DesktopHost& host);

@@ -128,6 +128,7 @@ void FunctionLibrary::deleteUserDefault() const
 void FunctionLibrary::getLocalMusics()
 {
     mLocalMusics.clear();
+    mIncomingMusics.clear();
     call("getLocalMusics");
 }
 

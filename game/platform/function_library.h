@@ -63,8 +63,11 @@ public:
     // The device's music
     /// Empties the list and asks the host to fill it again; `notice::createLocalMusicDialog` follows the last file.
     void getLocalMusics();
+    /// As of the last complete answer of the host.
     const std::vector<LocalMusicInfo>& getLocalMusicList() const { return mLocalMusics; }
-    void addLocalMusic(LocalMusicInfo music) { mLocalMusics.push_back(std::move(music)); }
+    void addLocalMusic(LocalMusicInfo music) { mIncomingMusics.push_back(std::move(music)); }
+    /// The host has reported its last file. An answer to an earlier request replaces the list, never adds to it.
+    void finishLocalMusics() { mLocalMusics = std::exchange(mIncomingMusics, {}); }
     /// Prepares a device song. Its tempo in beats per minute; 0 or less when that failed.
     float loadMusic(std::string_view path, int id) const;
 
@@ -77,6 +80,7 @@ private:
     FunctionLibrary();
 
     std::vector<LocalMusicInfo> mLocalMusics;
+    std::vector<LocalMusicInfo> mIncomingMusics;
 };
 
 } // namespace kestrune

@@ -121,7 +121,10 @@ void toolkit::setMusicsInfo(const LocalMusicInfo& music)
 
 void toolkit::getMusicsFinish()
 {
-    postToMain([] { notifyBool(notice::createLocalMusicDialog, true); });
+    postToMain([] {
+        FunctionLibrary::getInstance()->finishLocalMusics();
+        notifyBool(notice::createLocalMusicDialog, true);
+    });
 }
 
 void toolkit::showPermissionAlert()

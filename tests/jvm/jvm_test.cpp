@@ -209,8 +209,11 @@ std::vector<CallIn> toolkitCallsIn()
         gameData().setIsInGameOverLayerDownloadSong(true);
     };
     return {
-        {"FunctionLibrary.setMusicsInfo|Zoë 🎹|/a.mp3|Me|9000|4", "Zoë 🎹 /a.mp3 Me 9000 4", {}, seeMusic},
-        {"FunctionLibrary.getMusicsFinish", notice::createLocalMusicDialog},
+        {"FunctionLibrary.setMusicsInfo|Zoë 🎹|/a.mp3|Me|9000|4", ""},
+        {"FunctionLibrary.getMusicsFinish",
+         "notification_Create_LocalMusicDialog_Ui Zoë 🎹 /a.mp3 Me 9000 4",
+         {},
+         seeMusic},
         {"FunctionLibrary.showPermissionAlert", "toast 10"},
         {"FunctionLibrary.setUserId|7", ""},
         {"FunctionLibrary.setUserName|Zoë", ""},

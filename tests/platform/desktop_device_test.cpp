@@ -57,5 +57,33 @@ TEST_F(DesktopDevice, OnlyAWebAddressReachesTheBrowserAndNoShellReadsIt)
     EXPECT_EQ(received, url);
 }
 
+TEST_F(DesktopDevice, ListsTheMusicFolderAsThePhoneDoes)
+{
+    const std::string folder = files::writablePath() + "music/";
+    const std::string song = *files::read(files::fullPath("sfx/celebrate.mp3"));
+    ASSERT_TRUE(files::createDirectory(folder));
+    for (const char* name : {"b.mp3", "Zoë 🎹.mp3", "notes.txt"})
+        ASSERT_TRUE(files::write(folder + name, name == std::string("notes.txt") ? "la la" : song));
+    ASSERT_TRUE(files::createDirectory(folder + "inner.mp3"));
+    int finished = 0;
+    observers.on(notice::createLocalMusicDialog, [&] { ++finished; });
+
+    FunctionLibrary& kit = *FunctionLibrary::getInstance();
+    for (const std::string& setting :
+         std::vector<std::string>{"music_dir=", "music_dir=/no/such/folder", "music_dir=" + folder}) {
+        game.set(setting);
+        kit.getLocalMusics();
+        kit.getLocalMusics();
+        game.frame();
+    }
+    EXPECT_EQ(finished, 6);
+    std::vector<std::string> found;
+    for (const LocalMusicInfo& music : kit.getLocalMusicList()) {
+        found.push_back(music.name + " " + music.path.substr(folder.size()) + " " + std::to_string(music.id));
+        EXPECT_GT(music.duration, 100);
+    }
+    EXPECT_THAT(found, ElementsAre("Zoë 🎹 Zoë 🎹.mp3 0", "b b.mp3 1"));
+}
+
 } // namespace
 } // namespace kestrune
