@@ -21,6 +21,12 @@ float limit(float sample)
     return excess <= 0 ? sample : std::copysign(knee + (1 - knee) * std::tanh(excess / (1 - knee)), sample);
 }
 
+/// Between 0 and 1; not a number is silence.
+float volumeWithin(float volume)
+{
+    return volume > 0 ? std::min(volume, 1.0f) : 0;
+}
+
 } // namespace
 
 struct Mixer::State {
@@ -48,6 +54,8 @@ struct Mixer::State {
     std::optional<Mark> mark; ///< of the buffer that was rendered last in this run
     std::map<EffectId, Voice> effects;
     EffectId lastEffect = 0;
+    float effectsVolume = 1;
+    float renderedEffectsVolume = 1;
 
     void beginRun(double position)
     {
@@ -154,13 +162,25 @@ std::string Mixer::musicPath() const
 void Mixer::setMusicVolume(float volume)
 {
     const std::scoped_lock lock(mState->mutex);
-    mState->volume = volume > 0 ? std::min(volume, 1.0f) : 0;
+    mState->volume = volumeWithin(volume);
 }
 
 float Mixer::musicVolume() const
 {
     const std::scoped_lock lock(mState->mutex);
     return mState->volume;
+}
+
+void Mixer::setEffectsVolume(float volume)
+{
+    const std::scoped_lock lock(mState->mutex);
+    mState->effectsVolume = volumeWithin(volume);
+}
+
+float Mixer::effectsVolume() const
+{
+    const std::scoped_lock lock(mState->mutex);
+    return mState->effectsVolume;
 }
 
 void Mixer::preloadEffect(const std::string& path)
@@ -225,7 +245,8 @@ void Mixer::render(std::span<float> samples, double heardAt)
     state.music.mixInto(samples, sampleRate, state.renderedVolume, state.volume);
     state.renderedVolume = state.volume;
     for (auto& [id, voice] : state.effects)
-        voice.mixInto(samples, sampleRate, 1, 1);
+        voice.mixInto(samples, sampleRate, state.renderedEffectsVolume, state.effectsVolume);
+    state.renderedEffectsVolume = state.effectsVolume;
     state.forgetEndedEffects();
     std::ranges::transform(samples, samples.begin(), limit);
 }

@@ -41,6 +41,9 @@ public:
     void setMusicVolume(float volume);
     float musicVolume() const;
 
+    /// From 0 to 1, for every effect, those that play already too.
+    void setEffectsVolume(float volume);
+    float effectsVolume() const;
     void preloadEffect(const std::string& path);
     EffectId playEffect(const std::string& path, bool loop = false);
     void stopEffect(EffectId id);

@@ -26,16 +26,15 @@ void uploadIfDue()
     const std::int64_t sinceUpload = data.getServerTime() - data.getLastBackgroundSaveDataTime();
     logLine("login-sequence background serverTime={} lastUpload={} difference={}", data.getServerTime(),
             data.getLastBackgroundSaveDataTime(), sinceUpload);
-    const MobileAdsLibrary* ads = MobileAdsLibrary::getInstance();
     const BackgroundFacts facts{
         .secondsSinceUpload = sinceUpload,
+        .memory = static_cast<std::int32_t>(DeviceManager::getInstance()->getTotalMemory()),
         .playerId = RuskavenClientLibrary::getInstance()->getRusKavenPlayerID(),
-        .memory = DeviceManager::getInstance()->getTotalMemory(),
-        .loggingIn = LoginDelegate::getInstance()->getIsImplLogin(),
-        .dataChanged = data.getHasDataChanged(),
-        .adShowing = ads->isFullAdShow() || ads->isRewardedAdShow(),
     };
-    if (!uploadsInBackground(facts)) return;
+    const MobileAdsLibrary* ads = MobileAdsLibrary::getInstance();
+    if (!uploadsInBackground(facts) || LoginDelegate::getInstance()->getIsImplLogin() || !data.getHasDataChanged() ||
+        ads->isFullAdShow() || ads->isRewardedAdShow())
+        return;
     const auto onSuccess = [] {
         logLine("applicationDidEnterBackground uploadAllGameData success");
         gameData().setLastBackgroundSaveDataTime(gameData().getServerTime());
@@ -50,8 +49,7 @@ bool uploadsInBackground(const BackgroundFacts& facts)
 {
     constexpr int pauseBetweenUploads = 29; // seconds
     constexpr int smallDeviceMemory = 2048;
-    return facts.secondsSinceUpload > pauseBetweenUploads && facts.playerId != "0" &&
-           facts.memory > smallDeviceMemory && !facts.loggingIn && facts.dataChanged && !facts.adShowing;
+    return facts.secondsSinceUpload > pauseBetweenUploads && facts.playerId != "0" && facts.memory > smallDeviceMemory;
 }
 
 bool AppDelegate::onLaunched()

@@ -7,16 +7,14 @@
 
 namespace kestrune {
 
-/// What decides whether going to the background uploads the player's data.
+/// What is read on every trip to the background, before the tests that ask the host only as far as they get.
 struct BackgroundFacts {
     std::int64_t secondsSinceUpload = 0;
+    std::int32_t memory = 0; ///< the device library's figure, as a 32-bit number
     std::string playerId;
-    std::int64_t memory = 0; ///< megabytes
-    bool loggingIn = false;
-    bool dataChanged = false;
-    bool adShowing = false;
 };
 
+/// Whether the facts allow an upload; the caller goes on to ask about logins, changes and ads, in that order.
 bool uploadsInBackground(const BackgroundFacts& facts);
 
 /// The game's side of the launch, the background and the return from it.

@@ -100,7 +100,7 @@ TEST_F(Mixing, MusicPausesLoopsAndStops)
     EXPECT_THAT(hear(10), Each(0.f));
 }
 
-TEST_F(Mixing, EffectsOverlapAndNeverClip)
+TEST_F(Mixing, EffectsOverlapTakeTheirVolumeAndNeverClip)
 {
     const std::string quiet = level(0.125f, 100);
     sound.playEffect(quiet);
@@ -112,6 +112,11 @@ TEST_F(Mixing, EffectsOverlapAndNeverClip)
     EXPECT_THAT(hear(10), Each(0.f));
     sound.resumeAllEffects();
     EXPECT_THAT(hear(10), Each(FloatEq(0.125f)));
+    for (const float volume : {0.5f, 7.f}) {
+        sound.setEffectsVolume(volume);
+        hear(10); // it slides there
+        EXPECT_THAT(hear(10), Each(FloatEq(0.125f * sound.effectsVolume()))) << volume;
+    }
     sound.stopEffect(looping);
     EXPECT_THAT(hear(10), Each(0.f));
 

@@ -15,10 +15,14 @@ using DesktopDevice = OnAScreen;
 TEST_F(DesktopDevice, AnswersFromTheEnvironmentAndTheSettings)
 {
     const FunctionLibrary& kit = *FunctionLibrary::getInstance();
+    for (const char* machines : {"country=", "memory=0"}) // the driver's own answers are the same everywhere
+        ASSERT_EQ(game.set(machines), "");
     for (const auto& [locale, country] : {std::pair{"de_DE.UTF-8", "DE"}, {"C.UTF-8", ""}, {"sr_RS@latin", "RS"}}) {
         setenv("LC_ALL", locale, true);
         EXPECT_EQ(kit.getCurrentCountry(), country);
     }
+    ASSERT_EQ(game.set("country=FR"), "");
+    EXPECT_EQ(kit.getCurrentCountry(), "FR");
     EXPECT_EQ(kit.getBuildModel(), "desktop");
     EXPECT_THAT(gameData().getDeviceId(), testing::MatchesRegex("[0-9a-f]{16}"));
     EXPECT_GT(DeviceLibrary::getInstance()->getTotalMemory(), 100);
