@@ -15,6 +15,7 @@
 #include "engine/core/node.h"
 #include "engine/core/notifications.h"
 #include "engine/core/property.h"
+#include "game/play/block_types.h"
 
 #include <functional>
 #include <string>
@@ -30,23 +31,6 @@ class SkinUrlModel;
 class SongModel;
 class SongRecordModel;
 class Sprite;
-
-/// The kind of a tile, and of a row.
-enum class BLOCK_TYPE : int {
-    Normal = 0,       ///< one note
-    Diamond = 2,      ///< collected rather than tapped; losing it costs no life
-    Start = 3,        ///< begins the song, and continues it after a revive
-    Uncounted = 4,    ///< shown, but not counted by its row
-    Hold = 6,         ///< a hold kind that nothing spawns
-    Long = 7,         ///< the long tile of a mode switch
-    Double = 8,       ///< two tiles side by side
-    ReliveStart = 10, ///< the look of a revive's start tile
-    Oblique = 11,     ///< leans from lane to lane
-    Big = 12,         ///< two lanes wide
-};
-
-/// The grade of a touch, and the grade a row would get if touched now.
-enum class CLICK_EVENT_TYPE : int { Perfect = 1, Great = 2, Cool = 3, Miss = 4, None = 5 };
 
 /// What the play field is doing.
 enum class EGAME_MODE : int { Normal = 0, Cleared = 2 };
