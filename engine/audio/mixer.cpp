@@ -43,6 +43,7 @@ struct Mixer::State {
     std::string musicPath;
     float volume = 1;
     float renderedVolume = 1;
+    float effectsVolume = 1;
     unsigned run = 0;
     double runStart = 0;      ///< the position from which the run counts; while paused, what was heard last
     std::optional<Mark> mark; ///< of the buffer that was rendered last in this run
@@ -196,6 +197,18 @@ void Mixer::stopAllEffects()
     mState->effects.clear();
 }
 
+void Mixer::setEffectsVolume(float volume)
+{
+    const std::scoped_lock lock(mState->mutex);
+    mState->effectsVolume = volume > 0 ? std::min(volume, 1.0f) : 0;
+}
+
+float Mixer::effectsVolume() const
+{
+    const std::scoped_lock lock(mState->mutex);
+    return mState->effectsVolume;
+}
+
 void Mixer::pauseAllEffects()
 {
     mState->setEffectsPaused(true);
@@ -225,7 +238,7 @@ void Mixer::render(std::span<float> samples, double heardAt)
     state.music.mixInto(samples, sampleRate, state.renderedVolume, state.volume);
     state.renderedVolume = state.volume;
     for (auto& [id, voice] : state.effects)
-        voice.mixInto(samples, sampleRate, 1, 1);
+        voice.mixInto(samples, sampleRate, state.effectsVolume, state.effectsVolume);
     state.forgetEndedEffects();
     std::ranges::transform(samples, samples.begin(), limit);
 }

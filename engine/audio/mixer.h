@@ -45,6 +45,9 @@ public:
     EffectId playEffect(const std::string& path, bool loop = false);
     void stopEffect(EffectId id);
     void stopAllEffects();
+    /// From 0 to 1, for every effect, those playing now too.
+    void setEffectsVolume(float volume);
+    float effectsVolume() const;
     /// Holds the effects that are playing now; later ones play as usual.
     void pauseAllEffects();
     void resumeAllEffects();

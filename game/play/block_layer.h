@@ -35,10 +35,6 @@ class Sprite;
 /// What the play field is doing.
 enum class EGAME_MODE : int { Normal = 0, Cleared = 2 };
 
-/// The grade a row would get if touched now: its bottom `rowY` against the judge line, the window being a share of
-/// `rowSpan` (the row's height times its speed multiple). Both windows are open: the edge belongs to the lower grade.
-CLICK_EVENT_TYPE gradeAt(float rowY, float judgeLine, float rowSpan);
-
 /// Stops the actions of every descendant of `node`, not of `node` itself.
 void setChildrenStopActions(Node* node);
 /// Sets one opacity on every descendant of `node`, not on `node` itself.
