@@ -26,11 +26,11 @@ class SongNoteModel;
 /// What a player, or the driver's autoplay, needs to know of a tile to play it:
 /// - `getBlockType()`: the kind. Start tiles (3, 10) are tapped once the game may start; a diamond (2) is touched.
 /// - `needLongPress()`: the tile must be held. It is complete when the bar, which starts at the touch point and rises
-///   at `GameData::getBlockMoveSpeed() * getAddSpeed()` points a second, comes within `holdFinishMargin` of the
-///   top: hold for `holdSeconds(touchY)` seconds after a touch at height `touchY` of the tile (0 is its foot). Its
+///   at `GameData::getBlockMoveSpeed() * getAddSpeed()` points a second, comes within `tile_rules::holdFinishMargin` of
+///   the top: hold for `holdSeconds(touchY)` seconds after a touch at height `touchY` of the tile (0 is its foot). Its
 ///   length in unit rows is `getTilesCount()`, its height in points `getContentSize().height`.
 /// - `getBlockMoveDir()`: not `None` for a swipe tile, which counts only once the finger, having touched it, moves
-///   more than a point that way (`isSwipeAccepted`).
+///   more than a point that way (`tile_rules::isSwipeAccepted`).
 /// - an oblique tile (11) is followed: `obliquePathX(y)` gives the x of the path's middle at height y of the tile,
 ///   the hold ends at height `getContentSize().height - 30`, and a finger more than 0.5 s off the path loses it.
 /// - `getIsSnowBlock()`: a snow cover must be broken (touched) before the tile below it can be.
@@ -42,9 +42,6 @@ public:
     using PayloadCallback = std::function<void(Object*)>;
     using TouchCheckCallback = std::function<bool(Object*)>;
     using ClickTypeCallback = std::function<CLICK_EVENT_TYPE(Object*)>;
-
-    /// A hold is complete once the bar top is this close to the tile's top, in points.
-    static constexpr float holdFinishMargin = 220;
 
     // Factories: first rows, start and relive-start tiles; classic-chart rows; new-format rows.
     static BlockNode* create(BLOCK_TYPE type);
@@ -210,6 +207,7 @@ private:
     void countNotes(int times);
     void collectProp();
     void startHold(Vec2 point);
+    void startObliqueHold(Vec2 point);
     void completeHold();
     void sendTouchEnd(bool dimOblique);
     void stopHoldUpdate();

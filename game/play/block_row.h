@@ -11,6 +11,14 @@ namespace kestrune {
 
 class BlockNode;
 
+/// One frame of a tile that wanders across the lanes: `moveNum` 1 or more goes left, otherwise right, and it
+/// bounces off the centres of the outer lanes.
+struct BounceStep {
+    float x = 0;
+    int moveNum = 0;
+};
+BounceStep bounceMoveX(float x, float step, int moveNum, float minX, float maxX);
+
 /// One row of the play field: the one or two tiles of one note, scrolled as a unit. It hands judgements, the
 /// played and clickable flags and touch listening on to its tiles, moves its wandering tiles sideways, and posts
 /// "notification_BlockRow_update" when it leaves the scene (start rows do not).
@@ -47,7 +55,6 @@ public:
     /// Moves the wandering tiles, or parks them on their lanes once the row is at the line.
     void updateBlockNodeMovePosX(float dt, bool atLine);
     void setOpacity(int opacity) override;
-    const std::vector<BlockNode*>& getTiles() const { return mTiles; }
 
     KESTRUNE_PROPERTY(bool, IsCanClickBolck);
     KESTRUNE_PROPERTY(float, PlayTime); ///< seconds into the song
@@ -67,7 +74,7 @@ private:
 
     float mMoveMaxX = 0;
     float mMoveMinX = 0;
-    std::vector<BlockNode*> mTiles; ///< children, held by the scene graph
+    std::vector<Weak<BlockNode>> mTiles; ///< children, held by the scene graph
 };
 
 } // namespace kestrune

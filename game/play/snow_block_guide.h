@@ -25,7 +25,4 @@ private:
     bool mBuilt = false;
 };
 
-/// The cover picture of a snow tile on a skin.
-std::string_view snowCoverPicture(int skinImgId);
-
 } // namespace kestrune
