@@ -68,7 +68,6 @@ public:
     void addLife(bool animated, Vec2 from);
     void propAddLife();
     void startHeartVideo();
-    void updateVideoCallback(float seconds);
     void fullADCheck();
     void addGameReliveDialogNew(float seconds);
     void gameOverCallBack(float seconds);
@@ -89,7 +88,6 @@ public:
     void setSpChildFadeIn(Node* node);
 
     // Effects and counters: game_scene_effects.cpp
-    void createNetTitle(Object* code);
     void showCrazeParticle();
     void hideCrazeParticle();
     void showShieldIcon();
