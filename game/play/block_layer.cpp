@@ -259,7 +259,7 @@ void BlockLayer::halt()
     mRun.running = false;
 }
 
-float BlockLayer::getLineTime(const BlockRow& row) const
+double BlockLayer::getLineTime(const BlockRow& row) const
 {
     const float multiple = row.getBlocksFromMultiple() > 0 ? row.getBlocksFromMultiple() : 1;
     if (mRun.moveSpeed <= 0) return mRun.playTime;
@@ -442,7 +442,7 @@ bool BlockLayer::forgiveMiss(BlockRow& row, float distance)
         if (each) each->runAction(act::moveBy(seconds, {0, lift}));
     mRun.spawnCursor += lift - distance;
     mRun.scrolled -= lift;
-    mRun.playTime -= lift / speed;
+    mRun.playTime -= static_cast<double>(lift / speed);
     row.removeBlocksListener();
     const Weak<BlockNode> guided = tile;
     row.runAction(blinks(seconds, act::callWithNode([this, guided](Node& node) {

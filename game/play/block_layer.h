@@ -148,9 +148,9 @@ public:
 
     // What tests and the driver read
     /// Seconds of play: the sum of the frame times while the rows run.
-    float getPlayTime() const { return mRun.playTime; }
+    double getPlayTime() const { return mRun.playTime; }
     /// The play time at which the row's bottom reaches the judge line.
-    float getLineTime(const BlockRow& row) const;
+    double getLineTime(const BlockRow& row) const;
     float getJudgeLine() const { return mGeometry.startHeight - 0.5f * mGeometry.unitHeight; }
     float getMoveSpeed() const { return mRun.moveSpeed; }
     /// The rows on the field, lowest first.
@@ -208,7 +208,7 @@ private:
         float lastBeat = 0;
         int depth = 1000;
         float scrolled = 0;
-        float playTime = 0;
+        double playTime = 0; ///< a sum of many frames: a float would drift from the music
         float rowsPassed = 0;
         int score = 0;
         int stars = 0;

@@ -40,7 +40,7 @@ void BlockLayer::showSongTime()
     // The play time is read when the seek is made: the rows have run on meanwhile, and so has the music.
     scheduleOnce(seekKey, seekDelay, [this] {
         const float factor = mSong.vbr ? vbrSeekFactor() : playSeekFactor();
-        SongManger::getInstance()->setCurrentTime(mRun.playTime * factor);
+        SongManger::getInstance()->setCurrentTime(static_cast<float>(mRun.playTime * factor));
     });
     scheduleOnce(volumeKey, volumeDelay, [] { SongManger::getInstance()->setBgMusicVolume(1); });
 }

@@ -186,7 +186,7 @@ void BlockLayer::getDiamondAtc(BlockRow* row)
 
 void BlockLayer::checkParticle()
 {
-    if (mSong.feverTile < 1 || mParticleSign || mRun.playTime < static_cast<float>(mSong.feverTile)) return;
+    if (mSong.feverTile < 1 || mParticleSign || mRun.playTime < mSong.feverTile) return;
     mParticleSign = true;
     notify(notice::showCrazeParticle);
 }
