@@ -7,10 +7,10 @@
 // page) in game/play/seek_factors.h read them from the settings; the desktop sets them to 1.
 //
 // Sync, for whoever plays by itself: rows move by the frame time alone. A row's bottom reaches the judge line at the
-// play time `getLineTime(row)`; that is the row's note time (`BlockRow::getPlayTime`) plus the rhythm and device
-// offsets, and the music is heard at that play time then. A touch is graded by where the row stood when the last
-// frame's update began, so touching in the frame whose update leaves `getLineTime(row) - getPlayTime()` nearest 0
-// grades perfect at any frame rate.
+// play time `getLineTime(row)`: the time its note sounds in the music plus the rhythm and device offsets, and once the
+// music has been sought (0.4 s after a start or a resume) the music is heard at the play time. A touch is graded by
+// where the row stood before the frame's move, so touching in the frame whose update leaves
+// `getLineTime(row) - getPlayTime()` nearest 0 grades perfect at any frame rate.
 
 #include "engine/core/node.h"
 #include "engine/core/notifications.h"
