@@ -268,7 +268,9 @@ void BlockNode::buildLongNormal()
     const std::string& particles = qte ? mSkin.url->getLBlockBarPlist2() : mSkin.url->getLBlockBarPlist1();
     if (particles.empty() || particles == "0") return;
     auto* bar = make<ParticleSystem>(particles);
-    mBarPar = place(*this, bar, {.at = {0, base->getContentSize().height / 2}, .depth = 110, .name = "pBarTx"});
+    // It shows from the touch on, when the hold starts.
+    mBarPar = place(*this, bar,
+                    {.at = {0, base->getContentSize().height / 2}, .depth = 110, .name = "pBarTx", .hidden = true});
 }
 
 void BlockNode::addEventGoods()
