@@ -74,6 +74,7 @@ private:
     int mFinger = firstFinger;
     std::map<int, Press> mPresses;
     std::vector<Weak<BlockNode>> mTouched;
+    std::vector<Weak<BlockNode>> mBroken;                   ///< snow covers
     std::vector<std::pair<Weak<BlockRow>, bool>> mSeenRows; ///< and whether it was ours to play
     int mMissed = 0;
 };
@@ -144,14 +145,14 @@ void Autoplayer::breakSnowCovers(BlockLayer& field)
     const float top = windowSize().height;
     for (BlockRow* row : field.getRows())
         for (BlockNode* tile : row->getNotPlayedBlockTitles()) {
-            if (!tile || !tile->getIsSnowBlock() || wasTouched(mTouched, tile)) continue;
+            if (!tile || !tile->getIsSnowBlock() || wasTouched(mBroken, tile)) continue;
             const Rect box = tile->getWorldBox();
             if (box.top() > top || box.bottom() < field.getJudgeLine() + field.getContentSize().height * 0.25f)
                 continue;
             const int finger = nextFinger();
             mDriver.down(finger, box.centre());
             mPresses[finger] = {.tile = nullptr, .point = box.centre(), .releaseAt = field.getPlayTime()};
-            mTouched.emplace_back(tile);
+            mBroken.emplace_back(tile);
         }
 }
 
@@ -163,7 +164,7 @@ void Autoplayer::pressDueTiles(BlockLayer& field)
         if (!row || row->getIsPlayed()) continue;
         if (now + halfFrame < field.getLineTime(*row) + mLate) continue;
         for (BlockNode* tile : row->getNotPlayedBlockTitles()) {
-            if (!tile || tile->getIsSnowBlock() || isStartTile(*tile)) continue;
+            if (!tile || tile->getIsSnowBlock() || isStartTile(*tile) || wasTouched(mTouched, tile)) continue;
             if (std::any_of(mPresses.begin(), mPresses.end(),
                             [tile](const auto& one) { return one.second.tile == tile; }))
                 continue;
@@ -180,7 +181,8 @@ void Autoplayer::press(BlockLayer& field, BlockNode& tile)
     Press press{.tile = &tile, .point = {box.centre().x, box.bottom() + reach}, .releaseAt = field.getPlayTime()};
     if (tile.getBlockType() == BLOCK_TYPE::Oblique) {
         press.oblique = true;
-        press.point.x = tile.toWorld({tile.obliquePathX(reach / std::max(0.001f, tile.getScaleY())), 0}).x;
+        const float local = tile.toLocal(press.point).y;
+        press.point.x = tile.toWorld({tile.obliquePathX(local), local}).x;
         press.releaseAt = 1e9;
     } else if (tile.getBlockMoveDir() != CLICK_MOVE_DIR::None) {
         press.swipe = true;
@@ -222,6 +224,9 @@ void Autoplayer::steerFingers(const BlockLayer& field)
             continue;
         }
         mDriver.up(finger);
+        // A touch that the tile did not take may be tried again while the row is in reach.
+        if (tile && !tile->getIsPlayed())
+            std::erase_if(mTouched, [tile](const Weak<BlockNode>& one) { return one == tile; });
         it = mPresses.erase(it);
     }
 }
@@ -239,7 +244,7 @@ void Autoplayer::countMisses(const BlockLayer& field)
         const bool played = row && std::any_of(mTouched.begin(), mTouched.end(), [row](const Weak<BlockNode>& tile) {
                                 return tile && tile->getParent() == row;
                             });
-        if (it->second && !played && !field.isOver() && field.getGameMode() == EGAME_MODE::Normal) ++mMissed;
+        if (it->second && !played && field.getGameMode() == EGAME_MODE::Normal) ++mMissed;
         it = mSeenRows.erase(it);
     }
     for (BlockRow* row : rows) {
@@ -260,9 +265,15 @@ std::string startSong(Driver& driver, int songId, double seconds)
     SongManger::getInstance()->stopMusicBg();
     data.setCurSongMethod("main_song_list");
     data.setHomeEnter(true);
+    const Weak<GameScene> before = driver.find<GameScene>();
     downloadOrStart(songId);
-    if (driver.until([&] { return driver.find<GameScene>() && driver.find<GameScene>()->getBlockLayer(); }, seconds))
-        return {};
+    const bool started = driver.until(
+        [&] {
+            const GameScene* scene = driver.find<GameScene>();
+            return scene && scene != before.get() && scene->getBlockLayer();
+        },
+        seconds);
+    if (started) return {};
     return driver.find<DownLoadLayer>() ? "the song did not download" : "the song did not start";
 }
 
