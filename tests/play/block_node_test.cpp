@@ -1,5 +1,8 @@
+#include "game/play/block_layer.h"
 #include "game/play/block_node.h"
 #include "game/play/block_row.h"
+#include "game/songs/song_manger.h"
+#include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 #include "game/state/payloads.h"
@@ -245,6 +248,39 @@ TEST_F(TileOnScreen, AnObliquePathMustBeFollowed)
     game.up(1);
     game.frame();
     EXPECT_EQ(scores.size(), 1u);
+}
+
+TEST(TileOnField, NoTileTakesATouchOnceTheFieldIsOver)
+{
+    Driver game{{.emptyScene = true}};
+    GameData& data = gameData();
+    data.setIsFirstGame(false); // no forgiven misses
+    const int id = data.getGuideSongId();
+    SongRecordManager::getInstance()->setCurPlaySong(SongRecordManager::getInstance()->getRecord(id));
+    SongManger::getInstance()->loadSong(id);
+    const Size window = windowSize();
+    Ref<BlockLayer> field =
+        BlockLayer::create(static_cast<int>(window.width), static_cast<int>(window.height), 4, 4, true);
+    field->setDeleteLifeCallback([](int) { return false; }); // the first miss is the last
+    field->setGameStartCallback([](Object*) {});
+    field->setGameOverCallback([](Object*) {});
+    runningScene()->addChild(field);
+    game.frame();
+    data.setIsStartGame(true);
+    BlockNode* start = field->getRows().front()->getBlockTitles();
+    ASSERT_TRUE(game.tap(start));
+    ASSERT_TRUE(game.until([&] { return field->isOver(); }, 30));
+
+    BlockNode* waiting = nullptr;
+    for (BlockRow* row : field->getRows())
+        for (BlockNode* tile : row->getNotPlayedBlockTitles())
+            if (const Rect box = tile->getWorldBox(); box.origin.y > 0 && box.origin.y + 100 < window.height) {
+                waiting = tile;
+                row->addBlocksListener(); // listening, as a tile that enters does, yet the field is over
+            }
+    ASSERT_NE(waiting, nullptr);
+    game.tap(waiting->toWorld({0, 100}));
+    EXPECT_FALSE(waiting->getIsPlayed());
 }
 
 } // namespace
