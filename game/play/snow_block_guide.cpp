@@ -36,7 +36,8 @@ void SnowBlockGuide::onEnter()
           {.at = {at.x - block.width / 2, at.y + block.height / 2}, .depth = 999, .size = block * copyGrowth});
     copy->setTouchAreaSize(block * copyGrowth);
 
-    place(*this, keyLabel("special_tile3", 40),
+    constexpr float hintWidth = 0.85f; // of the window
+    place(*this, keyLabel("special_tile3", 40, {hintWidth * windowSize().width, 0}),
           {.at = {windowSize().width / 2, at.y + block.height + 50}, .depth = 1000, .colour = hintInk});
 
     Sprite* hand = place(*this, kvo_CreateSprite("loading/hand_L.png"),
