@@ -266,7 +266,7 @@ void BlockNode::buildLongNormal()
     if (!mSkin.url) return;
     const bool qte = gameData().getIsStartQTEModel();
     const std::string& particles = qte ? mSkin.url->getLBlockBarPlist2() : mSkin.url->getLBlockBarPlist1();
-    if (particles.empty() || particles == "0") return;
+    if (!tile_rules::isNamed(particles)) return;
     auto* bar = make<ParticleSystem>(particles);
     // It shows from the touch on, when the hold starts.
     mBarPar = place(*this, bar,

@@ -209,6 +209,8 @@ private:
     void startHold(Vec2 point);
     void startObliqueHold(Vec2 point);
     void completeHold();
+    /// Sends the touch end, unless it was sent, and stops the hold.
+    void finishHold();
     void sendTouchEnd(bool dimOblique);
     void stopHoldUpdate();
     void crossFade(Object* payload);

@@ -89,7 +89,7 @@ void BlockNode::showGuideLongPress()
     std::string particles;
     if (mSkin.url && (qteLook || mBlockType != BLOCK_TYPE::Start))
         particles = qteLook ? mSkin.url->getLBlockPlistUrl2() : mSkin.url->getLBlockPlistUrl1();
-    if (top && !particles.empty() && particles != "0" && mNormalTileNum > 1) {
+    if (top && tile_rules::isNamed(particles) && mNormalTileNum > 1) {
         const float scale = mSkin.imgId >= 1 && mSkin.imgId <= 3 ? 1.8f : 1.0f;
         place(*top, make<ParticleSystem>(particles),
               {.at = {top->getWidth() / 2, 0.88f * top->getHeight() - 20},

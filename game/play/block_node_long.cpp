@@ -21,11 +21,6 @@ constexpr int completedBarOpacity = 50;
 constexpr float defaultCrossFade = 0.5f; // seconds
 constexpr char holdUpdate[] = "onLongNoteUpdate";
 
-bool counts(const std::string& name)
-{
-    return !name.empty() && name != "0";
-}
-
 } // namespace
 
 void BlockNode::initLongBlock()
@@ -102,7 +97,8 @@ void BlockNode::initLongBlockPressNode(Node* node)
     const bool qte = gameData().getIsStartQTEModel();
     const std::string& file = qte ? mSkin.url->getLBlockBarTopPlist2() : mSkin.url->getLBlockBarTopPlist1();
     const std::string& name = qte ? mSkin.url->getLBlockBarTopPlName2() : mSkin.url->getLBlockBarTopPlName1();
-    if (!counts(file) || !counts(name) || !gameData().isHaveFileDataStr(file) || !gameData().isHaveFileDataStr(name))
+    if (!tile_rules::isNamed(file) || !tile_rules::isNamed(name) || !gameData().isHaveFileDataStr(file) ||
+        !gameData().isHaveFileDataStr(name))
         return;
     armatures::addFile(file);
     place(*top, make<Armature>(name), {.at = perVec(*top, 0.5f, 1), .name = "pBarFinishAnim"});
@@ -198,6 +194,11 @@ void BlockNode::completeHold()
         bar->setOpacity(completedBarOpacity);
     }
     if (mClickAni) mClickAni->setOpacity(completedBarOpacity);
+    finishHold();
+}
+
+void BlockNode::finishHold()
+{
     if (!mIsTouchEnded) {
         mIsTouchEnded = true;
         if (mTouchEndCallback) {

@@ -116,15 +116,7 @@ void BlockNode::onObliqueUpdate(float dt)
     addLongScore();
     setObliqueBlockOp(0, true);
     discard(mBarTopSp);
-    if (!mIsTouchEnded) {
-        mIsTouchEnded = true;
-        if (mTouchEndCallback) {
-            const TileCallback ended = mTouchEndCallback;
-            ended(this);
-        }
-    }
-    onSpecialTouchEnd();
-    unschedule(holdUpdate);
+    finishHold();
 }
 
 void BlockNode::onObliqueBarUpdate(float dt)

@@ -95,6 +95,11 @@ bool carriesGoods(int draw, bool newModeGame)
     return draw < (newModeGame ? newModeChance : chance);
 }
 
+bool isNamed(std::string_view name)
+{
+    return !name.empty() && name != "0";
+}
+
 std::string_view snowCoverPicture(int skinImgId)
 {
     if (skinImgId == 3 || skinImgId == 6) return "snowBlock/bk_fen.png";

@@ -66,6 +66,9 @@ Stack longStack(float unitHeight, float tilesCount, float segmentHeight, bool at
 /// Whether a tile carries event goods, from a draw of 0 to 100: half the time in the second game mode, else a fifth.
 bool carriesGoods(int draw, bool newModeGame);
 
+/// Whether a skin names an effect: an empty name or "0" names none.
+bool isNamed(std::string_view name);
+
 /// The snow cover's picture on a skin.
 std::string_view snowCoverPicture(int skinImgId);
 

@@ -20,11 +20,6 @@ constexpr int effectDepth = 999;
 constexpr int dimmedOpacity = 60; // a touched tile's picture
 constexpr char holdUpdate[] = "onLongNoteUpdate";
 
-bool counts(const std::string& name)
-{
-    return !name.empty() && name != "0";
-}
-
 /// The field that holds the tile's row, if any.
 const BlockLayer* fieldOf(const Node& tile)
 {
@@ -216,7 +211,7 @@ void BlockNode::clickEventTx(Vec2 point, bool)
     const bool held = mNormalTileNum > 1;
     const std::string& file = held ? longFile : singleFile;
     const std::string& name = held ? longName : singleName;
-    if (counts(file) && counts(name)) {
+    if (tile_rules::isNamed(file) && tile_rules::isNamed(name)) {
         armatures::addFile(file);
         auto* hit = make<Armature>(name);
         if (held) {
@@ -234,7 +229,7 @@ void BlockNode::clickEventTx(Vec2 point, bool)
         else
             hit->removeFromParent();
     }
-    if (counts(longParticles) && mBarTopSp && mNormalTileNum >= 2) {
+    if (tile_rules::isNamed(longParticles) && mBarTopSp && mNormalTileNum >= 2) {
         Sprite& top = *mBarTopSp;
         const float scale = mSkin.imgId >= 1 && mSkin.imgId <= 3 ? 1.8f : 1.0f;
         mBarTopPar = place(top, make<ParticleSystem>(longParticles),
