@@ -49,12 +49,12 @@ struct Mixer::State {
     std::string musicPath;
     float volume = 1;
     float renderedVolume = 1;
+    float effectsVolume = 1;
     unsigned run = 0;
     double runStart = 0;      ///< the position from which the run counts; while paused, what was heard last
     std::optional<Mark> mark; ///< of the buffer that was rendered last in this run
     std::map<EffectId, Voice> effects;
     EffectId lastEffect = 0;
-    float effectsVolume = 1;
     float renderedEffectsVolume = 1;
 
     void beginRun(double position)

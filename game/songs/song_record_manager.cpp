@@ -1,6 +1,8 @@
 #include "game/songs/song_record_manager.h"
 
+#include "engine/core/director.h"
 #include "engine/io/store.h"
+#include "game/play/game_load_scene.h"
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
 
@@ -140,17 +142,17 @@ void SongRecordManager::startGamePlay(int id, bool fromFirstSong, bool openLoadi
     replaceSence(id, fromFirstSong, openLoadingScene);
 }
 
-void SongRecordManager::replaceSence(int id, [[maybe_unused]] bool fromFirstSong, bool openLoadingScene)
+void SongRecordManager::replaceSence(int id, bool fromFirstSong, bool openLoadingScene)
 {
     SongManger::getInstance()->loadSong(id);
     if (gameData().getLocalMusicState()) SongManger::getInstance()->randomSongData();
     if (!openLoadingScene) return;
-    // TODO(play): director().replaceScene(GameLoadScene::create(fromFirstSong));
+    director().replaceScene(GameLoadScene::create(fromFirstSong));
 }
 
 void SongRecordManager::replaceCustomSence()
 {
-    // TODO(play): director().replaceScene(GameLoadScene::create(false));
+    director().replaceScene(GameLoadScene::create(false));
 }
 
 int playedSongId()

@@ -24,6 +24,7 @@ constexpr Message messages[] = {
     {"unlock_toast", Message::Counted},
     {"code2", Message::Counted},
     {"read_error", Message::Counted},
+    {"song_unreadable"},
 };
 
 void showBriefly(Node& owner, Node& panel, float seconds)

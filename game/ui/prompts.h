@@ -16,6 +16,7 @@ enum class Toast {
     TriesLeft = 8,
     StoreError = 9,
     NoPermission = 10,
+    SongUnreadable = 11, ///< a song's chart is missing or holds no tiles
 };
 
 /// Has the home scene or the play scene show a toast; in any other scene nothing is shown.

@@ -80,7 +80,7 @@ TEST_F(Dialogs, AnObservingSceneShowsKnownToastsForAMomentAndHearsTheBackKey)
     director().replaceScene(make<Listening>());
     game.frame();
     gameData().setToastNum(2);
-    postToast(static_cast<Toast>(11));
+    postToast(static_cast<Toast>(99)); // no such code
     game.back();
     game.wait(0.5);
     EXPECT_THAT(game.texts(), ElementsAre("Plays left to unlock this song: 2"));

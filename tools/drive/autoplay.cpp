@@ -1,0 +1,285 @@
+#include "tools/drive/autoplay.h"
+
+#include "game/play/block_layer.h"
+#include "game/play/block_node.h"
+#include "game/play/block_row.h"
+#include "game/play/game_scene.h"
+#include "game/play/snow_block_guide.h"
+#include "game/result/game_over_dialog.h"
+#include "game/result/game_relive_dialog_new.h"
+#include "game/songs/down_load_layer.h"
+#include "game/songs/song_manger.h"
+#include "game/songs/song_record_manager.h"
+#include "game/state/game_data.h"
+
+#include <algorithm>
+#include <map>
+
+namespace kestrune {
+namespace {
+
+constexpr int firstFinger = 100;       // clear of the driver's own tap finger
+constexpr float swipeDistance = 60;    // points
+constexpr float obliqueEndMargin = 30; // points below the top of an oblique tile at which its hold ends
+
+/// One finger on one tile, from its touch until it lets go.
+struct Press {
+    Weak<BlockNode> tile;
+    Vec2 point;
+    double releaseAt = 0; ///< play time
+    bool swipe = false;
+    bool oblique = false;
+    int framesDown = 0;
+};
+
+bool isStartTile(const BlockNode& tile)
+{
+    return tile.getBlockType() == BLOCK_TYPE::Start || tile.getBlockType() == BLOCK_TYPE::ReliveStart ||
+           tile.getIsStartBlock();
+}
+
+Vec2 direction(CLICK_MOVE_DIR dir)
+{
+    switch (dir) {
+    case CLICK_MOVE_DIR::Left: return {-1, 0};
+    case CLICK_MOVE_DIR::Right: return {1, 0};
+    case CLICK_MOVE_DIR::Up: return {0, 1};
+    case CLICK_MOVE_DIR::Down: return {0, -1};
+    default: return {};
+    }
+}
+
+class Autoplayer {
+public:
+    Autoplayer(Driver& driver, double lateMs) : mDriver(driver), mLate(lateMs / 1000) {}
+
+    AutoplayResult run(double seconds);
+
+private:
+    bool ended() const
+    {
+        return mDriver.find<GameOverDialog>() != nullptr || mDriver.find<GameReliveDialogNew>() != nullptr;
+    }
+    void closeSnowGuide();
+    bool tapStartTile(BlockLayer& field);
+    void breakSnowCovers(BlockLayer& field);
+    void pressDueTiles(BlockLayer& field);
+    void press(BlockLayer& field, BlockNode& tile);
+    void steerFingers(const BlockLayer& field);
+    void countMisses(const BlockLayer& field);
+    int nextFinger() { return mFinger++; }
+
+    Driver& mDriver;
+    double mLate;
+    int mFinger = firstFinger;
+    std::map<int, Press> mPresses;
+    std::vector<Weak<BlockNode>> mTouched;
+    std::vector<Weak<BlockNode>> mBroken;                   ///< snow covers
+    std::vector<std::pair<Weak<BlockRow>, bool>> mSeenRows; ///< and whether it was ours to play
+    int mMissed = 0;
+};
+
+bool wasTouched(const std::vector<Weak<BlockNode>>& touched, const BlockNode* tile)
+{
+    return std::any_of(touched.begin(), touched.end(), [tile](const Weak<BlockNode>& one) { return one == tile; });
+}
+
+AutoplayResult Autoplayer::run(double seconds)
+{
+    AutoplayResult result;
+    const auto* scene = mDriver.find<GameScene>();
+    BlockLayer* startField = scene ? scene->getBlockLayer() : nullptr;
+    if (!startField) return {.error = "no song is being played"};
+    const int perfect = startField->getPerfectNum(), great = startField->getGreatNum(), cool = startField->getCollNum();
+    const bool done = mDriver.until(
+        [&] {
+            if (ended()) return true;
+            const auto* game = mDriver.find<GameScene>();
+            BlockLayer* field = game ? game->getBlockLayer() : nullptr;
+            if (!field) return false;
+            closeSnowGuide();
+            if (!field->isRunning() && !field->isOver() && tapStartTile(*field)) return ended();
+            if (field->isRunning()) {
+                breakSnowCovers(*field);
+                pressDueTiles(*field);
+            }
+            steerFingers(*field);
+            countMisses(*field);
+            return false;
+        },
+        seconds);
+    for (const auto& [finger, press] : mPresses)
+        mDriver.up(finger);
+    const auto* game = mDriver.find<GameScene>();
+    if (const BlockLayer* field = game ? game->getBlockLayer() : nullptr) {
+        result.perfect = field->getPerfectNum() - perfect;
+        result.great = field->getGreatNum() - great;
+        result.cool = field->getCollNum() - cool;
+        result.score = field->getScore();
+    }
+    result.missed = mMissed;
+    if (!done) result.error = "neither the result screen nor the revive offer came";
+    return result;
+}
+
+void Autoplayer::closeSnowGuide()
+{
+    const auto* guide = mDriver.find<SnowBlockGuide>();
+    if (!guide || !guide->isRunning()) return;
+    mDriver.tap(guide->getBlockPos() + Vec2{0, guide->getBlockSize().height / 2});
+}
+
+bool Autoplayer::tapStartTile(BlockLayer& field)
+{
+    for (BlockRow* row : field.getRows())
+        for (BlockNode* tile : row->getNotPlayedBlockTitles())
+            if (tile && isStartTile(*tile) && tile->isShown()) {
+                mDriver.tap(tile->getWorldBox().centre());
+                return true;
+            }
+    return false;
+}
+
+void Autoplayer::breakSnowCovers(BlockLayer& field)
+{
+    const float top = windowSize().height;
+    for (BlockRow* row : field.getRows())
+        for (BlockNode* tile : row->getNotPlayedBlockTitles()) {
+            if (!tile || !tile->getIsSnowBlock() || wasTouched(mBroken, tile)) continue;
+            const Rect box = tile->getWorldBox();
+            if (box.top() > top || box.bottom() < field.getJudgeLine() + field.getContentSize().height * 0.25f)
+                continue;
+            const int finger = nextFinger();
+            mDriver.down(finger, box.centre());
+            mPresses[finger] = {.tile = nullptr, .point = box.centre(), .releaseAt = field.getPlayTime()};
+            mBroken.emplace_back(tile);
+        }
+}
+
+void Autoplayer::pressDueTiles(BlockLayer& field)
+{
+    const double now = field.getPlayTime();
+    const double halfFrame = mDriver.frameSeconds() / 2;
+    for (BlockRow* row : field.getRows()) {
+        if (!row || row->getIsPlayed()) continue;
+        if (now + halfFrame < field.getLineTime(*row) + mLate) continue;
+        for (BlockNode* tile : row->getNotPlayedBlockTitles()) {
+            if (!tile || tile->getIsSnowBlock() || isStartTile(*tile) || wasTouched(mTouched, tile)) continue;
+            if (std::any_of(mPresses.begin(), mPresses.end(),
+                            [tile](const auto& one) { return one.second.tile == tile; }))
+                continue;
+            press(field, *tile);
+        }
+    }
+}
+
+void Autoplayer::press(BlockLayer& field, BlockNode& tile)
+{
+    const Rect box = tile.getWorldBox();
+    const float unit = gameData().getBlockUnitHeight();
+    const float reach = std::min(box.size.height * 0.5f, unit * 0.5f);
+    Press press{.tile = &tile, .point = {box.centre().x, box.bottom() + reach}, .releaseAt = field.getPlayTime()};
+    if (tile.getBlockType() == BLOCK_TYPE::Oblique) {
+        press.oblique = true;
+        const float local = tile.toLocal(press.point).y;
+        press.point.x = tile.toWorld({tile.obliquePathX(local), local}).x;
+        press.releaseAt = 1e9;
+    } else if (tile.getBlockMoveDir() != CLICK_MOVE_DIR::None) {
+        press.swipe = true;
+    } else if (tile.needLongPress()) {
+        press.releaseAt += tile.holdSeconds(reach / std::max(0.001f, tile.getScaleY())) + mDriver.frameSeconds();
+    }
+    const int finger = nextFinger();
+    mDriver.down(finger, press.point);
+    mPresses[finger] = press;
+    mTouched.emplace_back(&tile);
+}
+
+void Autoplayer::steerFingers(const BlockLayer& field)
+{
+    const double now = field.getPlayTime();
+    for (auto it = mPresses.begin(); it != mPresses.end();) {
+        auto& [finger, press] = *it;
+        ++press.framesDown;
+        bool release = press.framesDown > 1 && now >= press.releaseAt;
+        BlockNode* tile = press.tile;
+        if (press.swipe && press.framesDown == 1 && tile) {
+            mDriver.move(finger, press.point + direction(tile->getBlockMoveDir()) * swipeDistance);
+            release = false;
+        } else if (press.swipe) {
+            release = true;
+        }
+        if (press.oblique) {
+            if (!tile || !tile->isRunning()) {
+                release = true;
+            } else {
+                const float local = tile->toLocal(press.point).y;
+                release = local >= tile->getContentSize().height - obliqueEndMargin;
+                if (!release)
+                    mDriver.move(finger, {tile->toWorld({tile->obliquePathX(local), local}).x, press.point.y});
+            }
+        }
+        if (!release) {
+            ++it;
+            continue;
+        }
+        mDriver.up(finger);
+        // A touch that the tile did not take may be tried again while the row is in reach.
+        if (tile && !tile->getIsPlayed())
+            std::erase_if(mTouched, [tile](const Weak<BlockNode>& one) { return one == tile; });
+        it = mPresses.erase(it);
+    }
+}
+
+void Autoplayer::countMisses(const BlockLayer& field)
+{
+    const std::vector<BlockRow*>& rows = field.getRows();
+    for (auto it = mSeenRows.begin(); it != mSeenRows.end();) {
+        BlockRow* row = it->first;
+        const bool gone = !row || std::find(rows.begin(), rows.end(), row) == rows.end() || row->getIsPlayed();
+        if (!gone) {
+            ++it;
+            continue;
+        }
+        const bool played = row && std::any_of(mTouched.begin(), mTouched.end(), [row](const Weak<BlockNode>& tile) {
+                                return tile && tile->getParent() == row;
+                            });
+        if (it->second && !played && field.getGameMode() == EGAME_MODE::Normal) ++mMissed;
+        it = mSeenRows.erase(it);
+    }
+    for (BlockRow* row : rows) {
+        if (!row || row->getIsPlayed()) continue;
+        if (std::any_of(mSeenRows.begin(), mSeenRows.end(), [row](const auto& seen) { return seen.first == row; }))
+            continue;
+        const BlockNode* first = row->getBlockTitles();
+        mSeenRows.emplace_back(row, first && !isStartTile(*first));
+    }
+}
+
+} // namespace
+
+std::string startSong(Driver& driver, int songId, double seconds)
+{
+    if (!SongRecordManager::getInstance()->getRecord(songId)) return "there is no song " + std::to_string(songId);
+    GameData& data = gameData();
+    SongManger::getInstance()->stopMusicBg();
+    data.setCurSongMethod("main_song_list");
+    data.setHomeEnter(true);
+    const Weak<GameScene> before = driver.find<GameScene>();
+    downloadOrStart(songId);
+    const bool started = driver.until(
+        [&] {
+            const GameScene* scene = driver.find<GameScene>();
+            return scene && scene != before.get() && scene->getBlockLayer();
+        },
+        seconds);
+    if (started) return {};
+    return driver.find<DownLoadLayer>() ? "the song did not download" : "the song did not start";
+}
+
+AutoplayResult autoplay(Driver& driver, double lateMs, double seconds)
+{
+    return Autoplayer(driver, lateMs).run(seconds);
+}
+
+} // namespace kestrune

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tools/drive/driver.h"
+
+#include <string>
+
+namespace kestrune {
+
+/// Starts a song as a song row does, locked or not, after its download if it needs one, and runs frames until the
+/// play scene is up. Returns what went wrong, or "".
+std::string startSong(Driver& driver, int songId, double seconds = 60);
+
+struct AutoplayResult {
+    int perfect = 0;
+    int great = 0;
+    int cool = 0;
+    int missed = 0; ///< rows that went by untouched
+    int score = 0;
+    std::string error; ///< "" when it reached the result screen or the revive offer
+};
+
+/// Plays the song on screen by touches alone, each at the moment its note is heard (`lateMs` later), until the
+/// result screen or the revive offer shows. It taps start tiles, breaks snow covers beforehand, closes the snow
+/// guide, and holds, follows and swipes as each tile needs.
+AutoplayResult autoplay(Driver& driver, double lateMs = 0, double seconds = 600);
+
+} // namespace kestrune
