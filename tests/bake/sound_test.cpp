@@ -104,6 +104,7 @@ TEST_F(SoundBake, AMistakeIsReportedWithItsLine)
         {tuneOf(start, "%%list coins=lots"), 6, "coins=lots"},
         {tuneOf(start, "%%list tries=3"), 6, "a free song"},
         {tuneOf(start, "%%list download", 1304), 6, "needs %%chart new"},
+        {tuneOf(start, "%", 1222), 1, "the game's own"},
         {tuneOf(start, "%%lead kazoo"), 6, "unknown instrument"},
         {tuneOf(start, "%%style grunge"), 6, "unknown style"},
         {tuneOf(start, "%%tempo 3"), 6, "unknown directive"},
