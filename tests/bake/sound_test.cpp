@@ -100,6 +100,7 @@ TEST_F(SoundBake, AMistakeIsReportedWithItsLine)
         {tuneOf(start + "!snow!c8|", "%%chart new"), 9, "needs a classic chart"},
         {tuneOf(start + "!left!c8|", "%%chart new"), 9, "hard or expert"},
         {tuneOf(start + "!life!c8|", "%%chart new"), 9, "last tile"},
+        {tuneOf(start + "!slower!c!slower!d!slower!e!slower!f !slower!g!steady!a c2|c8|", "%%chart new"), 9, "stop"},
         {tuneOf(start + "!hold!!up!c8|", hardNew), 10, "cannot be held"},
         {tuneOf(start, "%%list coins=lots"), 6, "coins=lots"},
         {tuneOf(start, "%%list tries=3"), 6, "a free song"},
