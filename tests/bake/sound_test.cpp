@@ -1,10 +1,12 @@
 #include "tests/bake/scratch_bake.h"
 #include "tools/bake/sound/audio.h"
+#include "tools/bake/sound/loudness.h"
 #include "tools/bake/sound/plan_sound.h"
 #include "tools/bake/sound/song.h"
 
 #include <cmath>
 #include <fmt/format.h>
+#include <numbers>
 #include <sndfile.h>
 
 namespace kestrune::bake {
@@ -24,21 +26,12 @@ std::vector<float> decode(const std::string& path)
     return samples;
 }
 
-struct Level {
-    float peak = 0;
-    double decibels = 0;
-};
-
-Level levelOf(const float* samples, size_t count)
+float peakOf(const float* samples, size_t count)
 {
-    Level level;
-    double energy = 1e-12;
-    for (const float* sample = samples; sample != samples + count; ++sample) {
-        energy += *sample * *sample;
-        if (*sample > level.peak || -*sample > level.peak) level.peak = std::abs(*sample);
-    }
-    level.decibels = 10 * std::log10(energy / count);
-    return level;
+    float peak = 0;
+    for (const float* sample = samples; sample != samples + count; ++sample)
+        peak = std::max(peak, std::abs(*sample));
+    return peak;
 }
 
 /// The music begins on line 8; `directive` is line 6.
@@ -100,10 +93,12 @@ TEST_F(SoundBake, AMistakeIsReportedWithItsLine)
         {tuneOf(start + "!snow!c8|", "%%chart new"), 9, "needs a classic chart"},
         {tuneOf(start + "!left!c8|", "%%chart new"), 9, "hard or expert"},
         {tuneOf(start + "!life!c8|", "%%chart new"), 9, "last tile"},
+        {tuneOf(start + "!slower!c!slower!d!slower!e!slower!f !slower!g!steady!a c2|c8|", "%%chart new"), 9, "stop"},
         {tuneOf(start + "!hold!!up!c8|", hardNew), 10, "cannot be held"},
         {tuneOf(start, "%%list coins=lots"), 6, "coins=lots"},
         {tuneOf(start, "%%list tries=3"), 6, "a free song"},
         {tuneOf(start, "%%list download", 1304), 6, "needs %%chart new"},
+        {tuneOf(start, "%", 1222), 1, "the game's own"},
         {tuneOf(start, "%%lead kazoo"), 6, "unknown instrument"},
         {tuneOf(start, "%%style grunge"), 6, "unknown style"},
         {tuneOf(start, "%%tempo 3"), 6, "unknown directive"},
@@ -140,6 +135,19 @@ TEST_F(SoundBake, AnMp3DecodesToTheSameFramesAtTheSameTimes)
     EXPECT_EQ(size_t(std::ranges::max_element(samples) - samples.begin()) / 2, click);
 }
 
+TEST(Loudness, ATenthOfFullScaleInBothEarsIsMinusTwentyLufsAndSilencePlaysNoPart)
+{
+    const auto tone = [](double seconds, double silentSeconds) {
+        std::vector<float> samples(2 * framesIn(silentSeconds + seconds));
+        for (size_t frame = framesIn(silentSeconds); frame < samples.size() / 2; ++frame)
+            samples[2 * frame] = samples[2 * frame + 1] =
+                0.1f * std::sin(2 * std::numbers::pi * 997 * frame / sampleRate);
+        return samples;
+    };
+    EXPECT_NEAR(loudnessOf(tone(5, 0), sampleRate), -20, 0.05);
+    EXPECT_NEAR(loudnessOf(tone(5, 20), sampleRate), -20, 0.25) << "measured over the whole, it would be -27";
+}
+
 TEST(BakedSound, NothingClipsOrIsSilentAndSongsAreEquallyLoud)
 {
     std::vector<double> loudness;
@@ -147,14 +155,13 @@ TEST(BakedSound, NothingClipsOrIsSilentAndSongsAreEquallyLoud)
         for (const std::string& file : filesBelow(folder, ".mp3")) {
             SCOPED_TRACE(file);
             const std::vector<float> samples = decode(folder + file);
-            const Level level = levelOf(samples.data(), samples.size());
-            EXPECT_THAT(level.peak, AllOf(Gt(0.1f), Lt(0.98f)));
+            EXPECT_THAT(peakOf(samples.data(), samples.size()), AllOf(Gt(0.1f), Lt(0.98f)));
 
             const bool isSong = (file.starts_with("cv/") || file.starts_with("mp3/")) && !file.ends_with("_s.mp3");
             if (!isSong) continue;
-            loudness.push_back(level.decibels);
+            loudness.push_back(loudnessOf(samples, sampleRate));
             ASSERT_THAT(samples.size(), AllOf(Ge(2 * framesIn(45)), Le(2 * framesIn(75))));
-            EXPECT_LT(levelOf(samples.data(), 2 * framesIn(0.6)).peak, 1e-3f) << "the game mutes the first 0.6 s";
+            EXPECT_LT(peakOf(samples.data(), 2 * framesIn(0.6)), 1e-3f) << "the game mutes the first 0.6 s";
         }
     }
     ASSERT_THAT(loudness, Not(IsEmpty()));

@@ -4,6 +4,7 @@
 #include "game/songs/block_chart.h"
 #include "game/songs/classic_chart.h"
 #include "game/songs/song_manger.h"
+#include "game/state/text.h"
 #include "tests/support/journey.h"
 
 #include <algorithm>
@@ -192,11 +193,76 @@ TEST_F(BakedSongs, TheListHasWhatTheGameAsksForById)
          {10090, 1001, 1003, 1006, 1124, 1125, 1127, 1249, 1250, 1251, 1252, 1253, 1390, 1391, 1392, 1395})
         ASSERT_TRUE(byId.contains(id)) << id;
 
+    for (const int id : {5, 1221, 1222, 1223})
+        EXPECT_FALSE(byId.contains(id)) << id << " is the game's own";
+
     // Calibration plays the guide song from the app's files, at a tempo of its own, and knows no mode switch.
     SongModel& guide = *byId[10090];
     EXPECT_EQ(guide.getBPM(), 110);
     EXPECT_EQ(guide.getIsDownload(), 0);
+    EXPECT_EQ(std::tuple(guide.getSongType(), guide.getHardType()), std::tuple(0, 0));
     EXPECT_THAT(playOf(guide).kinds, testing::ElementsAre("classic c1", "classic empty", "hold", "tap"));
+}
+
+TEST_F(BakedSongs, TheListHasFourGroupsOfNineWithTheirRowsAndEnoughOfEachKind)
+{
+    struct Group {
+        int songs = 0, free = 0, tagged = 0, scenes = 0, banners = 0;
+    };
+    std::map<int, Group> groups;
+    std::map<int, int> itemTypes;
+    int downloads = 0;
+    std::set<int> genres;
+    std::map<std::string, int> badges;
+    std::set<std::string> eventTags;
+    const std::vector<SongModel*>& list = SongManger::getInstance()->getSongList();
+    for (const SongModel* row : list) {
+        if (!row) break;
+        ++itemTypes[row->getItemType()];
+        Group& group = groups[row->getIsSceneType()];
+        group.scenes += row->getItemType() == itemType::Scene;
+        group.banners += row->getItemType() == itemType::StarBanner;
+        if (row->getItemType() != itemType::Song) continue;
+        ++group.songs;
+        group.free += row->getIsUnLock() == 0;
+        if (row->getIsUnLock() == 0) {
+            EXPECT_EQ(row->getTryNumber(), 0) << row->getID();
+        }
+        if (!row->getSongTagStr().empty()) {
+            ++group.tagged;
+            if (row->getIsSceneType() == 1) {
+                eventTags.insert(row->getSongTagStr());
+                EXPECT_NE(row->getIsUnLock(), 0) << "the event's rewards unlock " << row->getID();
+            }
+        }
+        downloads += row->getIsDownload();
+        for (const std::string& genre : split(row->getSortType(), "+"))
+            genres.insert(leadingInt(genre));
+        badges["new"] += row->getIsHot() == 1;
+        badges["hot"] += row->getIsHot() == 2;
+        badges["hard"] += row->getHardType() >= 1;
+    }
+    EXPECT_EQ(list.at(0)->getItemType(), itemType::Scene);
+    EXPECT_EQ(std::tuple(list.at(0)->getIconType(), list.at(0)->getIsUnLock()), std::tuple(1, 0));
+    for (int id = 1; id <= 4; ++id) {
+        SCOPED_TRACE(id);
+        const Group& group = groups[id];
+        EXPECT_EQ(std::tuple(group.scenes, group.banners), std::tuple(1, 1));
+        // The first group also holds the two songs that the weekly event names and its rewards grant.
+        EXPECT_EQ(group.songs - group.tagged, 9);
+        EXPECT_EQ(group.tagged, id == 1 ? 2 : 0);
+        if (id == 1) {
+            EXPECT_GE(group.free, 5);
+        } else {
+            EXPECT_LT(group.free, group.songs) << "a later group has locked songs";
+        }
+    }
+    EXPECT_THAT(eventTags, testing::ElementsAre("Starlight"));
+    EXPECT_EQ(std::tuple(itemTypes[itemType::DeviceMusic], itemTypes[itemType::Cards]), std::tuple(1, 1));
+    EXPECT_THAT(badges, testing::Each(testing::Field(&std::pair<const std::string, int>::second, testing::Ge(3))));
+    EXPECT_THAT(genres, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+    const int songCount = itemTypes[itemType::Song];
+    EXPECT_THAT(downloads, testing::AllOf(testing::Ge(songCount / 4), testing::Le(songCount / 2)));
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 #include "tools/bake/sound/audio.h"
 
+#include "tools/bake/sound/loudness.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace kestrune::bake {
 namespace {
 
-constexpr float songLoudness = -19; ///< dB, root mean square
-constexpr float songCeiling = -2.5; ///< dB; MP3 overshoots a little
+constexpr double songLoudness = -16; ///< LUFS
+constexpr float songCeiling = -2.5;  ///< dB; MP3 overshoots a little
 
 float gainOf(float decibels)
 {
@@ -59,10 +61,8 @@ void limit(Audio& audio, float ceiling)
 
 void evenLoudness(Audio& audio)
 {
-    double energy = 1e-9;
-    for (const Frame& frame : audio)
-        energy += (frame.left * frame.left + frame.right * frame.right) / 2;
-    const float gain = gainOf(songLoudness) / static_cast<float>(std::sqrt(energy / audio.size()));
+    const double loudness = loudnessOf({&audio.front().left, 2 * audio.size()}, sampleRate);
+    const float gain = gainOf(static_cast<float>(songLoudness - loudness));
     for (Frame& frame : audio)
         scale(frame, gain);
     limit(audio, gainOf(songCeiling));

@@ -13,6 +13,8 @@ struct Frame {
     float right = 0;
 };
 
+static_assert(sizeof(Frame) == 2 * sizeof(float), "audio is read as left and right samples in turn");
+
 using Audio = std::vector<Frame>;
 
 inline size_t framesIn(double seconds)

@@ -12,6 +12,7 @@ using enum Mark;
 constexpr size_t fewestRows = 6;       ///< with the start tile, the seven without which a song does not start
 constexpr size_t rowsLaidAtStart = 10; ///< a switch among them would flip the mode before the first touch
 constexpr int shortestSwitch = 4;      ///< in rows: no row is laid while a switch nears, so it must cover the gap
+constexpr double slowestScroll = 0.1;  ///< the speed marks scale how fast the rows come down; at 0 they stand still
 
 constexpr std::array classicOnly{Triplet, Snow};
 constexpr std::array newOnly{Moving, Big, Slant, Left, Right, Up, Down, Life, Shield, Faster, Slower, Steady};
@@ -36,6 +37,7 @@ public:
         for (size_t index = 0; index < mSong.tiles.size(); ++index) {
             checkMarks(mSong.tiles[index]);
             checkPlace(index);
+            checkScroll(mSong.tiles[index]);
         }
     }
 
@@ -85,9 +87,20 @@ private:
             fail(tile, "!switch! needs a note of at least four rows");
     }
 
+    /// As the game reads the marks of one beat: faster, slower, steady.
+    void checkScroll(const Tile& tile)
+    {
+        constexpr double faster = 0.1;
+        constexpr double slower = 0.2;
+        mScroll += (tile.has(Faster) ? faster : 0) - (tile.has(Slower) ? slower : 0);
+        if (tile.has(Steady)) mScroll = 1;
+        if (mScroll < slowestScroll) fail(tile, "!slower! brings the rows to a stop");
+    }
+
     const Song& mSong;
     const AbcSource& mSource;
     Problems& mProblems;
+    double mScroll = 1;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tools/bake/core/text.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 
 namespace kestrune::bake {
@@ -12,6 +13,8 @@ namespace {
 constexpr int lastIdFetchedAlone = 1303;
 /// The id is also the icon's number, and the game takes a higher one for 0.
 constexpr int highestId = 22000;
+/// The game treats songs of these ids apart: a pass level names 5 for diamonds, and a seasonal event has the others.
+constexpr std::array reservedIds{5, 1221, 1222, 1223};
 
 /// 0 if the text is not a whole number from 1 to `highest`.
 int countFrom(const std::string& text, int highest = 1'000'000)
@@ -98,6 +101,8 @@ Listing readListing(const AbcSource& source, Problems& problems)
     Listing song{
         .id = countFrom(source.field("X"), highestId), .title = source.field("T"), .composer = source.field("C")};
     if (song.id == 0) problems.add(source.start, fmt::format("X: is the song's id, from 1 to {}", highestId));
+    if (std::ranges::count(reservedIds, song.id) > 0)
+        problems.add(source.start, fmt::format("id {} is the game's own", song.id));
 
     const std::string format = source.field("chart", "classic");
     if (format == "new")
