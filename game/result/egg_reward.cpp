@@ -155,7 +155,8 @@ void EggReward::grantPrize()
     data.setNoteNumber(std::max(data.getNoteNumber(), mChest.threshold()) - mChest.threshold());
     data.setNoteHistory(mChest.threshold());
 
-    const FlyIn fromChest{.reason = "daily_shuffle_giftbox"};
+    // Over the chest, which may itself cover every other pop-up.
+    const FlyIn fromChest{.reason = "daily_shuffle_giftbox", .depth = std::max(1000, getDepth() + 1)};
     if (prize.coins > 0) flyInCoins(prize.coins, fromChest);
     if (prize.diamonds > 0) flyInDiamonds(prize.diamonds, fromChest);
     if (prize.song && hasFreeSong) GiveSongDialog::open();

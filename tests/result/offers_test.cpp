@@ -51,6 +51,18 @@ TEST_F(Revive, TheCountdownWaitsForTheVideoAndGoesOnIfItIsCancelled)
     EXPECT_EQ(outcomes, "gave up ");
 }
 
+TEST_F(Revive, AVideoWatchedToTheEndRevivesOnceAndFreesTheScreen)
+{
+    game.wait(0.5);
+    tapKey();
+    ASSERT_TRUE(watchVideoToEnd(game));
+    game.wait(4);
+    EXPECT_EQ(outcomes, "revived ");
+    EXPECT_EQ(offer.get(), nullptr);
+    EXPECT_EQ(data.getShowVideoNum(), 1);
+    EXPECT_EQ(game.find("mVideoMcSp"), nullptr);
+}
+
 TEST_F(Revive, AVipNeedsNoVideo)
 {
     data.setIsVip(true);
