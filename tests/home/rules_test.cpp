@@ -156,3 +156,22 @@ TEST(StarBanner, GiftsAndTheBarHoldWithoutStarsOnOffer)
 
 } // namespace
 } // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+TEST(SongLists, AShortListOffersNoLockedSongOfAPackOrAnEvent)
+{
+    Driver game{{.emptyScene = true}};
+    SongRecordModel& pack = *SongRecordManager::getInstance()->getRecord(1390);
+    SongRecordModel& plain = *SongRecordManager::getInstance()->getRecord(1012);
+    for (SongRecordModel* song : {&pack, &plain})
+        song->setIsCollection(true);
+    EXPECT_FALSE(belongsToShortList(pack, listCode::Favorites));
+    EXPECT_TRUE(belongsToShortList(plain, listCode::Favorites));
+    pack.setIsUnLock(true);
+    EXPECT_TRUE(belongsToShortList(pack, listCode::Favorites));
+}
+
+} // namespace
+} // namespace kestrune
