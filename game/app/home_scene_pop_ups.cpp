@@ -4,6 +4,7 @@
 #include "game/daily/note_race_dialog.h"
 #include "game/daily/task_dialog.h"
 #include "game/daily/turntable_dialog.h"
+#include "game/home/home_recommend_song.h"
 #include "game/home/pop_up_chain.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/platform/function_library.h"
@@ -77,7 +78,9 @@ void HomeScene::offerVip(const PopUpFacts& facts)
 void HomeScene::recommendSong()
 {
     gameData().setDailyPopSign(true, PopRecommendation);
-    // TODO(home): HomeRecommendSong
+    HomeRecommendSong* offer = HomeRecommendSong::create();
+    offer->setCloseCallback(resumePreview);
+    place(*this, offer, {.at = {0, 0}, .depth = 999, .name = "mHomeRecommendSong"});
     gameData().setRecommendDayCount(gameData().getRecommendDayCount() + 1);
     key::recommendDayCount.write(gameData().getRecommendDayCount());
 }
