@@ -97,8 +97,8 @@ TEST_F(Home, SongsUnlockByCoinsByDiamondsAndByVideos)
     ASSERT_TRUE(tapPart(*scrollTo(coinDownload), "mPlayBtn"));
     EXPECT_TRUE(record(coinDownload).getIsUnLock());
     EXPECT_EQ(gameData().getGlodNum(), 0);
-    ASSERT_TRUE(game.until("DownLoadLayer"));
-    EXPECT_TRUE(game.until([] { return startedSong() == coinDownload; }));
+    ASSERT_TRUE(game.until("GameScene")); // through the download overlay, which the loopback server fills at once
+    EXPECT_EQ(startedSong(), coinDownload);
     EXPECT_FALSE(gameData().IsNeedDownLoad(coinDownload, false));
 
     openHome();

@@ -120,6 +120,7 @@ TEST_F(Rows, StartingTheRecommendedSongLeavesTheGroupsHeadAsItWas)
     gameData().setRecomSongId(1005); // to be downloaded
     gameData().setCurDayPlaySongNum(3);
     openHome();
+    game.set("network=off"); // the overlay stays, and so does the list behind it
     Node* start = game.find("rPlayADBtn");
     ASSERT_NE(start, nullptr);
     ASSERT_TRUE(game.tap(start));
