@@ -3,6 +3,7 @@
 #include "game/backend/pk_dialog.h"
 #include "game/platform/delete_confirm_view.h"
 #include "game/platform/login_view.h"
+#include "game/state/game_data.h"
 #include "game/state/notices.h"
 #include "game/state/payloads.h"
 #include "tools/drive/screens.h"
@@ -27,13 +28,24 @@ void openDeletion(Driver& driver)
     view->getParent()->addChild(make<DeleteConfirmView>(), view->getDepth() + 1);
 }
 
-/// The leaderboard entry of the home scene's bottom bar.
+/// The leaderboard entry of the home scene's bottom bar, past the day's pop-ups.
 void openLeaderboards(Driver& driver)
 {
+    constexpr int popUpDepth = 999;
     if (!dynamic_cast<HomeScene*>(runningScene())) {
         director().replaceScene(HomeScene::create());
         driver.frame();
     }
+    // The loading scene would have asked for the time, which the page needs.
+    if (gameData().getServerTime() == 0) {
+        gameData().tryInitServerTime();
+        driver.until([] { return gameData().getServerTime() > 0; }, 2);
+    }
+    std::vector<Node*> popUps;
+    for (const Ref<Node>& child : runningScene()->getChildren())
+        if (child->getDepth() >= popUpDepth) popUps.push_back(child.get());
+    for (Node* popUp : popUps)
+        popUp->removeFromParent();
     driver.tap(HomeScene::leaderboardPage);
 }
 
