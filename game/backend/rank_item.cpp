@@ -88,7 +88,8 @@ void RankItem::updateItem(int index, const RankItemInfo& entry)
     }
 
     showPicture(mFlag, flagPath(entry.country));
-    mNameLabel->updateView(getFiniteLengthString(entry.name, longestName), true);
+    // Shown as typed: a name that happens to be a string key is still a name.
+    mNameLabel->updateView(getFiniteLengthString(entry.name, longestName));
     mCountLabel->updateView(scoreText(entry.score));
     if (mHeadFrame) {
         mHeadFrame->setPicture(data.getHeadBgIDIcon(entry.headBgID));
