@@ -1,7 +1,7 @@
 #include "engine/io/store.h"
 #include "game/backend/keys.h"
-#include "game/backend/ruskaven_client_library.h"
 #include "game/backend/natives.h"
+#include "game/backend/ruskaven_client_library.h"
 #include "game/platform/delete_confirm_view.h"
 #include "game/platform/login_delegate.h"
 #include "game/platform/login_view.h"
