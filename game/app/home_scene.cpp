@@ -5,6 +5,7 @@
 #include "game/home/level_layer.h"
 #include "game/home/top_bar_layer.h"
 #include "game/platform/function_library.h"
+#include "game/platform/login_view.h"
 #include "game/result/collect_reward_dialog.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
@@ -148,7 +149,7 @@ void HomeScene::showLoginView(bool shown)
 {
     if (!shown) return discard(mLoginRoot);
     if (!mLoginRoot) mLoginRoot = place(*this, make<Layer>(), {.depth = 6000});
-    // TODO(backend): mLoginRoot->addChild(make<LoginView>());
+    mLoginRoot->addChild(make<LoginView>());
 }
 
 void HomeScene::onkeyBack()

@@ -1,4 +1,5 @@
 #include "game/app/home_scene.h"
+#include "game/backend/pk_dialog.h"
 #include "game/home/level_layer.h"
 #include "game/home/search_layer.h"
 #include "game/platform/firebase_analytics_service.h"
@@ -114,8 +115,7 @@ void HomeScene::showLeaderboardPage()
 {
     FirebaseAnalyticsService::getInstance()->trackEvent("Leaderboard_Enter");
     gameData().showTabFullAd();
-    // TODO(backend): if (!mLeaderboardPage)
-    //     mLeaderboardPage = place(*this, make<PkDialog>(), {.depth = pageDepth, .name = "mPkDialog"});
+    if (!mLeaderboardPage) mLeaderboardPage = place(*this, make<PkDialog>(), {.depth = pageDepth, .name = "mPkDialog"});
 }
 
 void HomeScene::showSearchPage()

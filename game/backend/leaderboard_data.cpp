@@ -9,11 +9,6 @@
 namespace kestrune {
 namespace {
 
-bool isBoard(int board)
-{
-    return board >= AllTimeBoard && board <= MonthBoard;
-}
-
 bool isSlot(int slot)
 {
     return slot >= 0 && slot < boardSize;
@@ -35,7 +30,7 @@ LeaderboardData* LeaderboardData::getInstance()
 
 const LeaderboardData::Board& LeaderboardData::boardAt(int board) const
 {
-    return mBoards[isBoard(board) ? board : AllTimeBoard];
+    return mBoards[isNoteBoard(board) ? board : AllTimeBoard];
 }
 
 RankItemInfo LeaderboardData::getRankFromIndex(int slot, int board) const
@@ -45,7 +40,7 @@ RankItemInfo LeaderboardData::getRankFromIndex(int slot, int board) const
 
 void LeaderboardData::setRankFromIndex(int slot, const RankItemInfo& item, int board)
 {
-    if (isSlot(slot) && isBoard(board)) mBoards[board][slot] = item;
+    if (isSlot(slot) && isNoteBoard(board)) mBoards[board][slot] = item;
 }
 
 int LeaderboardData::getMyRank(int board) const

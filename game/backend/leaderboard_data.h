@@ -11,6 +11,10 @@ namespace kestrune {
 enum NoteBoard : int { AllTimeBoard, WeekBoard, MonthBoard };
 /// What the backend calls them.
 inline constexpr std::array<const char*, 3> noteBoardNames = {"totalrank", "weekranknew", "monthranknew"};
+constexpr bool isNoteBoard(int board)
+{
+    return board >= AllTimeBoard && board <= MonthBoard;
+}
 
 /// The three note boards as last received. To the getters, an unknown board number is the all-time board.
 class LeaderboardData {

@@ -1,11 +1,13 @@
 #include "engine/core/application.h"
 #include "engine/core/main_queue.h"
 #include "engine/core/notifications.h"
+#include "game/backend/ruskaven_client_library.h"
 #include "game/platform/device_library.h"
 #include "game/platform/download_report.h"
 #include "game/platform/event_analytics.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/platform/iap_platform_delegate.h"
+#include "game/platform/login_delegate.h"
 #include "game/platform/mobile_ads_library.h"
 #include "game/platform/natives.h"
 #include "game/platform/remote_config_library.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <regex>
 #include <thread>
 
 // The JVM handles its own segmentation faults.
@@ -43,6 +46,27 @@ void see(const Values&... values)
 auto seeing(const char* word)
 {
     return [word](const auto&... values) { see(word, values...); };
+}
+
+auto seeingText(const char* word)
+{
+    return [word](const ReplyText& text) { see(word, text.value_or("null")); };
+}
+
+/// The document is long, and tested elsewhere.
+void seeDocument()
+{
+    if (seen.starts_with("{\"accounts\":")) seen = "document";
+}
+
+/// The methods that the game called on after the native, without their arguments.
+void seeHeardMethods()
+{
+    const auto heard = probe.ask<std::string>("takeHeard");
+    const std::regex method(R"((?:^| )(\w+)\()");
+    for (auto match = std::sregex_iterator(heard.begin(), heard.end(), method); match != std::sregex_iterator();
+         ++match)
+        see((*match)[1].str());
 }
 
 struct CallOut {
@@ -156,6 +180,102 @@ std::vector<CallOut> callsOfWhatIsMissing()
     return {
         {[=] { withClass("no/such/Class"); }, "", "false 1 0 0"},
         {[=] { withClass("java/lang/Object"); }, "", "false 1 0 0"},
+    };
+}
+
+std::vector<CallOut> accountCallsOut()
+{
+    LoginDelegate* login = LoginDelegate::getInstance();
+    RuskavenClientLibrary* client = RuskavenClientLibrary::getInstance();
+    const auto upload = [=] {
+        gameData().setServerTime(static_cast<int>(1741780800));
+        client->saveRusKavenPlayerInfo("{}", {}, {});
+    };
+    return {
+        {[=] {
+             login->setLoginType(BFLoginType::Facebook);
+             login->login({}, {});
+         },
+         "getNetType() trackSingleEvent(LOGIN_IN, LOGIN_TYPE, fb) login()"},
+        {[=] { login->logout({}, {}); }, "getNetType() logout()"},
+        {[=] { login->deleteAccount({}, {}); }, "getNetType() deleteAccount()"},
+        {[=] { client->initData({}, {}); }, "initData(0)"},
+        {upload, "saveRusKavenPlayerInfo({})"},
+        {[=] { client->getLeaderboard("weekranknew", "", {}); }, "getLeaderboard(weekranknew, )"},
+        {[=] { client->getActivityInfo({}); }, "getActivityInfo()"},
+        {[=] { client->getServerTime({}); }, "getServerTime()"},
+        {[=] { client->loginServer({}, {}); }, "loginServer()"},
+        {[=] { client->logoutServer({}, {}); }, "logoutServer()"},
+        {[=] { client->deleteAccount({}, {}); }, "deleteAccount()"},
+        {[=] { client->getLeaderboardSettlementRecords({}); }, "getLeaderboardSettlementRecords()"},
+        {[=] { client->confirmLeaderboardSettlementRecords("r"); }, "confirmLeaderboardSettlementRecords(r)"},
+    };
+}
+
+std::vector<CallIn> loginCallsIn()
+{
+    LoginDelegate* login = LoginDelegate::getInstance();
+    const auto logIn = [=] { login->login(seeing("in"), seeing("in failed")); };
+    const auto logOut = [=] { login->logout(seeing("out"), seeing("out failed")); };
+    const auto remove = [=] { login->deleteAccount(seeing("deleted"), seeing("delete failed")); };
+    return {
+        {"LoginLibrary.getLoginType", "0"},
+        {"LoginLibrary.getLoginUid", "Zo<EB>", [=] { login->setLoginUid("Zoë"); }},
+        {"LoginLibrary.generateGameDataJSONString", "document", {}, seeDocument},
+        {"LoginLibrary.onLoginSuccess|fb-9|Zoë", "trackSingleEvent loginServer", logIn, seeHeardMethods},
+        {"LoginLibrary.onLoginCancel", "in failed", logIn},
+        {"LoginLibrary.onLoginFailure", "in failed", logIn},
+        {"LoginLibrary.onLogoutSuccess", "logoutServer", logOut, seeHeardMethods},
+        {"LoginLibrary.onLogoutFailure", "out failed", logOut},
+        {"LoginLibrary.onDeleteAccountSuccess", "deleteAccount", remove, seeHeardMethods},
+        {"LoginLibrary.onDeleteAccountFailure", "delete failed", remove},
+    };
+}
+
+std::vector<CallIn> backendCallsIn()
+{
+    RuskavenClientLibrary* client = RuskavenClientLibrary::getInstance();
+    const auto init = [=] { client->initData(seeing("init"), seeing("init failed")); };
+    const auto save = [=] { client->saveRusKavenPlayerInfo("{}", seeing("saved"), seeing("save failed")); };
+    const auto board = [=] {
+        client->getLeaderboard("weekranknew", "", [](const ReplyText& name, const ReplyText& json) {
+            see("board", name.value_or("null"), json.value_or("null"));
+        });
+    };
+    const auto seePlayer = [=] { see(client->getRusKavenPlayerID()); };
+    const auto logIn = [=] { client->loginServer(seeing("in"), seeing("in failed")); };
+    const auto logOut = [=] { client->logoutServer(seeing("out"), seeing("out failed")); };
+    const auto remove = [=] { client->deleteAccount(seeing("deleted"), seeing("delete failed")); };
+    return {
+        {"RuskavenClientLibrary.setRusKavenPlayerID|77", "77", {}, seePlayer},
+        {"RuskavenClientLibrary.setRusKavenPlayerID|null", "77", {}, seePlayer},
+        {"RuskavenClientLibrary.generateGameDataJSONString", "document", {}, seeDocument},
+        {"RuskavenClientLibrary.onInitDataSuccess", "getTotalMemory saveRusKavenPlayerInfo", init, seeHeardMethods},
+        {"RuskavenClientLibrary.onInitDataFail", "init failed", init},
+        {"RuskavenClientLibrary.onSavePlayerInfoSuccess", "saved", save},
+        {"RuskavenClientLibrary.onSavePlayerInfoFail", "save failed", save},
+        {"RuskavenClientLibrary.onLeaderboardFinish|weekranknew|[]", "board weekranknew []", board},
+        {"RuskavenClientLibrary.onLeaderboardFinish|null|[]", "board null null", board},
+        {"RuskavenClientLibrary.onLeaderboardSettlementRecords|[]", "records []",
+         [=] { client->getLeaderboardSettlementRecords(seeingText("records")); }},
+        {"RuskavenClientLibrary.onConfirmLeaderboardSettlementRecords|true", ""},
+        {"RuskavenClientLibrary.onGetPlayerInfoSuccess|{\"properties\":{\"key_note_num_week\":\"12\"}}",
+         "12",
+         {},
+         [] { see(gameData().getNoteNumberWeek()); }},
+        {"RuskavenClientLibrary.onGetPlayerInfoFail", ""},
+        {"RuskavenClientLibrary.onGetActivityInfoSuccess|[]", "activities []",
+         [=] { client->getActivityInfo(seeingText("activities")); }},
+        {"RuskavenClientLibrary.onGetActivityInfoFail", ""},
+        {"RuskavenClientLibrary.onGetServerTimeSuccess|1741780801", "time 1741780801",
+         [=] { client->getServerTime(seeing("time")); }},
+        {"RuskavenClientLibrary.onGetServerTimeFail", ""},
+        {"RuskavenClientLibrary.onLoginServerSuccess|{\"properties\":{}}", "in", logIn},
+        {"RuskavenClientLibrary.onLoginServerFail", "in failed", logIn},
+        {"RuskavenClientLibrary.onLogoutServerSuccess|{\"properties\":{}}", "out", logOut},
+        {"RuskavenClientLibrary.onLogoutServerFail", "out failed", logOut},
+        {"RuskavenClientLibrary.onDeleteAccountSuccess", "deleted", remove},
+        {"RuskavenClientLibrary.onDeleteAccountFail", "delete failed", remove},
     };
 }
 
@@ -305,8 +425,9 @@ TEST(Jvm, EveryCallFindsItsMethodAndEveryNativeReachesTheGame)
         observers.on(name, [name] { see(name); });
     observers.on<CCInt>(notice::toast, [](CCInt& code) { see("toast", code.value); });
 
-    checkAll(adsCallsOut(), billingCallsOut(), toolkitCallsOut(), analyticsAndConfigCallsOut(), callsOfWhatIsMissing());
-    checkAll(adsCallsIn(), billingCallsIn(), toolkitCallsIn());
+    checkAll(adsCallsOut(), billingCallsOut(), toolkitCallsOut(), analyticsAndConfigCallsOut(), callsOfWhatIsMissing(),
+             accountCallsOut());
+    checkAll(adsCallsIn(), billingCallsIn(), toolkitCallsIn(), loginCallsIn(), backendCallsIn());
 
     EXPECT_EQ(probe.tryAsk<std::string>("unused"), "");
 }

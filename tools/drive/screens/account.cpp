@@ -1,0 +1,59 @@
+#include "engine/core/director.h"
+#include "game/app/home_scene.h"
+#include "game/backend/pk_dialog.h"
+#include "game/platform/delete_confirm_view.h"
+#include "game/platform/login_view.h"
+#include "game/state/game_data.h"
+#include "game/state/notices.h"
+#include "game/state/payloads.h"
+#include "tools/drive/screens.h"
+
+namespace kestrune {
+namespace {
+
+/// As the settings page opens it; a scene that does not listen gets a root of its own.
+void openLoginView(Driver& driver)
+{
+    notifyBool(notice::changeLoginView, true);
+    if (driver.find("LoginView")) return;
+    Node* root = make<Layer>();
+    showOnTop(root);
+    root->addChild(make<LoginView>());
+}
+
+void openDeletion(Driver& driver)
+{
+    openLoginView(driver);
+    Node* view = driver.find("LoginView");
+    view->getParent()->addChild(make<DeleteConfirmView>(), view->getDepth() + 1);
+}
+
+/// The leaderboard entry of the home scene's bottom bar, past the day's pop-ups.
+void openLeaderboards(Driver& driver)
+{
+    constexpr int popUpDepth = 999;
+    if (!dynamic_cast<HomeScene*>(runningScene())) {
+        director().replaceScene(HomeScene::create());
+        driver.frame();
+    }
+    // The loading scene would have asked for the time, which the page needs.
+    if (gameData().getServerTime() == 0) {
+        gameData().tryInitServerTime();
+        driver.until([] { return gameData().getServerTime() > 0; }, 2);
+    }
+    std::vector<Node*> popUps;
+    for (const Ref<Node>& child : runningScene()->getChildren())
+        if (child->getDepth() >= popUpDepth) popUps.push_back(child.get());
+    for (Node* popUp : popUps)
+        popUp->removeFromParent();
+    driver.tap(HomeScene::leaderboardPage);
+}
+
+const ScreenList screens{
+    {"DeleteConfirmView", openDeletion},
+    {"LoginView", openLoginView},
+    {"PkDialog", openLeaderboards},
+};
+
+} // namespace
+} // namespace kestrune
