@@ -24,7 +24,8 @@ std::optional<RewardBundle> claimReward(std::string_view source, int index)
 {
     if (source == rewardSource::passCardCoins) return RewardBundle{.rewardGold = index};
     if (source == rewardSource::passCardDiamonds) return RewardBundle{.rewardDiamond = index};
-    // TODO(events): the three row sources (eventProgress with its claim key, eventRank, passCard with remove-ad)
+    // TODO(events): the three row sources (eventProgress with its claim key from eventClaimKey, eventRank, passCard
+    // with remove-ad)
     return RewardBundle{};
 }
 
@@ -44,6 +45,12 @@ const ProfileItem* giveProfileItem(ProfileItem* item, int id, const SavedFamily<
 }
 
 } // namespace
+
+std::string eventClaimKey(std::string_view activityTag, int index)
+{
+    constexpr std::string_view firstEventTag = "25KidReward";
+    return fmt::format("{}_{}", activityTag.empty() ? firstEventTag : activityTag, index);
+}
 
 void ActivityRewardDialog::initView(std::string_view source, int index)
 {

@@ -29,6 +29,10 @@ struct RewardBundle {
     int removeAd = 0;
 };
 
+/// The saved flag of an event's progress reward that has been claimed. The activity's tag is the server's text, used
+/// as it stands; with no activity it is that of the first event.
+std::string eventClaimKey(std::string_view activityTag, int index);
+
 /// The full-screen pop-up that grants and shows a reward of the event, the pass card or the daily challenge.
 /// Add it to its page, then call `initView`. Any tap closes it.
 class ActivityRewardDialog : public Layer {

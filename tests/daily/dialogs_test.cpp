@@ -60,6 +60,24 @@ TEST_F(Daily, TheVideoWheelSpendsASpinOnlyForAWatchedVideo)
     EXPECT_TRUE(game.shows(getLocalString("Turntable_all")));
 }
 
+TEST_F(Daily, TheSignInsFirstBonusVideoPaysFiveHundredAndLaterOnesADraw)
+{
+    gameData().setDailyRewardNum(0);
+    const Gain bonuses[] = {{200, 0}, {0, 5}, {800, 0}, {0, 10}};
+    for (int video = 0; video < 2; ++video) {
+        open("DailySignDialog");
+        game.wait(0.5);
+        game.tap("mVideoBtn");
+        ASSERT_TRUE(watchVideoToEnd(game));
+        EXPECT_TRUE(game.untilGone("DailySignDialog"));
+        const Gain paid = gain();
+        EXPECT_EQ(std::ranges::count(bonuses, paid) + (paid == Gain(500, 0)), 1) << video;
+        EXPECT_EQ(paid == Gain(500, 0), video == 0);
+        EXPECT_EQ(gameData().getDailyRewardVideoNum(), 0);
+        gameData().setDailyRewardVideoNum(1);
+    }
+}
+
 TEST_F(Daily, AGiftBoxSurvivesARefusedAndACancelledVideoAndThenPaysThreefold)
 {
     open("BannersLiheDialog");
