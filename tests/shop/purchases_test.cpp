@@ -1,4 +1,3 @@
-#include "game/home/rows/song_select_item.h"
 #include "game/shop/song_pack_dialogs.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/products.h"
@@ -99,12 +98,7 @@ TEST_F(Buying, TheDidereDoroPackFromItsRowOrItsDialogSaysOwned)
 
 TEST_F(Buying, TheArtistPackFromALockedRowUnlocksItsFiveSongs)
 {
-    Node& row = *addToScene(SongSelectItem::create(SongRecordManager::getInstance()->getRecord(1249), {678, 147},
-                                                   SONG_ITEM_TYPE::Song, false),
-                            10);
-    row.setPosition(windowCentre());
-    game.wait(0.1);
-    ASSERT_TRUE(game.tap("mPlayBtn"));
+    ASSERT_TRUE(tapSongRow(1249));
     ASSERT_TRUE(game.until("mBuySongInfoDialog"));
     EXPECT_TRUE(game.find<ShopDialog>()) << "the dialog carries its own handler";
     ASSERT_TRUE(game.tap("passcard/bg3.png"));

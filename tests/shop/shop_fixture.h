@@ -2,9 +2,11 @@
 
 #include "desktop/host/desktop_host.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/home/rows/song_select_item.h"
 #include "game/home/top_bar_layer.h"
 #include "game/platform/host_classes.h"
 #include "game/shop/shop_dialog.h"
+#include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 #include "game/state/payloads.h"
@@ -48,6 +50,16 @@ protected:
     {
         Node* found = onPage(row);
         return found && game.tap(found->getChildByName(button));
+    }
+
+    /// A player's tap on the button of a song's row in a list.
+    bool tapSongRow(int songId)
+    {
+        SongRecordModel* song = SongRecordManager::getInstance()->getRecord(songId);
+        addToScene(SongSelectItem::create(song, {678, 147}, SONG_ITEM_TYPE::Song, false), 10)
+            ->setPosition(windowCentre());
+        game.wait(0.1);
+        return game.tap("mPlayBtn");
     }
 
     static int coins() { return gameData().getGlodNum(); }

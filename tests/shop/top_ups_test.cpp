@@ -1,5 +1,4 @@
 #include "engine/core/notifications.h"
-#include "game/home/rows/song_select_item.h"
 #include "game/shop/buy_coins.h"
 #include "game/shop/reward_diamonds.h"
 #include "game/songs/song_record_manager.h"
@@ -105,12 +104,7 @@ TEST_F(TopUps, AnExchangeTakesExactlyItsDiamondsOrHandsOver)
 
 TEST_F(TopUps, ALockedSongThatCostsMoreThanThePlayerHasOpensTheCoinDialog)
 {
-    Node& row = *addToScene(SongSelectItem::create(SongRecordManager::getInstance()->getRecord(1018), {678, 147},
-                                                   SONG_ITEM_TYPE::Song, false),
-                            10);
-    row.setPosition(windowCentre());
-    game.wait(0.1);
-    ASSERT_TRUE(game.tap("mPlayBtn"));
+    ASSERT_TRUE(tapSongRow(1018));
     ASSERT_TRUE(game.until("mBuyCoins", 1));
     EXPECT_FALSE(SongRecordManager::getInstance()->getRecord(1018)->getIsUnLock());
 }
