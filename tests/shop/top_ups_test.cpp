@@ -49,6 +49,17 @@ TEST_F(TopUps, DiamondVideosStopAtFiveADayAndComeBackTheNext)
     EXPECT_EQ(diamonds(), 18);
 }
 
+TEST_F(TopUps, DiamondsStillFlyingWhenTheDialogGoesAreKept)
+{
+    openDiamonds();
+    ASSERT_TRUE(game.tap(diamondVideoButton));
+    ASSERT_TRUE(watchVideoToEnd(game));
+    removeFromScene("rewardDiamonds");
+    ASSERT_TRUE(game.untilGone("CollectRewardDialog"));
+    EXPECT_EQ(diamonds(), 3);
+    EXPECT_EQ(gameData().getPlayAdGetDiamontCount(), 4);
+}
+
 TEST_F(TopUps, CoinVideosHaveNoLimit)
 {
     openCoins();
