@@ -3,6 +3,7 @@
 #include "game/home/level_layer.h"
 #include "game/home/search_layer.h"
 #include "game/platform/firebase_analytics_service.h"
+#include "game/shop/shop_dialog.h"
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
 
@@ -128,7 +129,9 @@ void HomeScene::showSearchPage()
 void HomeScene::showShopPage()
 {
     gameData().showTabFullAd();
-    // TODO(shop): mShopPage = place(*this, ShopDialog::create(), {.depth = pageDepth, .name = "mStoreDialog"});
+    ShopDialog* page = place(*this, ShopDialog::create(), {.depth = pageDepth, .name = "mStoreDialog"});
+    page->initView();
+    mShopPage = page;
 }
 
 void HomeScene::closeRadOrg()

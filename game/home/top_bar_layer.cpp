@@ -2,6 +2,8 @@
 
 #include "game/home/top_bar_manager.h"
 #include "game/platform/firebase_analytics_service.h"
+#include "game/shop/buy_coins.h"
+#include "game/shop/reward_diamonds.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
@@ -176,12 +178,12 @@ void TopBarLayer::onDiamondUpdated()
 
 void TopBarLayer::createBuyCoins()
 {
-    // TODO(shop): addToScene(make<BuyCoins>(), 999, "mBuyCoins");
+    addToScene(make<BuyCoins>(), 999, "mBuyCoins");
 }
 
 void TopBarLayer::createRewardDiamonds()
 {
-    // TODO(shop): addToScene(make<RewardDiamonds>(), 999, "rewardDiamonds");
+    addToScene(make<RewardDiamonds>(), 999, "rewardDiamonds");
 }
 
 void TopBarLayer::createRewardCoins()

@@ -8,6 +8,8 @@
 #include "game/daily/task_dialog.h"
 #include "game/daily/turntable_dialog.h"
 #include "game/platform/function_library.h"
+#include "game/shop/shop_dialog.h"
+#include "game/shop/song_pack_dialogs.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 #include "game/ui/layout.h"
@@ -57,14 +59,13 @@ void openVipOffer([[maybe_unused]] int depth)
 
 void openArtistPack()
 {
-    // TODO(shop): addToScene(BuySongInfoDialog::create(), 999, "mBuySongInfoDialog")->addChild(ShopDialog::create(),
-    // -1);
+    addToScene(BuySongInfoDialog::create(), 999, "mBuySongInfoDialog")->addChild(ShopDialog::create(), -1);
 }
 
 void openQuarterPack()
 {
-    // TODO(shop): addToScene(BuyQuarterSongInfoDialog::create(), 999, "mBuyQuarterSongInfoDialog")
-    //     ->addChild(ShopDialog::create(), -1);
+    addToScene(BuyQuarterSongInfoDialog::create(), 999, "mBuyQuarterSongInfoDialog")
+        ->addChild(ShopDialog::create(), -1);
 }
 
 void openEventBoard()
