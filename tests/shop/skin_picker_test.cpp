@@ -7,6 +7,7 @@
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 #include "game/state/payloads.h"
+#include "game/ui/layout.h"
 #include "tests/support/host_actions.h"
 #include "tests/support/journey.h"
 #include "tools/drive/autoplay.h"
@@ -171,6 +172,22 @@ TEST_F(SkinPicker, OnlyTheShownSkinsCellKeepsTheFrameAndUnlockingHidesOneLock)
         pick(game, blossom); // the shown one
         EXPECT_TRUE(heard.empty());
     });
+}
+
+TEST(SkinCell, APlaceholderOnlyPromptsThatItIsNotThereYet)
+{
+    Driver game{{.emptyScene = true}};
+    Ref<SceneRecordModel> placeholder = make<SceneRecordModel>(SceneModel{});
+    placeholder->setID(9999);
+    placeholder->setImgId(1);
+    addToScene(SceneItem::create(placeholder.get(), {131, 147}, SCENE_ITEM_TYPE::Placeholder), 1)
+        ->setPosition(windowCentre());
+    const int shown = gameData().getCurShowSkinId();
+    ASSERT_TRUE(game.tap("showSkin/changeImg/1.png"));
+    EXPECT_TRUE(game.find("promptDialog"));
+    EXPECT_TRUE(game.shows(getLocalString("Not_unlock")));
+    EXPECT_EQ(gameData().getCurShowSkinId(), shown);
+    EXPECT_FALSE(game.find("showSkin/suo.png"));
 }
 
 } // namespace
