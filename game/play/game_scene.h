@@ -84,6 +84,8 @@ public:
     void scaleBgTx();
     void changeSkin();
     void skinButton();
+    /// The skin picker, unless it is open already.
+    void openSkinPicker();
     void setSpChildFadeOut(Node* button, float delay);
     void setSpChildFadeIn(Node* node);
 

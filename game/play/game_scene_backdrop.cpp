@@ -3,6 +3,7 @@
 #include "game/play/game_scene.h"
 #include "game/play/game_scene_rules.h"
 #include "game/play/song_info_dialog.h"
+#include "game/shop/skin_game_dialog.h"
 #include "game/songs/skins.h"
 #include "game/state/device_manager.h"
 #include "game/state/game_data.h"
@@ -145,23 +146,26 @@ void GameScene::scaleBgTx()
 void GameScene::skinButton()
 {
     const Size window = windowSize();
-    mSkinBtn = place(*this,
-                     kvo_CreateMySprite(
-                         gameData().getGameBarStr("newgamenbtn/di", 1),
-                         [this] {
-                             if (getChildByName("mStoreDialog")) return;
-                             // TODO(shop): a GameSkinDialog at (0, 0), named "mStoreDialog", at depth 88, then
-                             // onAddSkinLayerBtn() on it
-                             notifyInt(notice::updateStartBtn, 0);
-                             for (Node* node : std::initializer_list<Node*>{mSkinBtn.get(), mVideoLifeBtn.get(),
-                                                                            mSongInfoDialog.get()})
-                                 if (node) node->setVisible(false);
-                         },
-                         EClickEffect::None),
-                     {.at = {window.width * 7 / 8, window.height * 0.55f + 170}, .depth = 12});
+    mSkinBtn =
+        place(*this,
+              kvo_CreateMySprite(
+                  gameData().getGameBarStr("newgamenbtn/di", 1), [this] { openSkinPicker(); }, EClickEffect::None),
+              {.at = {window.width * 7 / 8, window.height * 0.55f + 170}, .depth = 12});
     if (mSkinBtn)
         place(*mSkinBtn, kvo_CreateSprite("gameskin/btn1.png"),
               {.at = centre(*mSkinBtn), .depth = 1, .name = "mSkinIcon"});
+}
+
+void GameScene::openSkinPicker()
+{
+    constexpr int pickerDepth = 88;
+    if (getChildByName("mStoreDialog")) return;
+    if (GameSkinDialog* picker =
+            place(*this, GameSkinDialog::create(), {.at = {0, 0}, .depth = pickerDepth, .name = "mStoreDialog"}))
+        picker->onAddSkinLayerBtn();
+    notifyInt(notice::updateStartBtn, 0);
+    for (Node* node : std::initializer_list<Node*>{mSkinBtn.get(), mVideoLifeBtn.get(), mSongInfoDialog.get()})
+        if (node) node->setVisible(false);
 }
 
 void GameScene::changeSkin()

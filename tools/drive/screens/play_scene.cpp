@@ -1,3 +1,4 @@
+#include "game/play/game_scene.h"
 #include "game/play/rhythm_calibration.h"
 #include "game/state/game_data.h"
 #include "game/ui/layout.h"
@@ -18,6 +19,11 @@ void openCalibration(Driver&)
 const ScreenList screens{
     {"GameScene", [](Driver& driver) { startSong(driver, gameData().getGuideSongId()); }},
     {"RhythmCalibration", openCalibration},
+    {"GameSkinDialog",
+     [](Driver& driver) {
+         startSong(driver, 1001);
+         if (auto* scene = driver.find<GameScene>()) scene->openSkinPicker();
+     }},
 };
 
 } // namespace
