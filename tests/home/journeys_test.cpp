@@ -130,7 +130,10 @@ TEST_F(Home, OneCoinShortAsksForCoinsAndChangesNothing)
     EXPECT_EQ(gameData().getGlodNum(), 299);
     EXPECT_FALSE(record(coinDownload).getIsUnLock());
     EXPECT_EQ(startedSong(), -1);
-    game.wait(0.5);
+    ASSERT_TRUE(game.until("BuyCoins")); // the top bar offers coins
+    game.wait(0.5);                      // its pop-in
+    game.tap(Vec2{10, 10});
+    ASSERT_TRUE(game.untilGone("BuyCoins"));
     ASSERT_TRUE(tapPart(*rowInView(coinDownload), "mPlayBtn")); // the purchase's veil is gone
     EXPECT_EQ(asked, 2);
 }
