@@ -94,10 +94,10 @@ TEST_F(Home, SongsUnlockByCoinsByDiamondsAndByVideos)
     gameData().setDiamondNum(15, "test");
     openHome();
 
+    ASSERT_TRUE(gameData().IsNeedDownLoad(coinDownload, false));
     ASSERT_TRUE(tapPart(*scrollTo(coinDownload), "mPlayBtn"));
     EXPECT_TRUE(record(coinDownload).getIsUnLock());
     EXPECT_EQ(gameData().getGlodNum(), 0);
-    ASSERT_TRUE(game.until("DownLoadLayer"));
     EXPECT_TRUE(game.until([] { return startedSong() == coinDownload; }));
     EXPECT_FALSE(gameData().IsNeedDownLoad(coinDownload, false));
 

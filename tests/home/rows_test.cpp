@@ -122,6 +122,7 @@ TEST_F(Rows, StartingTheRecommendedSongLeavesTheGroupsHeadAsItWas)
     openHome();
     Node* start = game.find("rPlayADBtn");
     ASSERT_NE(start, nullptr);
+    game.set("network=off"); // the download fails, so that the list stays
     ASSERT_TRUE(game.tap(start));
     EXPECT_TRUE(game.until("DownLoadLayer"));
     std::vector<int> heads;
