@@ -44,8 +44,8 @@ protected:
         game.wait(1); // the list and the pop-up slide in
     }
 
-    /// Closes what the home scene opened by itself, each by its cross, and what each opens as it closes. Returns
-    /// their classes, in the order shown.
+    /// Closes what the home or result screen opened by itself, each by its cross or, without one, by a tap beside
+    /// it, and what each opens as it closes. Returns their classes, in the order shown.
     static std::string closePopUps(Driver& game)
     {
         std::string closed;
@@ -54,9 +54,9 @@ protected:
             for (const auto& [dialog, closeButton] : popUps) {
                 if (!game.find(dialog)) continue;
                 const std::vector<Node*> nodes = game.findAll();
-                EXPECT_TRUE(std::ranges::any_of(nodes, [&](Node* node) {
-                    return pictureOf(*node) == closeButton && game.tap(node);
-                })) << dialog;
+                const bool crossed = std::ranges::any_of(
+                    nodes, [&](Node* node) { return pictureOf(*node) == closeButton && game.tap(node); });
+                if (!crossed) game.tap(windowSize().at(0.03f, 0.5f));
                 EXPECT_TRUE(game.untilGone(dialog)) << dialog;
                 game.wait(0.5);
                 closed += closed.empty() ? dialog : std::string(" ") + dialog;
@@ -199,11 +199,12 @@ TEST_F(HomeJourney, ACoinSongBoughtFromItsRowAfterARelaunchDownloadsPlaysAndCome
 {
     app.launch([](Driver& game) {
         untilHome(game);
+        EXPECT_EQ(closePopUps(game), "DailySignDialog TurntableDialog");
         gameData().setGlodNum(300, "test");
     });
     app.launch([](Driver& game) {
         untilHome(game);
-        closePopUps(game);
+        EXPECT_EQ(closePopUps(game), "EggReward"); // the others were shown today
         SongSelectItem* row = scrollTo(game, coinDownload);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(litStars(*row), 0);
