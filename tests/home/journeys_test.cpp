@@ -94,6 +94,7 @@ TEST_F(Home, SongsUnlockByCoinsByDiamondsAndByVideos)
     gameData().setDiamondNum(15, "test");
     openHome();
 
+    ASSERT_TRUE(gameData().IsNeedDownLoad(coinDownload, false));
     ASSERT_TRUE(tapPart(*scrollTo(coinDownload), "mPlayBtn"));
     EXPECT_TRUE(record(coinDownload).getIsUnLock());
     EXPECT_EQ(gameData().getGlodNum(), 0);

@@ -120,9 +120,9 @@ TEST_F(Rows, StartingTheRecommendedSongLeavesTheGroupsHeadAsItWas)
     gameData().setRecomSongId(1005); // to be downloaded
     gameData().setCurDayPlaySongNum(3);
     openHome();
-    game.set("network=off"); // the overlay stays, and so does the list behind it
     Node* start = game.find("rPlayADBtn");
     ASSERT_NE(start, nullptr);
+    game.set("network=off"); // the download fails, so that the list stays
     ASSERT_TRUE(game.tap(start));
     EXPECT_TRUE(game.until("DownLoadLayer"));
     std::vector<int> heads;
