@@ -99,22 +99,31 @@ TEST_F(TileOnScreen, ARowIsJudgedByItsWorstTile)
 
 TEST_F(TileOnScreen, ATapIsJudgedOnceAndASecondFingerCountsNothing)
 {
-    BlockNode* tile = addTile(BLOCK_TYPE::Normal);
-    game.frame();
-    game.down(1, onLane(1, 100));
-    game.frame();
-    game.down(2, onLane(1, 150));
-    game.frame();
-    game.up(1);
-    game.up(2);
-    game.frame();
-    EXPECT_TRUE(tile->getIsPlayed());
-    EXPECT_EQ(judged, std::vector{CLICK_EVENT_TYPE::Perfect});
-    EXPECT_EQ(started, 1);
-    EXPECT_EQ(scores, std::vector{3});
-    EXPECT_EQ(data.getNoteNumberCache(), 1);
-    game.tap(onLane(1, 100));
-    EXPECT_EQ(judged.size(), 1u);
+    // A short tile, and a long one whose hold is still under way when the second finger lands.
+    const std::pair<BLOCK_TYPE, float> kinds[] = {{BLOCK_TYPE::Normal, 1}, {BLOCK_TYPE::Long, 3}};
+    for (const auto& [kind, rows] : kinds) {
+        judged.clear();
+        scores.clear();
+        started = 0;
+        data.setNoteNumberCache(0);
+        BlockNode* tile = addTile(kind, rows);
+        game.frame();
+        game.down(1, onLane(1, 100));
+        game.frame();
+        game.down(2, onLane(1, 150));
+        game.frame();
+        game.up(1);
+        game.up(2);
+        game.frame();
+        EXPECT_TRUE(tile->getIsPlayed()) << rows;
+        EXPECT_EQ(judged, std::vector{CLICK_EVENT_TYPE::Perfect}) << rows;
+        EXPECT_EQ(started, 1) << rows;
+        EXPECT_EQ(scores, std::vector{3}) << rows; // the judgement alone: the hold was let go early
+        EXPECT_EQ(data.getNoteNumberCache(), kind == BLOCK_TYPE::Normal ? 1 : 0) << rows;
+        game.tap(onLane(1, 100));
+        EXPECT_EQ(judged.size(), 1u) << rows;
+        tile->getParent()->removeFromParent();
+    }
 }
 
 TEST_F(TileOnScreen, NoTileTakesATouchTheFieldRefuses)
