@@ -1,6 +1,8 @@
 #include "engine/io/files.h"
 #include "game/app/home_scene.h"
 #include "game/play/block_layer.h"
+#include "game/play/block_node.h"
+#include "game/play/block_row.h"
 #include "game/play/game_scene.h"
 #include "game/result/game_over_dialog.h"
 #include "game/result/game_relive_dialog_new.h"
@@ -41,6 +43,43 @@ TEST(PlayJourney, AFirstLaunchPlaysTheGuideSongToTheResultAndThenGoesHome)
         game.wait(3); // the buttons slide in
         EXPECT_TRUE(game.tap("mBackHomeBtn"));
         EXPECT_TRUE(game.until("HomeScene", 10));
+    });
+}
+
+/// The first unplayed tile of the field that carries the guide's hand.
+BlockNode* guidedTile(const BlockLayer& field)
+{
+    for (BlockRow* row : field.getRows())
+        for (BlockNode* tile : row->getNotPlayedBlockTitles())
+            if (tile->getChildByName("loading/hand_L.png")) return tile;
+    return nullptr;
+}
+
+TEST(PlayJourney, TheFirstGameForgivesAMissUntilTheTileIsTouchedThenMissesCostHearts)
+{
+    Installation app;
+    app.launch([](Driver& game) {
+        ASSERT_TRUE(game.until("GameScene", 30));
+        const GameScene& scene = *game.find<GameScene>();
+        const BlockLayer& field = *scene.getBlockLayer();
+        const BlockNode* start = guidedTile(field);
+        ASSERT_NE(start, nullptr) << "the start tile shows the hand";
+        game.tap(start->toWorld({0, 100}));
+
+        BlockNode* forgiven = nullptr;
+        ASSERT_TRUE(game.until([&] { return (forgiven = guidedTile(field)) != nullptr; }, 10));
+        const float waitsAt = forgiven->getWorldBox().origin.y;
+        game.wait(3);
+        EXPECT_FLOAT_EQ(forgiven->getWorldBox().origin.y, waitsAt) << "the song waits for the tile";
+        EXPECT_FALSE(field.isRunning());
+        EXPECT_EQ(scene.getLostLife(), 0);
+        game.tap(forgiven->toWorld({0, 100}));
+        EXPECT_TRUE(forgiven->getIsPlayed());
+        EXPECT_TRUE(field.isRunning());
+
+        // The next short tile that goes by untouched is not forgiven.
+        EXPECT_TRUE(game.until([&] { return scene.getLostLife() == 1; }, 10));
+        EXPECT_TRUE(field.isRunning());
     });
 }
 
