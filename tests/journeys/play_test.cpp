@@ -12,6 +12,8 @@
 #include "tests/support/journey.h"
 #include "tools/drive/autoplay.h"
 
+#include <fmt/format.h>
+
 namespace kestrune {
 namespace {
 
@@ -103,6 +105,35 @@ TEST(PlayJourney, ALostSongIsRevivedAndPlaysOnPerfectly)
         EXPECT_EQ(game.find<GameScene>()->getReliveCount(), 1);
         EXPECT_EQ(gameData().getAllRelive(), 1);
         EXPECT_TRUE(game.until("GameOverDialog", 10));
+    });
+}
+
+TEST(PlayJourney, ACoinTappedInTheBonusStageIsCounted)
+{
+    Installation app;
+    notFirstLaunch(app);
+    app.launch([](Driver& game) {
+        ASSERT_TRUE(game.until("HomeScene", 30));
+        ASSERT_EQ(startSong(game, 1001), "");
+        const BlockLayer& field = *game.find<GameScene>()->getBlockLayer();
+        for (int second = 0; second < 300 && field.getGameMode() == EGAME_MODE::Normal; ++second)
+            ASSERT_EQ(autoplay(game, 0, 1).missed, 0);
+        ASSERT_EQ(field.getGameMode(), EGAME_MODE::Cleared);
+
+        // Tap each coin as it comes into the lower half of the screen.
+        const float lower = windowSize().height / 2;
+        int tapped = 0;
+        ASSERT_TRUE(game.until(
+            [&] {
+                for (Node* coin : game.findAll("goldSpNewTouch"))
+                    if (const Rect box = coin->getWorldBox(); box.origin.y > 0 && box.origin.y < lower)
+                        tapped += game.tap(coin) ? 1 : 0;
+                return tapped >= 3;
+            },
+            20));
+        EXPECT_TRUE(game.until([&] { return field.getGoldCount() >= 3; }, 2));
+        EXPECT_TRUE(game.shows(fmt::format("+{}", field.getGoldCount())));
+        EXPECT_TRUE(game.until("GameOverDialog", 30));
     });
 }
 
