@@ -220,6 +220,28 @@ TEST_F(TileOnScreen, StartTilesWaitForTheGameAndSkinsToTry)
     EXPECT_EQ(started, 1);
 }
 
+TEST_F(TileOnScreen, ABigTileSpansTwoLanesAndASnowCoverBreaksBeforeItsTile)
+{
+    BlockNode* big = addTile(BLOCK_TYPE::Big, 1, 1);
+    game.tap(onLane(2, 100));
+    EXPECT_TRUE(big->getIsPlayed()) << "the lane beside its own";
+    EXPECT_EQ(judged.size(), 1u);
+
+    BlockRow* row = BlockRow::create({720, unitHeight}, BLOCK_TYPE::Normal);
+    BlockNode* snowy = BlockNode::create(1, BLOCK_TYPE::Normal);
+    snowy->setIsSnowBlock(true);
+    snowy->setTouchBeganCallback([this](CLICK_EVENT_TYPE type) { judged.push_back(type); });
+    row->addBlock(snowy, 3);
+    row->setPosition({360, rowY});
+    addToScene(row, 1);
+    game.tap(onLane(3, 100));
+    EXPECT_FALSE(snowy->getIsPlayed()) << "the first touch breaks the snow";
+    ASSERT_NE(snowy->getChildByName("breakPar"), nullptr);
+    game.tap(onLane(3, 100));
+    EXPECT_TRUE(snowy->getIsPlayed());
+    EXPECT_EQ(judged.size(), 2u);
+}
+
 TEST_F(TileOnScreen, ADiamondIsCollectedWithoutAJudgement)
 {
     BlockNode* tile = addTile(BLOCK_TYPE::Diamond);
