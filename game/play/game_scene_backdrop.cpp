@@ -150,12 +150,11 @@ void GameScene::skinButton()
                          gameData().getGameBarStr("newgamenbtn/di", 1),
                          [this] {
                              if (getChildByName("mStoreDialog")) return;
-                             // TODO(shop): a GameSkinDialog at (0, 0), named "mStoreDialog", at depth 88, then
-                             // onAddSkinLayerBtn() on it
+                             // TODO(shop): open a GameSkinDialog at (0, 0), named "mStoreDialog", at depth 88, then
+                             // onAddSkinLayerBtn() on it; and, with the picker open, hide mSkinBtn, mVideoLifeBtn and
+                             // mSongInfoDialog until it posts "updateBtnVisible". Hidden with no picker, they would
+                             // not come back.
                              notifyInt(notice::updateStartBtn, 0);
-                             for (Node* node : std::initializer_list<Node*>{mSkinBtn.get(), mVideoLifeBtn.get(),
-                                                                            mSongInfoDialog.get()})
-                                 if (node) node->setVisible(false);
                          },
                          EClickEffect::None),
                      {.at = {window.width * 7 / 8, window.height * 0.55f + 170}, .depth = 12});
