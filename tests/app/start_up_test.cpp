@@ -2,6 +2,7 @@
 #include "game/state/game_data.h"
 #include "tests/support/journey.h"
 
+#include <set>
 #include <sstream>
 
 namespace kestrune {
@@ -44,6 +45,26 @@ TEST(FirstLaunch, AGuideSongThatCannotBeDownloadedLeavesAWayHome)
         ASSERT_TRUE(game.until([&] { return game.tap("loading/closeBtn.png"); }, 30)) << "the overlay offers no close";
         EXPECT_TRUE(game.until("HomeScene", 5));
         EXPECT_FALSE(game.find("GameScene"));
+    });
+}
+
+TEST(Loading, TheRingMovesOnceForEachOfItsStepsAndTheHomeOpensAfterTheLast)
+{
+    Installation app;
+    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.launch([](Driver& game) {
+        std::vector<std::string> shown;
+        while (game.scene() == "SplashScene" && shown.size() < 1000) {
+            for (const std::string& text : game.texts())
+                if (text.ends_with('%') && (shown.empty() || shown.back() != text)) shown.push_back(text);
+            game.frame();
+        }
+        EXPECT_EQ(game.scene(), "HomeScene");
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(shown[0], "0%");
+        EXPECT_EQ(shown[1], "3%") << "100 / 39, rounded";
+        EXPECT_EQ(shown.back(), "100%");
+        EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 40u) << "0 % and one share for each of 39 steps";
     });
 }
 
