@@ -137,6 +137,32 @@ TEST(PlayJourney, ACoinTappedInTheBonusStageIsCounted)
     });
 }
 
+TEST(PlayJourney, AReplayStartsTheSongAgainInTheSameSceneWithItsMarksOverTheBar)
+{
+    Installation app;
+    notFirstLaunch(app);
+    app.launch([](Driver& game) {
+        ASSERT_TRUE(game.until("HomeScene", 30));
+        ASSERT_EQ(startSong(game, 1001), "");
+        const GameScene* scene = game.find<GameScene>();
+        const BlockLayer& field = *scene->getBlockLayer();
+        game.tap(field.getRows().front()->getBlockTitles()->toWorld({0, 100}));
+        ASSERT_TRUE(game.until("GameOverDialog", 30)) << "lost at the first row";
+        game.wait(3); // the buttons slide in
+        ASSERT_TRUE(game.tap("mReliveGameBtn"));
+        ASSERT_TRUE(game.untilGone("GameOverDialog", 5));
+        game.wait(1);
+        EXPECT_EQ(game.find<GameScene>(), scene);
+        EXPECT_EQ(std::tuple(scene->getScore(), scene->getMaxLife(), scene->getLostLife()), std::tuple(0, 1, 0));
+        const std::vector<Node*> frontFirst = game.findAll();
+        const auto at = [&](std::string_view name) {
+            return std::ranges::find(frontFirst, game.find(name)) - frontFirst.begin();
+        };
+        for (const char* mark : {"mStarDian1", "mStarDian2", "mStar1"})
+            EXPECT_LT(at(mark), at(GameScene::progressName)) << mark;
+    });
+}
+
 struct PerfectCase {
     int songId;
     int fps;
