@@ -66,6 +66,11 @@ TEST(PlayJourney, TheFirstGameForgivesAMissUntilTheTileIsTouchedThenMissesCostHe
         const BlockLayer& field = *scene.getBlockLayer();
         const BlockNode* start = guidedTile(field);
         ASSERT_NE(start, nullptr) << "the start tile shows the hand";
+        const std::size_t shown = game.texts().size();
+        game.back();
+        game.wait(0.5);
+        EXPECT_EQ(game.scene(), "GameScene") << "the back key does nothing in play";
+        EXPECT_EQ(game.texts().size(), shown);
         game.tap(start->toWorld({0, 100}));
 
         BlockNode* forgiven = nullptr;
