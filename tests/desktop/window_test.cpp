@@ -123,21 +123,29 @@ private:
     std::chrono::steady_clock::time_point mGiveUpAt;
 };
 
-TEST(RealWindow, ClicksKeysAndTheWindowsLifeReachTheGame)
-{
-    const VirtualDisplay display;
-    ASSERT_NE(display.number, "") << "Xvfb did not start";
-    setenv("DISPLAY", (':' + display.number).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+/// The game launched in a window of its own on a display of its own.
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(display.number, "") << "Xvfb did not start";
+        setenv("DISPLAY", (':' + display.number).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_EQ(session.open(folder.path()), "");
+        ASSERT_EQ(window.open(Window::Kind::OnScreen, {360, 640}, application()->glAttributes()), "");
+        ASSERT_TRUE(session.launch(window.pixelSize()));
+    }
 
+    const VirtualDisplay display;
     std::string heard;
     const TempFolder folder;
     Window window;
     Session session;
-    ASSERT_EQ(session.open(folder.path()), "");
-    ASSERT_EQ(window.open(Window::Kind::OnScreen, {360, 640}, application()->glAttributes()), "");
-    ASSERT_TRUE(session.launch(window.pixelSize()));
+};
+
+TEST_F(RealWindow, ClicksKeysAndTheWindowsLifeReachTheGame)
+{
     director().replaceScene(make<ListeningScene>(heard));
 
     const auto then = [](std::function<void()> change) { return [change] { return change(), true; }; };
@@ -159,22 +167,8 @@ TEST(RealWindow, ClicksKeysAndTheWindowsLifeReachTheGame)
     runFrameLoop(session, window);
 }
 
-TEST(RealWindow, TheLaneKeysPlayTheGuideSong)
+TEST_F(RealWindow, TheLaneKeysPlayTheGuideSong)
 {
-    const VirtualDisplay display;
-    ASSERT_NE(display.number, "") << "Xvfb did not start";
-    setenv("DISPLAY", (':' + display.number).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-
-    std::string heard;
-    const TempFolder folder;
-    Window window;
-    Session session;
-    ASSERT_EQ(session.open(folder.path()), "");
-    ASSERT_EQ(window.open(Window::Kind::OnScreen, {360, 640}, application()->glAttributes()), "");
-    ASSERT_TRUE(session.launch(window.pixelSize()));
-
     // A first launch goes into the guide song. Each lane key in turn: the one under the start tile starts the song,
     // and when the first row goes by untouched, the forgiving first game holds it on the line for a key again.
     kestrune::BlockNode* start = nullptr;
