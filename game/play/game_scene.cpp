@@ -285,7 +285,10 @@ void GameScene::addStar()
         if (auto* star = getChildByName<Sprite>(starName)) {
             if (auto* oldDot = getChildByName<Sprite>(dotName)) {
                 oldDot->setPicture(dot);
-                oldDot->setDepth(20);
+                // Added again, so that a bar built since, at the same depth, does not cover it.
+                const Ref<Sprite> kept = oldDot;
+                oldDot->removeFromParent();
+                addChild(oldDot, 20);
             }
             star->setPicture(starPicture);
             star->setOpacity(0);

@@ -269,6 +269,7 @@ void GameScene::resetUiData()
     if (mProgressBar) {
         discard(mProgressBar);
         createProgressBar();
+        addStar(); // the marks go back over the new bar
     }
     for (int i = 1; i <= 3; ++i) {
         if (Node* dot = getChildByName(fmt::format("mStarDian{}", i))) dot->setVisible(true);

@@ -19,6 +19,8 @@ constexpr float lowestTitleTime = -0.209f;
 constexpr float highestTitleTime = 0.809f;
 
 constexpr char tilePicture[] = "rhythmCalibration/wf1_pic_1.png";
+constexpr int firstTileDepth = 1000;            // each later tile is drawn one lower
+constexpr int headerDepth = firstTileDepth + 1; // the tiles come down behind the title and its hint
 constexpr float tileScale = 0.75f;
 constexpr float holdDelay = 0.5f; // seconds before a held arrow repeats
 constexpr float repeatSeconds = 0.05f;
@@ -86,8 +88,9 @@ void RhythmCalibration::addHeader()
     const Size window = windowSize();
     const float notch = gameData().getLiuHaiHeight();
     const float bandHeight = 0.084f * window.height + 120 - 100;
-    NineSlice* band = place(*this, blackPanel({window.width, bandHeight}, 0),
-                            {.at = {0, window.height - bandHeight}, .anchor = Anchor::BottomLeft, .depth = 1});
+    NineSlice* band =
+        place(*this, blackPanel({window.width, bandHeight}, 0),
+              {.at = {0, window.height - bandHeight}, .anchor = Anchor::BottomLeft, .depth = headerDepth});
     Sprite* title = place(*band, kvo_CreateSprite("rhythmCalibration/szjz_pic_3.png"),
                           {.at = {window.width / 2, bandHeight / 2 - 60 - 100 - notch}, .depth = 1});
     const Colour shadow{17, 0, 105};
@@ -148,7 +151,7 @@ void RhythmCalibration::addGameTitleTime()
     addArrow("rhythmCalibration/szjz_bt_3.png", "mRightBtn", 250, 1);
 
     mLastStep = 0;
-    mNextDepth = 1000;
+    mNextDepth = firstTileDepth;
     const int guide = gameData().getGuideSongId();
     SongManger& songs = *SongManger::getInstance();
     songs.loadSong(guide);
@@ -240,7 +243,7 @@ void RhythmCalibration::showValue()
 
 void RhythmCalibration::nextRhythmCalibration()
 {
-    mNextDepth = 1000;
+    mNextDepth = firstTileDepth;
     mBlockIndex = 0;
     mCursor = mLandingHeight;
     mLastBeat = 0;

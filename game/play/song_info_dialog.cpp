@@ -8,6 +8,14 @@ namespace kestrune {
 namespace {
 
 constexpr int deviceTextLength = 20; // characters of a device song's title or artist
+constexpr float textX = 80;          // where the title and the caption begin
+constexpr float scoreGap = 12;       // points between the caption and the best score, which would touch otherwise
+
+/// Where the best score begins: just after the caption.
+float scoreX(const Node* caption)
+{
+    return textX + (caption ? caption->getWidth() : 0) + scoreGap;
+}
 
 } // namespace
 
@@ -45,15 +53,15 @@ void SongInfoDialog::initView()
         device ? getFiniteLengthString(data.getLocalMusicName(), deviceTextLength) : mSongRecord->getTrueName();
     const std::string author =
         device ? getFiniteLengthString(data.getLocalMusicAuthor(), deviceTextLength) : mSongRecord->getAuthor();
-    mNameLabel = place(*this, MySelfLabelTTF::create(title, 36), left({80, mBaseY + 100}));
+    mNameLabel = place(*this, MySelfLabelTTF::create(title, 36), left({textX, mBaseY + 100}));
     mNameLabel->setColour(colours.title);
     mAuthorLabel = place(*this, MySelfLabelTTF::create(author, 32), left({mNameLabel->getWidth() + 90, mBaseY + 100}));
     mAuthorLabel->setColour(colours.author);
-    mHighscoreLabel = place(*this, MultiLangLabelTTF::create("Highscore", 35), left({80, mBaseY + 45}));
+    mHighscoreLabel = place(*this, MultiLangLabelTTF::create("Highscore", 35), left({textX, mBaseY + 45}));
     mHighscoreLabel->setName(captionName);
     mHighscoreLabel->setColour(colours.caption);
     mScoreLabel = place(*this, MySelfLabelTTF::create(std::to_string(mSongRecord->getBestScore()), 35),
-                        left({mHighscoreLabel->getWidth() + 82, mBaseY + 45}));
+                        left({scoreX(mHighscoreLabel), mBaseY + 45}));
     mScoreLabel->setColour(colours.caption);
     updateSkinInfo(skin);
     if (device) {
@@ -76,9 +84,9 @@ void SongInfoDialog::updateMaxScore()
     if (!mSongRecord) return;
     const std::string text = std::to_string(mSongRecord->getBestScore());
     if (mScoreLabel) return mScoreLabel->updateView(text);
-    const float x = (mHighscoreLabel ? mHighscoreLabel->getWidth() : 0) + 82;
-    mScoreLabel = place(*this, MySelfLabelTTF::create(text, 35),
-                        {.at = {x, mBaseY + 45}, .anchor = Anchor::MiddleLeft, .colour = {73, 140, 202}});
+    mScoreLabel =
+        place(*this, MySelfLabelTTF::create(text, 35),
+              {.at = {scoreX(mHighscoreLabel), mBaseY + 45}, .anchor = Anchor::MiddleLeft, .colour = {73, 140, 202}});
     updateSkinInfo(gameData().getCurSkinImgId());
 }
 

@@ -5,6 +5,9 @@
 #include "engine/core/input.h"
 #include "engine/core/main_queue.h"
 #include "engine/io/temp_folder.h"
+#include "game/play/block_layer.h"
+#include "game/play/block_node.h"
+#include "game/play/block_row.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -50,6 +53,18 @@ private:
 
 /// The lane keys know the play field by this name.
 class BlockLayer : public Layer {};
+
+/// The tile that waits on the judge line for a touch: the start tile, or a first-game miss that was forgiven.
+kestrune::BlockNode* waitingTile(bool start)
+{
+    Scene* scene = runningScene();
+    auto* field = scene ? scene->getChildByName<kestrune::BlockLayer>("blockLayer") : nullptr;
+    if (!field || !field->isShown()) return nullptr;
+    for (BlockRow* row : field->getRows())
+        for (kestrune::BlockNode* tile : row->getNotPlayedBlockTitles())
+            if (tile->getIsStartBlock() && (tile->getBlockType() == BLOCK_TYPE::Start) == start) return tile;
+    return nullptr;
+}
 
 /// Notes what reaches it, with places in percent of the design size.
 class ListeningScene : public Scene {
@@ -108,21 +123,29 @@ private:
     std::chrono::steady_clock::time_point mGiveUpAt;
 };
 
-TEST(RealWindow, ClicksKeysAndTheWindowsLifeReachTheGame)
-{
-    const VirtualDisplay display;
-    ASSERT_NE(display.number, "") << "Xvfb did not start";
-    setenv("DISPLAY", (':' + display.number).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+/// The game launched in a window of its own on a display of its own.
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(display.number, "") << "Xvfb did not start";
+        setenv("DISPLAY", (':' + display.number).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_EQ(session.open(folder.path()), "");
+        ASSERT_EQ(window.open(Window::Kind::OnScreen, {360, 640}, application()->glAttributes()), "");
+        ASSERT_TRUE(session.launch(window.pixelSize()));
+    }
 
+    const VirtualDisplay display;
     std::string heard;
     const TempFolder folder;
     Window window;
     Session session;
-    ASSERT_EQ(session.open(folder.path()), "");
-    ASSERT_EQ(window.open(Window::Kind::OnScreen, {360, 640}, application()->glAttributes()), "");
-    ASSERT_TRUE(session.launch(window.pixelSize()));
+};
+
+TEST_F(RealWindow, ClicksKeysAndTheWindowsLifeReachTheGame)
+{
     director().replaceScene(make<ListeningScene>(heard));
 
     const auto then = [](std::function<void()> change) { return [change] { return change(), true; }; };
@@ -141,6 +164,20 @@ TEST(RealWindow, ClicksKeysAndTheWindowsLifeReachTheGame)
             {"windowmap", "", [] { return director().isAnimating(); }},
         },
         heard);
+    runFrameLoop(session, window);
+}
+
+TEST_F(RealWindow, TheLaneKeysPlayTheGuideSong)
+{
+    // A first launch goes into the guide song. Each lane key in turn: the one under the start tile starts the song,
+    // and when the first row goes by untouched, the forgiving first game holds it on the line for a key again.
+    kestrune::BlockNode* start = nullptr;
+    kestrune::BlockNode* forgiven = nullptr;
+    Player player({{"windowfocus --sync", "", [&] { return (start = waitingTile(true)) != nullptr; }},
+                   {"key --window 0 d f j k", "", [&] { return start->getIsPlayed(); }},
+                   {"sleep 0", "", [&] { return (forgiven = waitingTile(false)) != nullptr; }},
+                   {"key --window 0 d f j k", "", [&] { return forgiven->getIsPlayed(); }}},
+                  heard);
     runFrameLoop(session, window);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/io/files.h"
 #include "game/app/home_scene.h"
 #include "game/play/block_layer.h"
+#include "game/play/block_node.h"
+#include "game/play/block_row.h"
 #include "game/play/game_scene.h"
 #include "game/result/game_over_dialog.h"
 #include "game/result/game_relive_dialog_new.h"
@@ -9,6 +11,8 @@
 #include "game/state/game_data.h"
 #include "tests/support/journey.h"
 #include "tools/drive/autoplay.h"
+
+#include <fmt/format.h>
 
 namespace kestrune {
 namespace {
@@ -44,6 +48,48 @@ TEST(PlayJourney, AFirstLaunchPlaysTheGuideSongToTheResultAndThenGoesHome)
     });
 }
 
+/// The first unplayed tile of the field that carries the guide's hand.
+BlockNode* guidedTile(const BlockLayer& field)
+{
+    for (BlockRow* row : field.getRows())
+        for (BlockNode* tile : row->getNotPlayedBlockTitles())
+            if (tile->getChildByName("loading/hand_L.png")) return tile;
+    return nullptr;
+}
+
+TEST(PlayJourney, TheFirstGameForgivesAMissUntilTheTileIsTouchedThenMissesCostHearts)
+{
+    Installation app;
+    app.launch([](Driver& game) {
+        ASSERT_TRUE(game.until("GameScene", 30));
+        const GameScene& scene = *game.find<GameScene>();
+        const BlockLayer& field = *scene.getBlockLayer();
+        const BlockNode* start = guidedTile(field);
+        ASSERT_NE(start, nullptr) << "the start tile shows the hand";
+        const std::size_t shown = game.texts().size();
+        game.back();
+        game.wait(0.5);
+        EXPECT_EQ(game.scene(), "GameScene") << "the back key does nothing in play";
+        EXPECT_EQ(game.texts().size(), shown);
+        game.tap(start->toWorld({0, 100}));
+
+        BlockNode* forgiven = nullptr;
+        ASSERT_TRUE(game.until([&] { return (forgiven = guidedTile(field)) != nullptr; }, 10));
+        const float waitsAt = forgiven->getWorldBox().origin.y;
+        game.wait(3);
+        EXPECT_FLOAT_EQ(forgiven->getWorldBox().origin.y, waitsAt) << "the song waits for the tile";
+        EXPECT_FALSE(field.isRunning());
+        EXPECT_EQ(scene.getLostLife(), 0);
+        game.tap(forgiven->toWorld({0, 100}));
+        EXPECT_TRUE(forgiven->getIsPlayed());
+        EXPECT_TRUE(field.isRunning());
+
+        // The next short tile that goes by untouched is not forgiven.
+        EXPECT_TRUE(game.until([&] { return scene.getLostLife() == 1; }, 10));
+        EXPECT_TRUE(field.isRunning());
+    });
+}
+
 TEST(PlayJourney, ALostSongIsRevivedAndPlaysOnPerfectly)
 {
     Installation app;
@@ -64,6 +110,61 @@ TEST(PlayJourney, ALostSongIsRevivedAndPlaysOnPerfectly)
         EXPECT_EQ(game.find<GameScene>()->getReliveCount(), 1);
         EXPECT_EQ(gameData().getAllRelive(), 1);
         EXPECT_TRUE(game.until("GameOverDialog", 10));
+    });
+}
+
+TEST(PlayJourney, ACoinTappedInTheBonusStageIsCounted)
+{
+    Installation app;
+    notFirstLaunch(app);
+    app.launch([](Driver& game) {
+        ASSERT_TRUE(game.until("HomeScene", 30));
+        ASSERT_EQ(startSong(game, 1001), "");
+        const BlockLayer& field = *game.find<GameScene>()->getBlockLayer();
+        for (int second = 0; second < 300 && field.getGameMode() == EGAME_MODE::Normal; ++second)
+            ASSERT_EQ(autoplay(game, 0, 1).missed, 0);
+        ASSERT_EQ(field.getGameMode(), EGAME_MODE::Cleared);
+
+        // Tap each coin as it comes into the lower half of the screen.
+        const float lower = windowSize().height / 2;
+        int tapped = 0;
+        ASSERT_TRUE(game.until(
+            [&] {
+                for (Node* coin : game.findAll("goldSpNewTouch"))
+                    if (const Rect box = coin->getWorldBox(); box.origin.y > 0 && box.origin.y < lower)
+                        tapped += game.tap(coin) ? 1 : 0;
+                return tapped >= 3;
+            },
+            20));
+        EXPECT_TRUE(game.until([&] { return field.getGoldCount() >= 3; }, 2));
+        EXPECT_TRUE(game.shows(fmt::format("+{}", field.getGoldCount())));
+        EXPECT_TRUE(game.until("GameOverDialog", 30));
+    });
+}
+
+TEST(PlayJourney, AReplayStartsTheSongAgainInTheSameSceneWithItsMarksOverTheBar)
+{
+    Installation app;
+    notFirstLaunch(app);
+    app.launch([](Driver& game) {
+        ASSERT_TRUE(game.until("HomeScene", 30));
+        ASSERT_EQ(startSong(game, 1001), "");
+        const GameScene* scene = game.find<GameScene>();
+        const BlockLayer& field = *scene->getBlockLayer();
+        game.tap(field.getRows().front()->getBlockTitles()->toWorld({0, 100}));
+        ASSERT_TRUE(game.until("GameOverDialog", 30)) << "lost at the first row";
+        game.wait(3); // the buttons slide in
+        ASSERT_TRUE(game.tap("mReliveGameBtn"));
+        ASSERT_TRUE(game.untilGone("GameOverDialog", 5));
+        game.wait(1);
+        EXPECT_EQ(game.find<GameScene>(), scene);
+        EXPECT_EQ(std::tuple(scene->getScore(), scene->getMaxLife(), scene->getLostLife()), std::tuple(0, 1, 0));
+        const std::vector<Node*> frontFirst = game.findAll();
+        const auto at = [&](std::string_view name) {
+            return std::ranges::find(frontFirst, game.find(name)) - frontFirst.begin();
+        };
+        for (const char* mark : {"mStarDian1", "mStarDian2", "mStar1"})
+            EXPECT_LT(at(mark), at(GameScene::progressName)) << mark;
     });
 }
 

@@ -99,22 +99,31 @@ TEST_F(TileOnScreen, ARowIsJudgedByItsWorstTile)
 
 TEST_F(TileOnScreen, ATapIsJudgedOnceAndASecondFingerCountsNothing)
 {
-    BlockNode* tile = addTile(BLOCK_TYPE::Normal);
-    game.frame();
-    game.down(1, onLane(1, 100));
-    game.frame();
-    game.down(2, onLane(1, 150));
-    game.frame();
-    game.up(1);
-    game.up(2);
-    game.frame();
-    EXPECT_TRUE(tile->getIsPlayed());
-    EXPECT_EQ(judged, std::vector{CLICK_EVENT_TYPE::Perfect});
-    EXPECT_EQ(started, 1);
-    EXPECT_EQ(scores, std::vector{3});
-    EXPECT_EQ(data.getNoteNumberCache(), 1);
-    game.tap(onLane(1, 100));
-    EXPECT_EQ(judged.size(), 1u);
+    // A short tile, and a long one whose hold is still under way when the second finger lands.
+    const std::pair<BLOCK_TYPE, float> kinds[] = {{BLOCK_TYPE::Normal, 1}, {BLOCK_TYPE::Long, 3}};
+    for (const auto& [kind, rows] : kinds) {
+        judged.clear();
+        scores.clear();
+        started = 0;
+        data.setNoteNumberCache(0);
+        BlockNode* tile = addTile(kind, rows);
+        game.frame();
+        game.down(1, onLane(1, 100));
+        game.frame();
+        game.down(2, onLane(1, 150));
+        game.frame();
+        game.up(1);
+        game.up(2);
+        game.frame();
+        EXPECT_TRUE(tile->getIsPlayed()) << rows;
+        EXPECT_EQ(judged, std::vector{CLICK_EVENT_TYPE::Perfect}) << rows;
+        EXPECT_EQ(started, 1) << rows;
+        EXPECT_EQ(scores, std::vector{3}) << rows; // the judgement alone: the hold was let go early
+        EXPECT_EQ(data.getNoteNumberCache(), kind == BLOCK_TYPE::Normal ? 1 : 0) << rows;
+        game.tap(onLane(1, 100));
+        EXPECT_EQ(judged.size(), 1u) << rows;
+        tile->getParent()->removeFromParent();
+    }
 }
 
 TEST_F(TileOnScreen, NoTileTakesATouchTheFieldRefuses)
@@ -209,6 +218,28 @@ TEST_F(TileOnScreen, StartTilesWaitForTheGameAndSkinsToTry)
     notify(notice::updateStartBtn); // the trial is done: the tile starts the song by itself
     EXPECT_TRUE(tile->getIsPlayed());
     EXPECT_EQ(started, 1);
+}
+
+TEST_F(TileOnScreen, ABigTileSpansTwoLanesAndASnowCoverBreaksBeforeItsTile)
+{
+    BlockNode* big = addTile(BLOCK_TYPE::Big, 1, 1);
+    game.tap(onLane(2, 100));
+    EXPECT_TRUE(big->getIsPlayed()) << "the lane beside its own";
+    EXPECT_EQ(judged.size(), 1u);
+
+    BlockRow* row = BlockRow::create({720, unitHeight}, BLOCK_TYPE::Normal);
+    BlockNode* snowy = BlockNode::create(1, BLOCK_TYPE::Normal);
+    snowy->setIsSnowBlock(true);
+    snowy->setTouchBeganCallback([this](CLICK_EVENT_TYPE type) { judged.push_back(type); });
+    row->addBlock(snowy, 3);
+    row->setPosition({360, rowY});
+    addToScene(row, 1);
+    game.tap(onLane(3, 100));
+    EXPECT_FALSE(snowy->getIsPlayed()) << "the first touch breaks the snow";
+    ASSERT_NE(snowy->getChildByName("breakPar"), nullptr);
+    game.tap(onLane(3, 100));
+    EXPECT_TRUE(snowy->getIsPlayed());
+    EXPECT_EQ(judged.size(), 2u);
 }
 
 TEST_F(TileOnScreen, ADiamondIsCollectedWithoutAJudgement)

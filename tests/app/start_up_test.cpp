@@ -1,0 +1,72 @@
+#include "engine/io/files.h"
+#include "game/state/game_data.h"
+#include "tests/support/journey.h"
+
+#include <set>
+#include <sstream>
+
+namespace kestrune {
+namespace {
+
+/// The song list with one song marked as a download, so that its music must come from the content server.
+std::string listWithDownload(const std::string& list, int songId)
+{
+    constexpr int idColumn = 1;
+    constexpr int downloadColumn = 16;
+    std::istringstream lines(list);
+    std::string out;
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');)
+            fields.push_back(cell);
+        if (line.ends_with(',')) fields.emplace_back();
+        if (fields.size() > downloadColumn && fields[idColumn] == std::to_string(songId)) fields[downloadColumn] = "1";
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            out += (i ? "," : "") + fields[i];
+        out += '\n';
+    }
+    return out;
+}
+
+TEST(FirstLaunch, AGuideSongThatCannotBeDownloadedLeavesAWayHome)
+{
+    Installation app;
+    app.launch([](Driver&) {
+        const std::string list = files::read("data/song_list.csv").value_or("");
+        ASSERT_FALSE(list.empty());
+        files::createDirectory(files::writablePath() + "data");
+        files::write(files::writablePath() + "data/song_list.csv", listWithDownload(list, gameData().getGuideSongId()));
+    });
+    app.options.settings = {"remote_songlist=true", "network=off"};
+    app.launch([](Driver& game) {
+        ASSERT_TRUE(gameData().getIsFirstGame());
+        ASSERT_TRUE(game.until("DownLoadLayer", 10));
+        ASSERT_TRUE(game.until([&] { return game.tap("loading/closeBtn.png"); }, 30)) << "the overlay offers no close";
+        EXPECT_TRUE(game.until("HomeScene", 5));
+        EXPECT_FALSE(game.find("GameScene"));
+    });
+}
+
+TEST(Loading, TheRingMovesOnceForEachOfItsStepsAndTheHomeOpensAfterTheLast)
+{
+    Installation app;
+    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.launch([](Driver& game) {
+        std::vector<std::string> shown;
+        while (game.scene() == "SplashScene" && shown.size() < 1000) {
+            for (const std::string& text : game.texts())
+                if (text.ends_with('%') && (shown.empty() || shown.back() != text)) shown.push_back(text);
+            game.frame();
+        }
+        EXPECT_EQ(game.scene(), "HomeScene");
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(shown[0], "0%");
+        EXPECT_EQ(shown[1], "3%") << "100 / 39, rounded";
+        EXPECT_EQ(shown.back(), "100%");
+        EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 40u) << "0 % and one share for each of 39 steps";
+    });
+}
+
+} // namespace
+} // namespace kestrune
