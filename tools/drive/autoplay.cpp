@@ -156,7 +156,9 @@ void Autoplayer::closeSnowGuide()
 {
     const auto* guide = mDriver.find<SnowBlockGuide>();
     if (!guide || !guide->isRunning()) return;
-    mDriver.tap(guide->getBlockPos() + Vec2{0, guide->getBlockSize().height / 2});
+    // The copy of the tile stands over the tile's pictures, half a tile left of the position the guide is given.
+    const Size tile = guide->getBlockSize();
+    mDriver.tap(guide->getBlockPos() + Vec2{-tile.width / 2, tile.height / 2});
 }
 
 bool Autoplayer::tapStartTile(BlockLayer& field)
