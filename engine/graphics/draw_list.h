@@ -2,6 +2,9 @@
 
 #include "engine/graphics/texture.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace kestrune {
 
 struct Vertex {
@@ -37,16 +40,70 @@ struct Batch {
 struct DrawList {
     std::vector<Vertex> vertices; ///< four for each quad, in order round it
     std::vector<Batch> batches;
+    /// Batches before this one take no more quads: a stencil began or ended after them.
+    std::size_t joinFloor = 0;
 
     /// Answers the four vertices to fill in.
     Vertex* addQuad(const std::shared_ptr<Texture>& texture, const DrawState& state)
     {
-        if (batches.empty() || batches.back().texture != texture || batches.back().state != state ||
-            batches.back().quads == Batch::mostQuads)
+        if (batches.empty() || !takes(batches.back(), texture, state))
             batches.push_back({texture, state, vertices.size()});
         ++batches.back().quads;
         vertices.resize(vertices.size() + 4);
         return &vertices[vertices.size() - 4];
+    }
+
+    /// Likewise for a quad within `bounds`, which may join an earlier batch of its texture and state when nothing
+    /// drawn after that batch comes near it: a screen that alternates two pictures in places of their own, such as
+    /// coins on their glows, still takes two draw calls, and every pixel comes out as it would in order.
+    Vertex* addQuad(const std::shared_ptr<Texture>& texture, const DrawState& state, const Rect& bounds)
+    {
+        const std::size_t earlier = joinableBatch(texture, state, bounds);
+        if (earlier == batches.size()) return addQuad(texture, state);
+        Batch& batch = batches[earlier];
+        const std::size_t at = batch.firstVertex + 4 * static_cast<std::size_t>(batch.quads);
+        ++batch.quads;
+        vertices.insert(vertices.begin() + static_cast<std::ptrdiff_t>(at), 4, Vertex{});
+        for (std::size_t later = earlier + 1; later < batches.size(); ++later)
+            batches[later].firstVertex += 4;
+        return &vertices[at];
+    }
+
+private:
+    static bool takes(const Batch& batch, const std::shared_ptr<Texture>& texture, const DrawState& state)
+    {
+        return batch.texture == texture && batch.state == state && batch.quads < Batch::mostQuads;
+    }
+
+    /// The batch that the quad may join out of order, or `batches.size()`. Only a few batches back are looked at,
+    /// and only so many quads after them, so that a frame stays linear in its quads.
+    std::size_t joinableBatch(const std::shared_ptr<Texture>& texture, const DrawState& state, Rect bounds) const
+    {
+        constexpr std::size_t lookBack = 8;     // batches
+        constexpr std::size_t mostPassed = 256; // quads
+        constexpr float room = 1;               // points, against rounding at shared edges
+        if (batches.size() < 2 || takes(batches.back(), texture, state)) return batches.size();
+        bounds = {bounds.origin - Vec2{room, room}, {bounds.size.width + 2 * room, bounds.size.height + 2 * room}};
+        const std::size_t lowest = std::max(joinFloor, batches.size() > lookBack ? batches.size() - lookBack : 0);
+        for (std::size_t candidate = batches.size() - 1; candidate-- > lowest;) {
+            const Batch& after = batches[candidate + 1];
+            const std::size_t from = after.firstVertex;
+            if ((vertices.size() - from) / 4 > mostPassed) return batches.size();
+            for (std::size_t quad = from; quad < vertices.size(); quad += 4)
+                if (quadBounds(quad).intersects(bounds)) return batches.size();
+            if (takes(batches[candidate], texture, state)) return candidate;
+        }
+        return batches.size();
+    }
+
+    Rect quadBounds(std::size_t first) const
+    {
+        Vec2 low = vertices[first].position, high = low;
+        for (std::size_t i = first + 1; i < first + 4; ++i) {
+            low = {std::min(low.x, vertices[i].position.x), std::min(low.y, vertices[i].position.y)};
+            high = {std::max(high.x, vertices[i].position.x), std::max(high.y, vertices[i].position.y)};
+        }
+        return {low, {high.x - low.x, high.y - low.y}};
     }
 };
 

@@ -87,6 +87,7 @@ void Renderer::begin(const Viewport& viewport)
     mStencils.clear();
     mList->vertices.clear();
     mList->batches.clear();
+    mList->joinFloor = 0;
 }
 
 void Renderer::present()
@@ -147,7 +148,7 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, const Corners& c
     // Plain colour has no shader that could compare it with a stencil's threshold.
     if (!texture && static_cast<float>(paint.opacity) <= state.alphaThreshold * 255) return;
     state.blends = area < backdropArea || colour.a < 255 || (texture && !texture->isOpaque());
-    Vertex* vertices = mList->addQuad(texture, state);
+    Vertex* vertices = mList->addQuad(texture, state, bounds);
     for (std::size_t i = 0; i < corners.size(); ++i)
         vertices[i] = {corners[i], texels[i], colour};
 }
@@ -186,6 +187,7 @@ bool Renderer::canShow(const Rect& worldBox) const
 void Renderer::beginStencil(float alphaThreshold, bool inverted)
 {
     if (inverted) changeStencilInClip(true);
+    mList->joinFloor = mList->batches.size();
     mStencils.push_back({alphaThreshold, inverted, true, mList->vertices.size()});
 }
 
@@ -193,6 +195,7 @@ void Renderer::endStencil()
 {
     Stencil& stencil = mStencils.back();
     stencil.beingDrawn = false;
+    mList->joinFloor = mList->batches.size();
     const Rect drawn = boundsOf(std::span(mList->vertices).subspan(stencil.firstVertex), &Vertex::position);
     // A pixel of room, so that rounding the clip leaves no raised pixel outside it.
     const float room = drawn == Rect{} ? 0 : 1 / mViewport.scale;
@@ -205,6 +208,7 @@ void Renderer::popStencil()
     changeStencilInClip(false);
     popClip();
     mStencils.pop_back();
+    mList->joinFloor = mList->batches.size();
 }
 
 void Renderer::changeStencilInClip(bool raise)

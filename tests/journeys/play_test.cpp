@@ -90,22 +90,29 @@ TEST(PlayJourney, TheFirstGameForgivesAMissUntilTheTileIsTouchedThenMissesCostHe
     });
 }
 
-TEST(PlayJourney, ALostSongIsRevivedAndPlaysOnPerfectly)
+/// Plays 1001 (53 s of rows, one heart) for `seconds`, lets a row go by, takes the revive and plays on.
+AutoplayResult reviveAfter(Driver& game, double seconds)
+{
+    if (startSong(game, 1001) != "") return {.error = "1001 did not start"};
+    EXPECT_EQ(game.find<GameScene>()->getMaxLife(), 1);
+    EXPECT_NE(autoplay(game, 0, seconds).error, ""); // plays, then lets a row go by
+    if (!game.until("GameReliveDialogNew", 10)) return {.error = "no revive offer"};
+    game.tap(windowSize().at(0.375f, 0.35f)); // the key: a video, then the relive start row
+    if (!game.untilGone("GameReliveDialogNew", 10)) return {.error = "the revive offer stayed"};
+    return autoplay(game);
+}
+
+TEST(PlayJourney, ALostSongIsRevivedLateAndPlaysOnPerfectly)
 {
     Installation app;
     notFirstLaunch(app);
     app.launch([](Driver& game) {
         ASSERT_TRUE(game.until("HomeScene", 30));
-        ASSERT_EQ(startSong(game, 1001), "");
-        EXPECT_EQ(game.find<GameScene>()->getMaxLife(), 1);
-        EXPECT_NE(autoplay(game, 0, 20).error, ""); // plays for 20 s, then lets a row go by
-        ASSERT_TRUE(game.until("GameReliveDialogNew", 10));
-        game.tap(windowSize().at(0.375f, 0.35f)); // the key: a video, then the relive start row
-        ASSERT_TRUE(game.untilGone("GameReliveDialogNew", 10));
-        const AutoplayResult rest = autoplay(game);
+        // Autoplay touches as the music is heard: music sought off the rows would make these late.
+        const AutoplayResult rest = reviveAfter(game, 45);
         ASSERT_EQ(rest.error, "");
         EXPECT_EQ(rest.missed, 0);
-        EXPECT_GT(rest.perfect, 0);
+        EXPECT_GE(rest.perfect, 10);
         EXPECT_EQ(rest.great + rest.cool, 0);
         EXPECT_EQ(game.find<GameScene>()->getReliveCount(), 1);
         EXPECT_EQ(gameData().getAllRelive(), 1);
@@ -168,6 +175,19 @@ TEST(PlayJourney, AReplayStartsTheSongAgainInTheSameSceneWithItsMarksOverTheBar)
     });
 }
 
+TEST(PlayJourney, APhonesSeekFactorLeavesTheMusicBehindTheRowsAfterALateRevive)
+{
+    Installation app;
+    app.options.settings = {"remote_play_seek_factor=0.9984"};
+    notFirstLaunch(app);
+    app.launch([](Driver& game) {
+        ASSERT_TRUE(game.until("HomeScene", 30));
+        const AutoplayResult rest = reviveAfter(game, 45);
+        ASSERT_EQ(rest.error, "");
+        EXPECT_GT(rest.great + rest.cool, 0) << "72 ms behind at 45 s";
+    });
+}
+
 struct PerfectCase {
     int songId;
     int fps;
@@ -193,26 +213,38 @@ TEST_P(AutoplayEverySong, ClearsWithEveryTilePerfectAndTheFullScore)
     });
 }
 
-// Classic charts (10090, 1001, 1003) and new-format ones (1004, 1007, 1310, a download).
+// A few of each sort; bench/ plays every song at every rate. Classic charts: 10090, 1001, 1003, 1124 (snow tiles, a
+// download), 1029 (the densest). New-format ones: 1004, 1007, 1023 (sideways tiles), 1310 (a download).
 INSTANTIATE_TEST_SUITE_P(, AutoplayEverySong,
                          testing::Values(PerfectCase{10090, 144}, PerfectCase{1001, 30}, PerfectCase{1003, 60},
-                                         PerfectCase{1004, 144}, PerfectCase{1007, 60}, PerfectCase{1310, 60}),
+                                         PerfectCase{1124, 30}, PerfectCase{1029, 144}, PerfectCase{1004, 144},
+                                         PerfectCase{1007, 30}, PerfectCase{1023, 30}, PerfectCase{1310, 60}),
                          [](const auto& info) {
                              return std::to_string(info.param.songId) + "_at_" + std::to_string(info.param.fps);
                          });
 
-TEST(PlayJourney, LateTouchesGradeGreatThenCool)
+TEST(PlayJourney, LateTouchesGradeGreatThenCoolWhereTheWindowsSay)
 {
     Installation app;
     notFirstLaunch(app);
     app.launch([](Driver& game) {
         ASSERT_TRUE(game.until("HomeScene", 30));
-        ASSERT_EQ(startSong(game, 1001), "");
-        // The perfect window is a quarter of a row each way, the great one three eighths.
-        const float row = gameData().getBlockUnitHeight() / gameData().getBlockMoveSpeed();
-        const AutoplayResult late = autoplay(game, 1000 * 0.3 * row);
-        EXPECT_GT(late.great, 0);
-        EXPECT_EQ(late.perfect + late.cool, 0);
+        // The perfect window reaches a quarter of a row past the line, the great one three eighths. Each lateness
+        // stays more than half a frame clear of an edge, since a touch lands in the frame nearest its moment.
+        const struct {
+            float rows;
+            int AutoplayResult::*grade;
+        } cases[] = {
+            {0.125f, &AutoplayResult::perfect}, {0.3125f, &AutoplayResult::great}, {0.5f, &AutoplayResult::cool}};
+        for (const auto& [rows, grade] : cases) {
+            ASSERT_EQ(startSong(game, 1001), "");
+            const double row = gameData().getBlockUnitHeight() / gameData().getBlockMoveSpeed();
+            const AutoplayResult late = autoplay(game, 1000 * rows * row);
+            ASSERT_EQ(late.error, "") << rows;
+            EXPECT_EQ(late.missed, 0) << rows;
+            EXPECT_GT(late.*grade, 50) << rows;
+            EXPECT_EQ(late.perfect + late.great + late.cool, late.*grade) << rows;
+        }
     });
 }
 

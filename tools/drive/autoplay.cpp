@@ -1,5 +1,6 @@
 #include "tools/drive/autoplay.h"
 
+#include "engine/audio/mixer.h"
 #include "game/play/block_layer.h"
 #include "game/play/block_node.h"
 #include "game/play/block_row.h"
@@ -11,6 +12,7 @@
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
+#include "game/ui/my_sprite.h"
 
 #include <algorithm>
 #include <map>
@@ -36,6 +38,34 @@ bool isStartTile(const BlockNode& tile)
 {
     return tile.getBlockType() == BLOCK_TYPE::Start || tile.getBlockType() == BLOCK_TYPE::ReliveStart ||
            tile.getIsStartBlock();
+}
+
+/// The x, in the window, of the middle of what a tile shows and takes touches on. Its pictures stand centred on its
+/// own x = 0, half a lane left of its box; a big tile's are in the middle of its box.
+float middleX(const BlockNode& tile)
+{
+    const float local = tile.getBlockType() == BLOCK_TYPE::Big ? tile.getContentSize().width / 2 : 0;
+    return tile.toWorld({local, 0}).x;
+}
+
+/// Whether a snow tile's cover still hides it: the cover is the tile's one touchable picture, and takes no touch once
+/// broken (hidden) or taken away by the snow guide.
+bool coverShows(const BlockNode& tile)
+{
+    if (!tile.getIsSnowBlock()) return false;
+    const auto& children = tile.getChildren();
+    return std::any_of(children.begin(), children.end(), [](const Ref<Node>& child) {
+        return dynamic_cast<const MySprite*>(child.get()) && child->isShown();
+    });
+}
+
+/// The song's time as the player hears it: the music's position while it is audible, else the play time (before the
+/// first note and while the music is silenced around a seek). Touching by it, and not by the rows, lets music that
+/// has drifted from the rows show as late touches.
+double heardTime(const BlockLayer& field)
+{
+    const Mixer& out = mixer();
+    return out.isMusicPlaying() && out.musicVolume() > 0 ? out.musicPosition() : field.getPlayTime();
 }
 
 Vec2 direction(CLICK_MOVE_DIR dir)
@@ -126,7 +156,9 @@ void Autoplayer::closeSnowGuide()
 {
     const auto* guide = mDriver.find<SnowBlockGuide>();
     if (!guide || !guide->isRunning()) return;
-    mDriver.tap(guide->getBlockPos() + Vec2{0, guide->getBlockSize().height / 2});
+    // The copy of the tile stands over the tile's pictures, half a tile left of the position the guide is given.
+    const Size tile = guide->getBlockSize();
+    mDriver.tap(guide->getBlockPos() + Vec2{-tile.width / 2, tile.height / 2});
 }
 
 bool Autoplayer::tapStartTile(BlockLayer& field)
@@ -134,7 +166,7 @@ bool Autoplayer::tapStartTile(BlockLayer& field)
     for (BlockRow* row : field.getRows())
         for (BlockNode* tile : row->getNotPlayedBlockTitles())
             if (tile && isStartTile(*tile) && tile->isShown()) {
-                mDriver.tap(tile->getWorldBox().centre());
+                mDriver.tap({middleX(*tile), tile->getWorldBox().centre().y});
                 return true;
             }
     return false;
@@ -145,26 +177,27 @@ void Autoplayer::breakSnowCovers(BlockLayer& field)
     const float top = windowSize().height;
     for (BlockRow* row : field.getRows())
         for (BlockNode* tile : row->getNotPlayedBlockTitles()) {
-            if (!tile || !tile->getIsSnowBlock() || wasTouched(mBroken, tile)) continue;
+            if (!tile || !coverShows(*tile) || wasTouched(mBroken, tile)) continue;
             const Rect box = tile->getWorldBox();
             if (box.top() > top || box.bottom() < field.getJudgeLine() + field.getContentSize().height * 0.25f)
                 continue;
+            const Vec2 point{middleX(*tile), box.centre().y};
             const int finger = nextFinger();
-            mDriver.down(finger, box.centre());
-            mPresses[finger] = {.tile = nullptr, .point = box.centre(), .releaseAt = field.getPlayTime()};
+            mDriver.down(finger, point);
+            mPresses[finger] = {.tile = nullptr, .point = point, .releaseAt = field.getPlayTime()};
             mBroken.emplace_back(tile);
         }
 }
 
 void Autoplayer::pressDueTiles(BlockLayer& field)
 {
-    const double now = field.getPlayTime();
+    const double now = heardTime(field);
     const double halfFrame = mDriver.frameSeconds() / 2;
     for (BlockRow* row : field.getRows()) {
         if (!row || row->getIsPlayed()) continue;
         if (now + halfFrame < field.getLineTime(*row) + mLate) continue;
         for (BlockNode* tile : row->getNotPlayedBlockTitles()) {
-            if (!tile || tile->getIsSnowBlock() || isStartTile(*tile) || wasTouched(mTouched, tile)) continue;
+            if (!tile || coverShows(*tile) || isStartTile(*tile) || wasTouched(mTouched, tile)) continue;
             if (std::any_of(mPresses.begin(), mPresses.end(),
                             [tile](const auto& one) { return one.second.tile == tile; }))
                 continue;
@@ -178,7 +211,7 @@ void Autoplayer::press(BlockLayer& field, BlockNode& tile)
     const Rect box = tile.getWorldBox();
     const float unit = gameData().getBlockUnitHeight();
     const float reach = std::min(box.size.height * 0.5f, unit * 0.5f);
-    Press press{.tile = &tile, .point = {box.centre().x, box.bottom() + reach}, .releaseAt = field.getPlayTime()};
+    Press press{.tile = &tile, .point = {middleX(tile), box.bottom() + reach}, .releaseAt = field.getPlayTime()};
     if (tile.getBlockType() == BLOCK_TYPE::Oblique) {
         press.oblique = true;
         const float local = tile.toLocal(press.point).y;

@@ -13,6 +13,7 @@
 #include "engine/net/network.h"
 #include "game/ui/multi_language_manager.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace kestrune {
@@ -23,6 +24,7 @@ struct Driver::State {
     std::int64_t frames = 0;
     double skipped = 0;
     std::vector<std::string> effects;
+    std::function<void(double seconds)> frameObserver;
 
     // Each of these must outlive the next.
     std::optional<TempFolder> tempFolder;
@@ -95,7 +97,10 @@ void Driver::frame()
     if (hasQuit() || !error().empty()) return;
     runWaitingTransfers();
     ++mState->frames;
+    const auto started = std::chrono::steady_clock::now();
     mState->session.runFrame(mState->elapsed());
+    if (mState->frameObserver)
+        mState->frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 
 void Driver::wait(double seconds)
@@ -131,6 +136,11 @@ void Driver::skip(double seconds)
 double Driver::frameSeconds() const
 {
     return 1.0 / mState->options.fps;
+}
+
+void Driver::onEachFrame(std::function<void(double seconds)> observer)
+{
+    mState->frameObserver = std::move(observer);
 }
 
 void Driver::background()

@@ -58,6 +58,9 @@ public:
     /// Moves the wall clock without running frames.
     void skip(double seconds);
     double frameSeconds() const;
+    /// Called at the end of every frame from now on with the real seconds that the game took for it (updates, input
+    /// and timers), to measure it; empty to stop.
+    void onEachFrame(std::function<void(double seconds)> observer);
 
     // Input. A tap is a real touch and release, then 0.1 s of frames: whatever lies in front gets it.
     void tap(Vec2 point);

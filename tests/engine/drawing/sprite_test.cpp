@@ -77,6 +77,23 @@ TEST_F(Drawing, AThousandSpritesOfOneSheetTakeOneDrawCall)
     EXPECT_FALSE(frames::has("r"));
 }
 
+TEST_F(Drawing, PicturesThatTakeTurnsApartShareTwoDrawCallsAndOverlappingOnesKeepTheirOrder)
+{
+    writePicture("r.png", {"R"});
+    writePicture("g.png", {"G"});
+    for (int i = 0; i < 4; ++i) {
+        add<Sprite>({15 + 20.f * i, 20}, "r.png"); // a coin's glow, then its coin above it
+        add<Sprite>({15 + 20.f * i, 40}, "g.png");
+    }
+    EXPECT_EQ(coloursAt({{15, 20}, {15, 40}, {75, 20}, {75, 40}}), "RGRG");
+    EXPECT_EQ(mRenderer->getDrawCalls(), 2);
+    add<Sprite>({15, 80}, "r.png");
+    add<Sprite>({18, 80}, "g.png");
+    add<Sprite>({21, 80}, "r.png"); // over the green one: it must come after it
+    EXPECT_EQ(coloursAt({{11, 80}, {14, 80}, {22, 80}}), "RGR");
+    EXPECT_EQ(mRenderer->getDrawCalls(), 3); // the first of the three joins the glows, the last cannot
+}
+
 TEST_F(Drawing, PicturesOutliveTheirRenderer)
 {
     writePicture("a.png", {"R"});
