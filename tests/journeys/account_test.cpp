@@ -3,11 +3,13 @@
 #include "game/backend/leaderboard_data.h"
 #include "game/backend/ruskaven_client_library.h"
 #include "game/platform/login_delegate.h"
+#include "game/platform/login_view.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
 #include "game/ui/strings.h"
 #include "tests/support/host_actions.h"
 #include "tests/support/journey.h"
+#include "tools/drive/autoplay.h"
 #include "tools/drive/screens.h"
 
 #include <filesystem>
@@ -158,6 +160,24 @@ TEST_F(Account, WithoutNetworkEachEndsInItsMessageAndNothingIsLost)
         EXPECT_TRUE(game.find("noNetwork"));
         EXPECT_TRUE(game.shows(getLocalString("code1")));
         EXPECT_EQ(gameData().getNoteRank(), 120);
+    });
+}
+
+TEST_F(Account, ThePanelOpensOverASongAndClosesWithEveryCopy)
+{
+    app.options.emptyScene = false;
+    app.launch([](Driver& game) {
+        ASSERT_TRUE(game.until("GameScene", 30));
+        ASSERT_EQ(openScreen(game, "LoginView"), "");
+        ASSERT_EQ(openScreen(game, "LoginView"), "");
+        const std::vector<LoginView*> views = game.findAll<LoginView>();
+        ASSERT_EQ(views.size(), 2u) << "each opening adds a panel";
+        EXPECT_EQ(views[0]->getParent(), views[1]->getParent());
+        EXPECT_EQ(views[0]->getParent()->getParent(), game.find("GameScene"));
+        EXPECT_EQ(views[0]->getParent()->getDepth(), 6000);
+        ASSERT_TRUE(game.tap("btn_close"));
+        EXPECT_FALSE(game.find("LoginView"));
+        EXPECT_EQ(autoplay(game).error, "") << "the song plays on";
     });
 }
 
