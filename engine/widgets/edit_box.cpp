@@ -170,11 +170,18 @@ void EditBox::edit(std::string text)
     if (mDelegate) mDelegate->editBoxTextChanged(this);
 }
 
-// Text that is too long shows its end while it is being typed, and its start otherwise.
+// Text that is too long shows its end while it is being typed, and otherwise its start, cut short by an ellipsis.
 void EditBox::layOut()
 {
     const float middle = getHeight() / 2;
     mLabel->setText(mText);
+    if (!isEditing()) {
+        const float room = getWidth() - 2 * padding;
+        for (std::u32string shown = utf8::decode(mText); !shown.empty() && mLabel->getWidth() > room;) {
+            shown.pop_back();
+            mLabel->setText(utf8::encode(shown) + "…");
+        }
+    }
     const float left = isEditing() ? std::min(padding, getWidth() - padding - mLabel->getWidth()) : padding;
     mLabel->setPosition({left, middle});
     mCaret->setPosition({left + mLabel->getWidth(), middle - mCaret->getHeight() / 2});

@@ -21,6 +21,7 @@ protected:
 
 /// One line of text that the player types, anchored at its centre, with no background of its own. A tap gives it
 /// the keyboard; the return key, the back key or a touch elsewhere takes it away.
+/// Text too long for it ends in an ellipsis until it is edited again.
 class EditBox : public Node {
 public:
     explicit EditBox(Size size);

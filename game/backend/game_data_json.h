@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-// The pieces of the player's cloud copy. docs/backend.md shows the document.
+// The pieces of the player's cloud copy. docs/host.md shows the document.
 namespace kestrune {
 
 /// How a player looks to others.

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int medalCount = 3;
 constexpr int longestName = 10; // characters
+constexpr float nameLeft = 250;
+constexpr float nameGap = 10; ///< between the name and the note icon
 constexpr float frameScale = 0.6f;
 constexpr float filledFrameScale = 0.585f;
 constexpr Vec2 bannerScale{0.86f, 0.76f};
@@ -61,9 +63,12 @@ bool RankItem::initView(int index, const RankItemInfo& entry)
 
     if (files::exists("country/AD.png"))
         mFlag = place(background, kvo_CreateSprite("country/AD.png"), {.at = {215, middle}, .depth = 10});
-    mNameLabel = place(background, textLabel("", 31), {.at = {250, middle}, .anchor = Anchor::MiddleLeft, .depth = 10});
+    mNameLabel =
+        place(background, textLabel("", 31), {.at = {nameLeft, middle}, .anchor = Anchor::MiddleLeft, .depth = 10});
     mNoteIcon =
         place(background, kvo_CreateSprite("eggReward/ac_music.png"), {.at = {size.width - 180, middle}, .depth = 10});
+    // Ten wide letters reach past the note icon.
+    shrinkToWidth(*mNameLabel, mNoteIcon->getPositionX() - mNoteIcon->getWidth() / 2 - nameGap - nameLeft);
     mCountLabel = place(background, textLabel("", 31),
                         {.at = {size.width - 150, middle}, .anchor = Anchor::MiddleLeft, .depth = 10});
     updateItem(index, entry);

@@ -1,6 +1,7 @@
 #include "engine/graphics/clipping_node.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/text/bitmap_label.h"
+#include "game/platform/login_view.h"
 #include "game/play/game_scene.h"
 #include "game/play/game_scene_rules.h"
 #include "game/play/song_info_dialog.h"
@@ -111,7 +112,7 @@ void GameScene::showLoginView(Object* shown)
         return discard(mLoginRoot);
     }
     if (!mLoginRoot) mLoginRoot = place(*this, make<Layer>(), {.depth = 6000});
-    // TODO(backend): mLoginRoot->addChild(make<LoginView>());
+    mLoginRoot->addChild(make<LoginView>());
 }
 
 void GameScene::showGuideMask(Object* rectangle)

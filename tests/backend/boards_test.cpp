@@ -1,8 +1,10 @@
 #include "game/backend/leaderboard_data.h"
 #include "game/backend/pk_dialog.h"
+#include "game/backend/rank_item.h"
 #include "game/backend/ruskaven_client_library.h"
 #include "game/state/game_data.h"
 #include "game/ui/flags.h"
+#include "game/ui/strings.h"
 #include "tests/support/journey.h"
 
 #include <fmt/format.h>
@@ -111,6 +113,25 @@ TEST_F(Boards, WrongTypesFallBackAndAReplyThatIsNoArrayChangesNothing)
         take(json);
     EXPECT_THAT(shown(WeekBoard), ElementsAreArray({"a:0", "b:0", "c:500"}));
     EXPECT_EQ(LeaderboardData::getInstance()->getRankFromIndex(0, 7).uid, "") << "7 reads the all-time board";
+}
+
+TEST_F(Boards, ANameOfWideLettersStaysClearOfTheCount)
+{
+    for (const char* name : {"Ann", "WWWWWWWWWWWWWW"}) {
+        RankItemInfo entry;
+        entry.name = name;
+        entry.score = 232;
+        const Node& background = *RankItem::create(5, entry)->getChildByName("bgSp");
+        const auto boxOf = [&background](const auto& shows) {
+            for (const Ref<Node>& child : background.getChildren())
+                if (shows(*child)) return child->getBoundingBox();
+            return Rect{};
+        };
+        const Rect shown = boxOf([&](const Node& node) { return textOf(node) == getFiniteLengthString(name, 10); });
+        const Rect icon = boxOf([](const Node& node) { return pictureOf(node) == "eggReward/ac_music.png"; });
+        EXPECT_GT(shown.size.width, 0) << name;
+        EXPECT_LT(shown.right(), icon.origin.x) << name;
+    }
 }
 
 TEST(TopShare, FallsFromAHundredToNoneAsTheThresholdIsReached)

@@ -1,4 +1,5 @@
 #include "engine/core/input.h"
+#include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/ui_component.h"
 #include "tests/engine/drawing/canvas.h"
@@ -86,8 +87,22 @@ TEST_F(Widgets, LongTextStaysInsideItsEditBox)
 {
     addBox({50, 50})->setText("WWWWWWWWWWWW");
     const Rect ink = boxOf('W', shoot());
-    EXPECT_GT(ink.size.width, 40);
+    EXPECT_GT(ink.size.width, 30) << "the box, less about a letter for the ellipsis";
     EXPECT_LE(ink.right(), 80);
+}
+
+TEST_F(Widgets, LongTextEndsInAnEllipsisWhileItIsNotEdited)
+{
+    auto* box = addBox({50, 50});
+    const auto shown = [box] { return dynamic_cast<const Label&>(*box->getChildren().front()).getText(); };
+    box->setText("WWWWWWWWWWWW");
+    EXPECT_THAT(shown(), testing::MatchesRegex("W+…"));
+    EXPECT_EQ(box->getText(), "WWWWWWWWWWWW");
+    box->openKeyboard();
+    EXPECT_EQ(shown(), "WWWWWWWWWWWW");
+    box->setText("Wi");
+    box->closeKeyboard();
+    EXPECT_EQ(shown(), "Wi");
 }
 
 TEST_F(Widgets, AComponentShowsOnePageAndOnlyItsShownButtonsClick)
