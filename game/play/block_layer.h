@@ -77,6 +77,8 @@ public:
     void setUpdateProgressFrameCallback(ObjectCallback callback) { mCallbacks.progressFrame = std::move(callback); }
 
     // Spawning: block_layer_spawn.cpp (classic charts), block_layer_spawn_new.cpp (new-format charts)
+    /// The start tile's row on the judge line, in `lane`; false when it could not be made.
+    bool placeStartRow(int lane);
     bool addFirstBlock();
     /// False when the chart has no note left.
     bool addNextBlock();

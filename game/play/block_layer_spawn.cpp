@@ -43,43 +43,11 @@ void BlockLayer::bindChartTile(BlockNode& tile)
     tile.setTouchEndCallback([this](BlockNode* touched) { onBlockTouchEnded(touched); });
 }
 
-bool BlockLayer::addFirstBlock()
+bool BlockLayer::placeStartRow(int lane)
 {
-    GameData& data = gameData();
-    mRun.moveSpeed = play_field::moveSpeed(mGeometry.height, mSong.bpm);
-    data.setBlockMoveSpeed(mRun.moveSpeed);
     BlockRow* row = BlockRow::create({mGeometry.width, mGeometry.unitHeight}, BLOCK_TYPE::Start);
     BlockNode* tile = BlockNode::create(BLOCK_TYPE::Start);
-    if (!row || !tile) return true;
-    row->setBlockRowIndex(mRun.rowIndex);
-    row->setPosition({windowSize().width * 0.5f, getJudgeLine()});
-    addChild(row);
-    data.setBlockPosX(startLane);
-    tile->setColIndex(startLane);
-    bindStartTile(*tile);
-    const float multiple = mSong.qteMode ? data.getIsAddMoved() : 1;
-    row->setBlocksFromMultiple(multiple);
-    tile->setBlocksFromMultiple(multiple);
-    row->setBlockRowColIndex(startLane);
-    row->addBlock(tile, startLane);
-    mRows.push_back(row);
-    row->setIsCanClickBow(true);
-    ++mRun.rowIndex;
-    mRun.spawnCursor += getJudgeLine();
-    data.setIsStartGame(true);
-    return true;
-}
-
-bool BlockLayer::addNewStartBlocks()
-{
-    int lane = randomInt(1, 2);
-    if (mRows.size() >= 2) {
-        const BlockRow* lower = mRows[1]->getPositionY() < mRows[0]->getPositionY() ? mRows[1] : mRows[0];
-        lane = play_field::reliveLane(lower->getBlockRowIndex(), lane);
-    }
-    BlockRow* row = BlockRow::create({mGeometry.width, mGeometry.unitHeight}, BLOCK_TYPE::Start);
-    BlockNode* tile = BlockNode::create(BLOCK_TYPE::Start);
-    if (!row || !tile) return true;
+    if (!row || !tile) return false;
     row->setBlockRowIndex(mRun.rowIndex);
     row->setPosition({windowSize().width * 0.5f, getJudgeLine()});
     addChild(row);
@@ -93,6 +61,29 @@ bool BlockLayer::addNewStartBlocks()
     mRows.push_back(row);
     row->setIsCanClickBow(true);
     gameData().setIsStartGame(true);
+    return true;
+}
+
+bool BlockLayer::addFirstBlock()
+{
+    GameData& data = gameData();
+    mRun.moveSpeed = play_field::moveSpeed(mGeometry.height, mSong.bpm);
+    data.setBlockMoveSpeed(mRun.moveSpeed);
+    data.setBlockPosX(startLane);
+    if (!placeStartRow(startLane)) return true;
+    ++mRun.rowIndex;
+    mRun.spawnCursor += getJudgeLine();
+    return true;
+}
+
+bool BlockLayer::addNewStartBlocks()
+{
+    int lane = randomInt(1, 2);
+    if (mRows.size() >= 2) {
+        const BlockRow* lower = mRows[1]->getPositionY() < mRows[0]->getPositionY() ? mRows[1] : mRows[0];
+        lane = play_field::reliveLane(lower->getBlockRowIndex(), lane);
+    }
+    placeStartRow(lane);
     return true;
 }
 
