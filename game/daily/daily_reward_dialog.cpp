@@ -68,7 +68,7 @@ void DailyRewardDialog::initView()
 void DailyRewardDialog::onExit()
 {
     setTopBarDepth(100);
-    gameData().setBannerAdsVisible(false, "");
+    if (!mOverSign) gameData().setBannerAdsVisible(false, "");
 }
 
 void DailyRewardDialog::addBoxes(Node& page)

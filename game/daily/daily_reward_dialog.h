@@ -6,6 +6,9 @@ namespace kestrune {
 
 /// Nine treasure boxes: one free pick a day, and one more for a video. It counts with the sign-in's two counters.
 class DailyRewardDialog : public Dialog {
+public:
+    KESTRUNE_PROPERTY(bool, OverSign); ///< leaves the banner ad on when the dialog goes
+
 private:
     void initView() override;
     void onExit() override;

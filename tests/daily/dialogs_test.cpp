@@ -120,7 +120,14 @@ TEST_F(Daily, TheTreasureBoxesGiveOnePickAndOneMoreForAVideo)
 {
     open("DailyRewardDialog");
     std::vector<Node*> boxes = game.findAll("Gold");
-    ASSERT_EQ(boxes.size(), 5u);
+    const auto prizesOf = [&](std::string_view kind) {
+        std::vector<int> amounts;
+        std::ranges::transform(game.findAll(kind), std::back_inserter(amounts), &Node::getTag);
+        std::ranges::sort(amounts);
+        return amounts;
+    };
+    ASSERT_EQ(prizesOf("Gold"), (std::vector{50, 70, 100, 100, 150}));
+    ASSERT_EQ(prizesOf("Diamond"), (std::vector{1, 5, 5, 10}));
     const int prizes = boxes[0]->getTag() + boxes[1]->getTag();
     game.tap(boxes[0]);
     game.tap(boxes[1]);
@@ -138,12 +145,18 @@ TEST_F(Daily, RewardsByTypeGrantWhatTheyShow)
 {
     const RewardManager& rewards = *RewardManager::getInstance();
     rewards.getReward(REWARD_TYPE_G::CoinsAndDiamonds, 30, 2);
+    EXPECT_TRUE(game.shows("x30") && game.shows("x2"));
     EXPECT_EQ(gain(), Gain(30, 2));
     while (rewards.getRandomSong() != 0)
         SongRecordManager::getInstance()->unlockForGood(rewards.getRandomSong());
     rewards.getReward(REWARD_TYPE_G::RandomSong, 99);
     EXPECT_TRUE(game.shows("x5"));
     EXPECT_EQ(gain(), Gain(0, 5));
+
+    rewards.getReward(REWARD_TYPE_G::Skin, 6999);
+    game.frame();
+    EXPECT_EQ(game.find("GiveSkinDialog"), nullptr);
+    EXPECT_FALSE(store().contains("scene_record_6999"));
 
     open("GiveSkinDialog");
     EXPECT_TRUE(SkinRecordManager::getInstance()->getRecord(6002)->getIsUnLock());
