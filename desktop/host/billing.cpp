@@ -35,7 +35,7 @@ constexpr Product products[] = {
     {product::quarterPack, "host_song_pack", "host/songs.png", 399, Lasts::ForEver},
     {product::songPack, "host_song_pack", "host/songs.png", 299, Lasts::ForEver},
     {product::dizade2010Pack, "host_song_pack", "host/songs.png", 299, Lasts::ForEver},
-    {product::xmasPack, "host_gift_pack", "host/songs.png", 499, Lasts::ForEver},
+    {product::xmasPack, "host_gift_pack", "host/songs.png", 199, Lasts::ForEver},
     {product::passCard, "host_pass", "host/pass.png", 799, Lasts::ForEver},
     {product::battlePass, "host_pass", "host/pass.png", 499, Lasts::ForEver},
     {product::vipWeek, "host_vip", "host/pass.png", 799, Lasts::Week},

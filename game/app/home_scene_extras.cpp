@@ -1,6 +1,8 @@
 #include "game/app/home_scene.h"
 #include "game/daily/banners_lihe_dialog.h"
 #include "game/daily/turntable_dialog.h"
+#include "game/shop/vip_purchase_dialog.h"
+#include "game/shop/xmas_purchase_dialog.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
@@ -81,12 +83,12 @@ void HomeScene::updateHomeUI(bool visible)
 
 void HomeScene::clickVip()
 {
-    // TODO(shop): addChild(VipPurchaseDialog::create(), 3000);
+    addChild(VipPurchaseDialog::create(), 3000);
 }
 
 void HomeScene::clickXmas()
 {
-    // TODO(shop): addChild(XmasPurchaseDialog::create(), 3000);
+    addChild(XmasPurchaseDialog::create(), 3000);
 }
 
 void HomeScene::showGetLiheAtc(int songId)

@@ -3,6 +3,7 @@
 #include "game/home/top_bar_manager.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/shop/buy_coins.h"
+#include "game/shop/reward_coins.h"
 #include "game/shop/reward_diamonds.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
@@ -188,7 +189,7 @@ void TopBarLayer::createRewardDiamonds()
 
 void TopBarLayer::createRewardCoins()
 {
-    // TODO(shop): addToScene(make<RewardCoins>(), 999, "rewardCoins");
+    addToScene(make<RewardCoins>(), 999, "rewardCoins");
 }
 
 TopBarLayer* addTopBar(Node& parent, int depth, TopBarLayer* bar)

@@ -4,6 +4,7 @@
 #include "game/platform/firebase_analytics_service.h"
 #include "game/platform/function_library.h"
 #include "game/platform/watch_video.h"
+#include "game/shop/vip_purchase_dialog.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/notices.h"
@@ -90,8 +91,11 @@ void GameReliveDialogNew::addVipEntry()
 {
     const auto openVipOffer = [this] {
         playSound(sfx::button);
-        // TODO(shop): a VipPurchaseDialog with setSettingLayer(true), whose dismiss callback posts notice::vipDismissed
-        // and whose confirm callback posts notice::vipConfirmed: addToScene(offer, 999, "mVipPurchaseDialog");
+        VipPurchaseDialog* offer = VipPurchaseDialog::create();
+        offer->setSettingLayer(true);
+        offer->setDismissCallback([](Object*) { notify(notice::vipDismissed); });
+        offer->setConfirmCallback([](Object*) { notify(notice::vipConfirmed); });
+        addToScene(offer, 999, "mVipPurchaseDialog");
         stopCountingDown();
     };
     place(*this, kvo_CreateMySprite("relive/new/vip_icon.png", openVipOffer, EClickEffect::None),

@@ -10,6 +10,7 @@
 #include "game/platform/function_library.h"
 #include "game/shop/shop_dialog.h"
 #include "game/shop/song_pack_dialogs.h"
+#include "game/shop/vip_purchase_dialog.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 #include "game/ui/layout.h"
@@ -51,10 +52,10 @@ void openStarGift()
     addToScene(BannersLiheDialog::create(BannersLiheDialog::starGift), 999, "mBannersLiheDialog");
 }
 
-void openVipOffer([[maybe_unused]] int depth)
+void openVipOffer(int depth)
 {
     if (FunctionLibrary::getInstance()->banVip()) return;
-    // TODO(shop): addToScene(VipPurchaseDialog::create(), depth);
+    addToScene(VipPurchaseDialog::create(), depth);
 }
 
 void openArtistPack()

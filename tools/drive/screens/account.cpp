@@ -3,6 +3,7 @@
 #include "game/backend/pk_dialog.h"
 #include "game/platform/delete_confirm_view.h"
 #include "game/platform/login_view.h"
+#include "game/platform/remove_account.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 #include "game/state/payloads.h"
@@ -53,6 +54,8 @@ const ScreenList screens{
     {"DeleteConfirmView", openDeletion},
     {"LoginView", openLoginView},
     {"PkDialog", openLeaderboards},
+    {"QuitGameDialog", [](Driver&) { addToScene(make<QuitGameDialog>(), 9999); }},
+    {"RemoveAccount", [](Driver&) { addToScene(make<RemoveAccount>(), 999); }},
 };
 
 } // namespace
