@@ -92,10 +92,12 @@ TEST_P(AutoplayEverySong, ClearsWithEveryTilePerfectAndTheFullScore)
     });
 }
 
-// Classic charts (10090, 1001, 1003) and new-format ones (1004, 1007, 1310, a download).
+// Classic charts (10090, 1001, 1003, and 1002, a download with snow tiles) and new-format ones (1004, 1007, 1310, a
+// download).
 INSTANTIATE_TEST_SUITE_P(, AutoplayEverySong,
                          testing::Values(PerfectCase{10090, 144}, PerfectCase{1001, 30}, PerfectCase{1003, 60},
-                                         PerfectCase{1004, 144}, PerfectCase{1007, 60}, PerfectCase{1310, 60}),
+                                         PerfectCase{1002, 30}, PerfectCase{1004, 144}, PerfectCase{1007, 60},
+                                         PerfectCase{1310, 60}),
                          [](const auto& info) {
                              return std::to_string(info.param.songId) + "_at_" + std::to_string(info.param.fps);
                          });

@@ -164,7 +164,7 @@ void Autoplayer::pressDueTiles(BlockLayer& field)
         if (!row || row->getIsPlayed()) continue;
         if (now + halfFrame < field.getLineTime(*row) + mLate) continue;
         for (BlockNode* tile : row->getNotPlayedBlockTitles()) {
-            if (!tile || tile->getIsSnowBlock() || isStartTile(*tile) || wasTouched(mTouched, tile)) continue;
+            if (!tile || isStartTile(*tile) || wasTouched(mTouched, tile)) continue;
             if (std::any_of(mPresses.begin(), mPresses.end(),
                             [tile](const auto& one) { return one.second.tile == tile; }))
                 continue;
