@@ -1,17 +1,22 @@
+#include "engine/core/wall_clock.h"
+#include "game/play/game_scene.h"
 #include "game/result/game_over_dialog.h"
+#include "game/result/notes_chest.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/calendar.h"
 #include "game/state/game_data.h"
-#include "tests/support/host_actions.h"
 #include "tests/support/journey.h"
+#include "tools/drive/autoplay.h"
 
 #include <cstdlib>
+#include <fmt/format.h>
 #include <map>
 
 namespace kestrune {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Gain = std::pair<int, int>; // coins, diamonds
 
@@ -23,7 +28,7 @@ constexpr int signInDiamonds[] = {0, 0, 5, 0, 5, 0, 10};
 /// What the home scene and the result screen may open by themselves.
 constexpr const char* popUpClasses[] = {"DailyChallengeDialog", "DailySignDialog", "NoteRaceDialog",
                                         "TurntableDialog",      "EggReward",       "TaskDialog",
-                                        "EvaluationDialog"};
+                                        "HomeRecommendSong",    "EvaluationDialog"};
 
 std::vector<std::string> popUps(Driver& game)
 {
@@ -49,32 +54,32 @@ private:
     Gain mLast{gameData().getGlodNum(), gameData().getDiamondNum()};
 };
 
-struct Result {
-    int stars = 3;
-    int notes = 10;
-    int score = 100;
+/// What the play field counted of a song that autoplay played to its end.
+struct Played {
+    int notes = 0;
+    int score = 0;
 };
 
-/// Until the play screen is here, this stands in for it: the song that a tap has started ends with the result given,
-/// which the song's record and the game state keep as the play field leaves them, and the result screen follows on
-/// a scene of its own.
-void finishSong(Driver& game, Result result = {})
+/// Plays the song that a tap has just started as a player who hits every tile on the beat, up to the result
+/// screen's buttons.
+Played playThrough(Driver& game)
 {
-    GameData& data = gameData();
-    SongRecordManager& records = *SongRecordManager::getInstance();
-    ASSERT_TRUE(game.until([&] { return records.getIsGamePlaying(); })) << "no song started";
-    records.setIsGamePlaying(false);
-    if (data.getDailyChallengeRewardHaveTime() > 0) {
-        data.setNoteDouble(true);
-        data.setVANoteDouble(true);
+    const auto playing = [&game] {
+        const auto* scene = game.find<GameScene>();
+        return scene && scene->getBlockLayer() && !game.find<GameOverDialog>();
+    };
+    if (!game.until(playing, 30)) {
+        ADD_FAILURE() << "no song started";
+        return {};
     }
-    records.saveBestStarCount(records.getCurPlaySong()->getID(), result.stars);
-    data.setGameOverData(result.stars, static_cast<float>(result.score), false, false, 0, 0);
-    data.setNoteNumberCache(data.getNoteDouble() ? 2 * result.notes : result.notes);
-    director().replaceScene(make<Scene>());
-    game.frame();
-    addToScene(GameOverDialog::create(), 999);
-    game.wait(3);
+    const AutoplayResult played = autoplay(game);
+    EXPECT_EQ(played.error, "");
+    EXPECT_EQ(played.missed, 0);
+    EXPECT_TRUE(game.until("GameOverDialog", 5));
+    const Node* counter = game.find("mMusicLable");
+    const Played result{counter ? std::atoi(textOf(*counter).c_str()) : -1, played.score};
+    game.wait(3); // the stars, the coins, then the buttons
+    return result;
 }
 
 /// The home button of the result screen, and what the home scene then opens by itself.
@@ -95,23 +100,26 @@ std::vector<std::string> launchHome(Driver& game)
     return popUps(game);
 }
 
-/// The home scene shows the list where the last song stands; the side entries are on its first row.
+/// The home scene shows the list where the last song stands; the side entries are on its first row, which stays
+/// where it is once the list is at its top.
 void scrollToTop(Driver& game)
 {
-    const auto atTop = [&game] {
+    float last = -1;
+    for (int drag = 0; drag < 12; ++drag) {
         const Node* entry = game.find("mDailyChallenge");
-        return entry && entry->getWorldBox().top() < windowSize().height;
-    };
-    for (int drag = 0; drag < 12 && !atTop(); ++drag)
+        const float top = entry ? entry->getWorldBox().top() : -1;
+        if (entry && top == last) return;
+        last = top;
         game.drag({360, 800}, {360, 100});
-    game.wait(1);
+        game.wait(1);
+    }
 }
 
 /// Free songs at the top of the list. Stars that they win count, and twelve let races begin.
 constexpr std::string_view freeSongs[] = {"Ode to Joy", "Twinkle Twinkle", "Minuet in G", "Greensleeves"};
 
 /// Taps the play button on the row of a song.
-void playSong(Driver& game, std::string_view title)
+void tapRow(Driver& game, std::string_view title)
 {
     scrollToTop(game);
     for (int drag = 0; drag < 4; ++drag) {
@@ -124,9 +132,41 @@ void playSong(Driver& game, std::string_view title)
     FAIL() << "no row of " << title;
 }
 
+/// Plays a song from its row.
+Played playRow(Driver& game, std::string_view title)
+{
+    tapRow(game, title);
+    return playThrough(game);
+}
+
+/// What the result screen opened. The player opens a full notes chest, which pays one of the prizes of its kind.
+std::vector<std::string> resultPopUps(Driver& game, Wallet& wallet)
+{
+    const std::vector<std::string> shown = popUps(game);
+    const NotesChest chest = currentNotesChest();
+    if (shown != std::vector<std::string>{"EggReward"} || !chest.isFull()) return shown;
+    std::vector<Gain> prizes;
+    for (int roll = 0; roll <= highestChestRoll(chest.kind); ++roll) {
+        const ChestPrize prize = chestPrize(chest.kind, roll);
+        prizes.emplace_back(prize.coins, prize.diamonds);
+    }
+    wallet.gained(game);
+    game.tap(windowSize().at(0.5f, 0.6f));
+    EXPECT_TRUE(game.untilGone("EggReward", 3));
+    const Gain gained = wallet.gained(game);
+    EXPECT_GE(std::ranges::count(prizes, gained), 1) << gained.first << " coins, " << gained.second << " diamonds";
+    if (game.until("GiveSongDialog", 1)) {
+        game.wait(0.5);
+        game.tap("dialog/zsgm_bt_3.png");
+        EXPECT_TRUE(game.untilGone("GiveSongDialog"));
+    }
+    return shown;
+}
+
 /// Claims the day's sign-in, which then opens the free wheel, and spins that. Answers what the sign-in paid.
 Gain signInAndSpin(Driver& game, Wallet& wallet)
 {
+    wallet.gained(game);
     game.tap("mRewardBtn");
     const Gain signIn = wallet.gained(game);
     EXPECT_TRUE(game.until("TurntableDialog"));
@@ -148,11 +188,6 @@ protected:
         tzset();
         app.options.fps = 30;
         app.options.now = firstMorning;
-        // The guide song of the first launch needs the play screen, which is not here yet.
-        app.withStore([](KeyValueStore& saved) {
-            saved.setBool("save_game_FirstGame", false);
-            saved.commit();
-        });
     }
 
     /// Each day's launch comes a day after the last one: later than that run reached, as the fair-play check wants.
@@ -161,37 +196,62 @@ protected:
     Installation app;
 };
 
+/// What the player's own racer has scored.
+int myRaceScore()
+{
+    for (int racer = 0; racer < 5; ++racer)
+        if (const NoteRaceItem item = gameData().getNoteRaceFromIndex(racer); item.name == "me") return item.score;
+    return -1;
+}
+
 TEST_F(EightDays, EachDailyFeaturePaysOnceAndThePopUpsComeOneAVisit)
 {
-    // Day 1: the sign-in and the free wheel, the challenge and its doubled hour, the task, and a race won.
+    // Day 1: the guide song, the sign-in and the free wheel, the challenge and its doubled hour, the task, and a
+    // race won.
     app.launch([](Driver& game) {
-        Wallet wallet;
         GameData& data = gameData();
-        EXPECT_THAT(launchHome(game), ElementsAre("DailySignDialog"));
+        Wallet wallet;
+        playThrough(game); // the first launch goes straight into the guide song
+        EXPECT_FALSE(data.getIsFirstGame());
+        EXPECT_THAT(goHome(game), ElementsAre("DailyChallengeDialog")) << "after the first result of a run";
+        game.tap("rank/close.png");
+
+        // The second result shows the notes chest; the sign-in comes home after it.
+        const Played twinkle = playRow(game, freeSongs[1]);
+        EXPECT_THAT(resultPopUps(game, wallet), ElementsAre("EggReward"));
+        game.tap("eggReward/guanbi.png");
+        EXPECT_THAT(goHome(game), ElementsAre("DailySignDialog"));
         EXPECT_EQ(signInAndSpin(game, wallet), Gain(200, 0));
 
-        // On the result screen: the chest from the second result, the task from the fourth song of the day. At home:
-        // the challenge after the first result, the rating after two clears, the race once 12 stars are won in a
-        // race hour.
-        const std::vector<std::vector<std::string>> onResult = {{}, {"EggReward"}, {}, {"TaskDialog"}};
-        const std::vector<std::vector<std::string>> atHome = {
-            {"DailyChallengeDialog"}, {"EvaluationDialog"}, {}, {"NoteRaceDialog"}};
-        const char* const closeButtons[] = {"rank/close.png", "dialog/zsgm_bt_3.png", "", "dialog/zsgm_bt_3.png"};
-        for (int song = 0; song < 4; ++song) {
-            playSong(game, freeSongs[song]);
-            finishSong(game);
-            EXPECT_EQ(popUps(game), onResult[song]) << song;
-            if (song == 1) game.tap("eggReward/guanbi.png");
-            if (song == 3) {
-                wallet.gained(game);
-                game.tap("mEvaluationBtn");
-                EXPECT_EQ(wallet.gained(game), Gain(50, 0));
-            }
-            EXPECT_EQ(goHome(game), atHome[song]) << song;
-            if (*closeButtons[song]) game.tap(closeButtons[song]);
-        }
-        EXPECT_EQ(SongRecordManager::getInstance()->getStarAllCount(), 12);
+        // Two clears bring the rating.
+        playRow(game, freeSongs[2]);
+        EXPECT_THAT(resultPopUps(game, wallet), IsEmpty());
+        EXPECT_THAT(goHome(game), ElementsAre("EvaluationDialog"));
+        game.tap("dialog/zsgm_bt_3.png");
 
+        // The fourth result fills the chest, which takes the task's place. 12 stars in a race hour start a race.
+        playRow(game, freeSongs[3]);
+        EXPECT_THAT(resultPopUps(game, wallet), ElementsAre("EggReward"));
+        EXPECT_EQ(SongRecordManager::getInstance()->getStarAllCount(), 12);
+        EXPECT_THAT(goHome(game), ElementsAre("NoteRaceDialog"));
+
+        // The race's page has started its clock: the songs of the next 480 s count for the player. Its play button
+        // starts the next song to play.
+        const std::int64_t raceStart = data.getNoteRaceTime();
+        game.wait(0.5);
+        ASSERT_TRUE(game.tap("btnLabel")) << "the race's play button";
+        int raceScore = playThrough(game).score;
+        EXPECT_THAT(resultPopUps(game, wallet), ElementsAre("TaskDialog")) << "five songs today";
+        wallet.gained(game);
+        game.tap("mEvaluationBtn");
+        EXPECT_EQ(wallet.gained(game), Gain(50, 0));
+        EXPECT_THAT(goHome(game), IsEmpty());
+
+        // Each challenge song keeps the notes that the field counted, doubled. The first fills the chest again, and
+        // as the sixth song of the day it brings the song recommendation home. After the third the player dwells on
+        // the result screen until the race's 300 s are up, and the home scene opens the race's page by itself.
+        const std::vector<std::vector<std::string>> onResult = {{"EggReward"}, {}, {"EggReward"}};
+        const std::vector<std::vector<std::string>> atHome = {{"HomeRecommendSong"}, {}, {"NoteRaceDialog"}};
         for (int song = 0; song < 3; ++song) {
             scrollToTop(game);
             game.tap("mDailyChallenge");
@@ -199,12 +259,25 @@ TEST_F(EightDays, EachDailyFeaturePaysOnceAndThePopUpsComeOneAVisit)
             game.wait(0.5);
             game.tap("homeScene1/sy_bt_1.png");
             EXPECT_TRUE(data.getIsDailyChallengePlay());
-            finishSong(game, {.score = song == 0 ? 5000 : 100});
-            EXPECT_THAT(goHome(game), IsEmpty()) << song;
+            const Played challenge = playThrough(game);
+            const int id = SongRecordManager::getInstance()->getCurPlaySong()->getID();
+            EXPECT_THAT(data.getDailyChallengeSongStr(), HasSubstr(fmt::format("{}:{}", id, challenge.notes)));
+            raceScore += challenge.score;
+            EXPECT_EQ(resultPopUps(game, wallet), onResult[song]) << song;
+            if (song == 2) game.skip(static_cast<double>(std::max<std::int64_t>(0, raceStart + 301 - nowSeconds())));
+            EXPECT_EQ(goHome(game), atHome[song]) << song;
+            if (song == 0) game.tap("dialog/zsgm_bt_3.png");
         }
+        EXPECT_LE(nowSeconds() - raceStart, 480) << "every song counted for the race";
+        EXPECT_FALSE(data.getNoteRaceShow()) << "over";
         EXPECT_EQ(data.getNoteRaceFromIndex(0).name, "me");
-        scrollToTop(game);
+        EXPECT_EQ(myRaceScore(), raceScore);
         wallet.gained(game);
+        game.tap("btnLabel");
+        EXPECT_EQ(wallet.gained(game), Gain(0, 5));
+        EXPECT_EQ(game.find("raceBtn"), nullptr);
+
+        scrollToTop(game);
         game.tap("mDailyChallenge");
         ASSERT_TRUE(game.until("ActivityRewardDialog"));
         EXPECT_EQ(data.getDailyChallengeRewardTime(), 0);
@@ -222,10 +295,11 @@ TEST_F(EightDays, EachDailyFeaturePaysOnceAndThePopUpsComeOneAVisit)
         game.tap("rank/close.png");
         ASSERT_TRUE(game.untilGone("DailyChallengeDialog"));
 
-        const int passNotes = data.getPassNote();
-        playSong(game, freeSongs[0]);
-        finishSong(game);
-        EXPECT_EQ(data.getPassNote(), passNotes + 40) << "notes doubled by the hour, and the pass takes them twice";
+        int passNotes = data.getPassNote();
+        const Played doubled = playRow(game, freeSongs[1]);
+        EXPECT_EQ(doubled.notes, 2 * twinkle.notes) << "the hour doubles each note the field counts";
+        EXPECT_EQ(data.getPassNote(), passNotes + 2 * doubled.notes) << "and the pass takes them twice";
+        EXPECT_THAT(resultPopUps(game, wallet), ElementsAre("EggReward")) << "full again";
         EXPECT_THAT(goHome(game), IsEmpty());
         scrollToTop(game);
         wallet.gained(game);
@@ -235,22 +309,12 @@ TEST_F(EightDays, EachDailyFeaturePaysOnceAndThePopUpsComeOneAVisit)
         game.tap("mEvaluationBtn");
         EXPECT_EQ(wallet.gained(game), Gain(100, 0));
 
-        game.skip(300);
-        scrollToTop(game);
-        wallet.gained(game);
-        game.tap("raceBtn");
-        ASSERT_TRUE(game.until("NoteRaceDialog"));
-        game.wait(0.5);
-        EXPECT_FALSE(data.getNoteRaceShow()) << "over";
-        game.tap("btnLabel");
-        EXPECT_EQ(wallet.gained(game), Gain(0, 5));
-        EXPECT_EQ(game.find("raceBtn"), nullptr);
-
         game.skip(secondsPerHour);
         EXPECT_EQ(data.getDailyChallengeRewardHaveTime(), 0);
-        playSong(game, freeSongs[1]);
-        finishSong(game);
-        EXPECT_EQ(data.getPassNote(), passNotes + 40 + 10);
+        passNotes = data.getPassNote();
+        EXPECT_EQ(playRow(game, freeSongs[1]).notes, twinkle.notes);
+        EXPECT_EQ(data.getPassNote(), passNotes + twinkle.notes);
+        EXPECT_THAT(resultPopUps(game, wallet), IsEmpty());
         EXPECT_THAT(goHome(game), IsEmpty());
     });
 
@@ -263,13 +327,15 @@ TEST_F(EightDays, EachDailyFeaturePaysOnceAndThePopUpsComeOneAVisit)
         EXPECT_EQ(signInAndSpin(game, wallet), Gain(400, 0));
         EXPECT_TRUE(data.getNoteRaceShow()) << "a new race, a day after the last";
 
-        playSong(game, freeSongs[2]);
-        finishSong(game, {.score = 10});
-        EXPECT_THAT(popUps(game), ElementsAre("NoteRaceDialog")) << "the result screen's, before all else";
+        const int score = playRow(game, freeSongs[2]).score;
+        EXPECT_THAT(resultPopUps(game, wallet), ElementsAre("NoteRaceDialog"))
+            << "the result screen's, before all else";
+        EXPECT_EQ(myRaceScore(), score);
         game.tap(Vec2{40, 40});
         EXPECT_THAT(goHome(game), ElementsAre("DailyChallengeDialog"));
         game.tap("rank/close.png");
-        game.skip(301);
+        // The rivals gain 50 to 100 points a minute each, and the player plays no more.
+        game.skip(900);
         scrollToTop(game);
         wallet.gained(game);
         game.tap("raceBtn");
@@ -293,49 +359,68 @@ TEST_F(EightDays, EachDailyFeaturePaysOnceAndThePopUpsComeOneAVisit)
         EXPECT_EQ(game.findAll("itemBanners/sy_l.png").size(), gifts - 1);
     });
 
-    // Day 3: nine songs see the task through to its free song.
+    // Day 3: the task, from the day's first pop-up of it on, through its three milestones to its free song, which the
+    // player then plays. The other pop-ups come one a visit, and the player closes or claims each.
     nextDay();
     app.launch([](Driver& game) {
         Wallet wallet;
+        GameData& data = gameData();
         EXPECT_THAT(launchHome(game), ElementsAre("DailySignDialog"));
         EXPECT_EQ(signInAndSpin(game, wallet), Gain(0, 5));
-        const std::map<int, Gain> taskPays = {{4, {50, 0}}, {5, {100, 0}}, {9, {0, 0}}};
-        for (int played = 1; played <= 9; ++played) {
-            playSong(game, freeSongs[played % 3]);
-            finishSong(game);
+        const auto claimTask = [&] {
             wallet.gained(game);
-            const std::vector<std::string> onResult = popUps(game);
-            ASSERT_LE(onResult.size(), 1u) << played;
-            if (played == 4) {
-                EXPECT_THAT(onResult, ElementsAre("TaskDialog"));
-            }
-            for (const std::string& popUp : onResult)
-                game.tap(popUp == "EggReward"    ? "eggReward/guanbi.png"
-                         : popUp == "TaskDialog" ? "mEvaluationBtn"
-                                                 : "dialog/zsgm_bt_3.png");
-            const std::vector<std::string> atHome = goHome(game);
-            ASSERT_LE(atHome.size(), 1u) << played;
-            for (const std::string& popUp : atHome)
-                game.tap(popUp == "DailyChallengeDialog" ? "rank/close.png" : "dialog/zsgm_bt_3.png");
-            if (played == 5 || played == 9) {
+            game.tap("mEvaluationBtn");
+            return wallet.gained(game);
+        };
+        const auto close = [&game](const std::string& popUp) {
+            if (popUp == "EggReward") return game.tap("eggReward/guanbi.png");
+            if (popUp == "DailyChallengeDialog") return game.tap("rank/close.png");
+            if (popUp == "NoteRaceDialog" && game.find("btnLabel")) return game.tap("btnLabel");
+            return game.tap("dialog/zsgm_bt_3.png");
+        };
+        std::map<int, Gain> taskPaid; // by the songs played today
+        int played = 0;
+        const auto answer = [&](const std::vector<std::string>& shown) {
+            EXPECT_LE(shown.size(), 1u) << played;
+            for (const std::string& popUp : shown)
+                if (popUp == "TaskDialog")
+                    taskPaid[played] = claimTask();
+                else if (game.find(popUp))
+                    close(popUp);
+        };
+        while (played < 12 && !game.find("GiveSongDialog")) {
+            playRow(game, freeSongs[++played % 3]);
+            answer(resultPopUps(game, wallet));
+            answer(goHome(game));
+            const int level = data.getTaskLevel();
+            if (level > 0 && (played == level + 1 || played == level + 5)) {
                 scrollToTop(game);
                 game.tap("taskBtn");
                 ASSERT_TRUE(game.until("TaskDialog"));
                 game.wait(0.5);
-                game.tap("mEvaluationBtn");
-            }
-            if (taskPays.contains(played)) {
-                EXPECT_EQ(wallet.gained(game), taskPays.at(played)) << played;
+                taskPaid[played] = claimTask();
             }
         }
+        const int level = data.getTaskLevel();
+        EXPECT_GE(level, 4) << "the task comes once four songs are played";
+        EXPECT_EQ(taskPaid, (std::map<int, Gain>{{level, {50, 0}}, {level + 1, {100, 0}}, {level + 5, {0, 0}}}));
         ASSERT_TRUE(game.until("GiveSongDialog"));
-        const SongRecordModel* gift = SongRecordManager::getInstance()->getRecord(gameData().getTaskSongId());
+        const int giftId = gameData().getTaskSongId();
+        const SongRecordModel* gift = SongRecordManager::getInstance()->getRecord(giftId);
         ASSERT_NE(gift, nullptr);
         EXPECT_TRUE(gift->getIsUnLock());
         game.wait(0.5);
-        game.tap("dialog/zsgm_bt_3.png");
-        EXPECT_TRUE(game.untilGone("GiveSongDialog"));
-        EXPECT_FALSE(game.find("taskBtn")->isVisible());
+        ASSERT_TRUE(game.tap("mPlayADBtnTxt"));
+        playThrough(game);
+        EXPECT_EQ(SongRecordManager::getInstance()->getCurPlaySong()->getID(), giftId);
+        EXPECT_EQ(gift->getCurStarCount(), 3);
+        ++played;
+        answer(resultPopUps(game, wallet));
+        answer(goHome(game));
+        scrollToTop(game);
+        ASSERT_NE(game.find("mDailyChallenge"), nullptr);
+        const Node* task = game.find("taskBtn");
+        EXPECT_TRUE(!task || !task->isShown()) << "the task is done for the day";
     });
 
     // Days 4 to 8: the sign-in pays the rest of its week, then starts over; the free wheel comes back each day.

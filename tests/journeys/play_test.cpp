@@ -213,12 +213,13 @@ TEST_P(AutoplayEverySong, ClearsWithEveryTilePerfectAndTheFullScore)
     });
 }
 
-// A few of each sort; bench/ plays every song at every rate. Classic charts: 10090, 1001, 1003, 1124 (snow tiles, a
-// download), 1029 (the densest). New-format ones: 1004, 1007, 1023 (sideways tiles), 1310 (a download).
+// A few of each sort; bench/ plays every song at every rate. Classic charts: 10090, 1001, 1003, 1002 and 1124 (snow
+// tiles, downloads), 1029 (the densest). New-format ones: 1004, 1007, 1023 (sideways tiles), 1310 (a download).
 INSTANTIATE_TEST_SUITE_P(, AutoplayEverySong,
                          testing::Values(PerfectCase{10090, 144}, PerfectCase{1001, 30}, PerfectCase{1003, 60},
-                                         PerfectCase{1124, 30}, PerfectCase{1029, 144}, PerfectCase{1004, 144},
-                                         PerfectCase{1007, 30}, PerfectCase{1023, 30}, PerfectCase{1310, 60}),
+                                         PerfectCase{1002, 30}, PerfectCase{1124, 30}, PerfectCase{1029, 144},
+                                         PerfectCase{1004, 144}, PerfectCase{1007, 30}, PerfectCase{1023, 30},
+                                         PerfectCase{1310, 60}),
                          [](const auto& info) {
                              return std::to_string(info.param.songId) + "_at_" + std::to_string(info.param.fps);
                          });
