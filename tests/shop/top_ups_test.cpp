@@ -113,6 +113,32 @@ TEST_F(TopUps, AnExchangeTakesExactlyItsDiamondsOrHandsOver)
     EXPECT_EQ(coins(), 1100);
 }
 
+TEST_F(TopUps, AScreenLeftWhileItsVideoPlaysPaysNothingForIt)
+{
+    gameData().setFreeGetCoinCount(0); // the shop's coin row pays by video
+    const struct {
+        const char* screen;
+        std::function<void()> open;
+        std::function<bool()> tapVideo;
+    } screens[] = {
+        {"mBuyCoins", [this] { openCoins(); }, [this] { return game.tap("btn0"); }},
+        {"rewardDiamonds", [this] { openDiamonds(); }, [this] { return game.tap(diamondVideoButton); }},
+        {"mStoreDialog", [this] { openShop(); }, [this] { return tapOnPage("mCoinBg0", "mGetCoinBtn0"); }},
+    };
+    // Each next video can start: the last one left no touch blocker behind.
+    for (const auto& [screen, open, tapVideo] : screens) {
+        open();
+        ASSERT_TRUE(tapVideo()) << screen;
+        ASSERT_TRUE(game.until("hostVideo")) << screen;
+        removeFromScene(screen);
+        ASSERT_TRUE(watchVideoToEnd(game)) << screen;
+        game.wait(1);
+        EXPECT_EQ(coins() + diamonds(), 0) << screen;
+        EXPECT_FALSE(game.find<CollectRewardDialog>()) << screen;
+    }
+    EXPECT_EQ(gameData().getPlayAdGetDiamontCount(), 5);
+}
+
 TEST_F(TopUps, ALockedSongThatCostsMoreThanThePlayerHasOpensTheCoinDialog)
 {
     ASSERT_TRUE(tapSongRow(1018));
