@@ -139,11 +139,15 @@ TEST_F(TopUps, AScreenLeftWhileItsVideoPlaysPaysNothingForIt)
     EXPECT_EQ(gameData().getPlayAdGetDiamontCount(), 5);
 }
 
-TEST_F(TopUps, ALockedSongThatCostsMoreThanThePlayerHasOpensTheCoinDialog)
+TEST_F(TopUps, ALockedSongThatCostsMoreThanThePlayerHasOpensItsTopUp)
 {
-    ASSERT_TRUE(tapSongRow(1018));
-    ASSERT_TRUE(game.until("mBuyCoins", 1));
-    EXPECT_FALSE(SongRecordManager::getInstance()->getRecord(1018)->getIsUnLock());
+    const std::pair<int, const char*> songs[] = {{1018, "mBuyCoins"}, {1019, "rewardDiamonds"}}; // coins, diamonds
+    for (const auto& [song, topUp] : songs) {
+        ASSERT_TRUE(tapSongRow(song)) << song;
+        ASSERT_TRUE(game.until(topUp, 1)) << song;
+        EXPECT_FALSE(SongRecordManager::getInstance()->getRecord(song)->getIsUnLock());
+        removeFromScene(topUp);
+    }
 }
 
 } // namespace
