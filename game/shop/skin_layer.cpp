@@ -21,6 +21,9 @@ constexpr Size cellSize{131, 147};
 constexpr Size cellPitch{136, 157};
 constexpr float listRise = 135 - 5; // above the layer's foot
 constexpr float cellShift = 20;     // of each cell's picture, to the right
+/// The shift takes the pictures past their cells' right edges. The last cell is wider, so that at the end of the strip
+/// its picture keeps the margin that the first one has at the start, instead of running past the edge.
+constexpr Size lastCellPitch{cellPitch.width + 2 * cellShift, cellPitch.height};
 
 void setTreeOpacity(Node& node, int opacity)
 {
@@ -55,7 +58,8 @@ void SkinLayer::initView()
     gameData().setCurShowSkinId(gameData().getCurUseSceneSkinId());
     mTable = place(*this, kvoUITableView::create(viewSize, cellSize, false), {.anchor = {0, 0}, .depth = 1});
     mTable->setCellProcessCallback([this] { _cellProcess(); });
-    mTable->setTabelViewNonFixCellSizeCallback([](int) { return cellPitch; });
+    mTable->setTabelViewNonFixCellSizeCallback(
+        [this](int index) { return index + 1 == std::ssize(mSkins) ? lastCellPitch : cellPitch; });
     // TODO(events): PassCardManager::getInstance()->getPassCardTime() >= 1
     constexpr bool passCardOpen = false;
     for (const auto& record : SkinRecordManager::getInstance()->getRecords())
@@ -84,7 +88,7 @@ void SkinLayer::addOrUpdateItem(TableViewCell& cell, SceneRecordModel* record, S
         item->removeFromParent();
     }
     place(cell, SceneItem::create(record, cellSize, kind),
-          {.at = {cell.getContentSize().width / 2 + cellShift, 0},
+          {.at = {cellPitch.width / 2 + cellShift, 0}, // the last cell is wider only on its right
            .anchor = Anchor::BottomCentre,
            .name = kvoUITableView::content,
            .tag = kind == SCENE_ITEM_TYPE::Placeholder ? placeholderTag : skinTag});

@@ -109,10 +109,14 @@ void BuySongInfoDialog::initView()
           {.at = {size.width / 2, size.height - 70}, .name = "mLabel", .colour = {94, 15, 118}, .maxWidth = 560});
     place(panel, keyLabel("5_songs_by_Quenvoril", 24),
           {.at = {size.width / 2, size.height - 150}, .name = "mLabelTip", .colour = {181, 160, 251}, .maxWidth = 560});
-    for (const auto& [name, colour] : {std::pair{"mPriceLabel1", Colour{0, 61, 9}}, {"mPriceLabel2", {240, 255, 0}}}) {
+    // The two prices share one spot: the dark one, drawn first and thickened, shows as the rim of the bright one.
+    constexpr float priceRimWidth = 4;
+    for (const auto& [name, colour, rim] : {std::tuple{"mPriceLabel1", Colour{0, 61, 9}, priceRimWidth},
+                                            std::tuple{"mPriceLabel2", Colour{240, 255, 0}, 0.f}}) {
         GameLabel* price = priceLabel(52);
         price->setFont("fonts/arial.ttf");
         price->setBold();
+        if (rim > 0) price->setOutline(colour, rim);
         place(panel, price,
               {.at = perVec(panel, 0.82f, 0.22f), .depth = 2, .name = name, .colour = colour, .maxWidth = 220});
     }

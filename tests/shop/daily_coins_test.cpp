@@ -38,6 +38,18 @@ TEST_F(DailyCoins, TheFirstClaimPaysFiveHundredAndEveryVideoAfterItAHundred)
     EXPECT_EQ(coins(), 700);
 }
 
+TEST_F(DailyCoins, CoinsStillFlyingWhenThePageIsLeftAreKept)
+{
+    openShop();
+    ASSERT_TRUE(claim());
+    ASSERT_TRUE(game.find<CollectRewardDialog>());
+    removeFromScene("mStoreDialog");
+    ASSERT_TRUE(game.untilGone("CollectRewardDialog"));
+    EXPECT_EQ(coins(), 500);
+    openShop();
+    EXPECT_TRUE(game.shows("+ 100"));
+}
+
 TEST_F(DailyCoins, ANewDayBringsANewFreeClaim)
 {
     openShop();

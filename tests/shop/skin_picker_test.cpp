@@ -171,6 +171,17 @@ TEST_F(SkinPicker, OnlyTheShownSkinsCellKeepsTheFrameAndUnlockingHidesOneLock)
         listening.on(notice::curSkinShowUpdate, [&heard] { heard.emplace_back("picked"); });
         pick(game, blossom); // the shown one
         EXPECT_TRUE(heard.empty());
+
+        // At the end of the strip the last skin stands as clear of the edge as the first does at its start.
+        for (int drag = 0; drag < 3; ++drag)
+            game.drag({650, 100}, {50, 100});
+        game.wait(1);
+        const Rect strip = game.find("kvoUITableView")->getWorldBox();
+        const auto shows = [](const Node* node) { return pictureOf(*node) == "showSkin/changeImg/8.png"; };
+        const std::vector<Node*> all = game.findAll();
+        const auto last = std::ranges::find_if(all, shows); // a reused cell keeps the name of its first picture
+        ASSERT_NE(last, all.end());
+        EXPECT_LE((*last)->getWorldBox().right(), strip.right() - 10);
     });
 }
 

@@ -113,11 +113,41 @@ TEST_F(TopUps, AnExchangeTakesExactlyItsDiamondsOrHandsOver)
     EXPECT_EQ(coins(), 1100);
 }
 
-TEST_F(TopUps, ALockedSongThatCostsMoreThanThePlayerHasOpensTheCoinDialog)
+TEST_F(TopUps, AScreenLeftWhileItsVideoPlaysPaysNothingForIt)
 {
-    ASSERT_TRUE(tapSongRow(1018));
-    ASSERT_TRUE(game.until("mBuyCoins", 1));
-    EXPECT_FALSE(SongRecordManager::getInstance()->getRecord(1018)->getIsUnLock());
+    gameData().setFreeGetCoinCount(0); // the shop's coin row pays by video
+    const struct {
+        const char* screen;
+        std::function<void()> open;
+        std::function<bool()> tapVideo;
+    } screens[] = {
+        {"mBuyCoins", [this] { openCoins(); }, [this] { return game.tap("btn0"); }},
+        {"rewardDiamonds", [this] { openDiamonds(); }, [this] { return game.tap(diamondVideoButton); }},
+        {"mStoreDialog", [this] { openShop(); }, [this] { return tapOnPage("mCoinBg0", "mGetCoinBtn0"); }},
+    };
+    // Each next video can start: the last one left no touch blocker behind.
+    for (const auto& [screen, open, tapVideo] : screens) {
+        open();
+        ASSERT_TRUE(tapVideo()) << screen;
+        ASSERT_TRUE(game.until("hostVideo")) << screen;
+        removeFromScene(screen);
+        ASSERT_TRUE(watchVideoToEnd(game)) << screen;
+        game.wait(1);
+        EXPECT_EQ(coins() + diamonds(), 0) << screen;
+        EXPECT_FALSE(game.find<CollectRewardDialog>()) << screen;
+    }
+    EXPECT_EQ(gameData().getPlayAdGetDiamontCount(), 5);
+}
+
+TEST_F(TopUps, ALockedSongThatCostsMoreThanThePlayerHasOpensItsTopUp)
+{
+    const std::pair<int, const char*> songs[] = {{1018, "mBuyCoins"}, {1019, "rewardDiamonds"}}; // coins, diamonds
+    for (const auto& [song, topUp] : songs) {
+        ASSERT_TRUE(tapSongRow(song)) << song;
+        ASSERT_TRUE(game.until(topUp, 1)) << song;
+        EXPECT_FALSE(SongRecordManager::getInstance()->getRecord(song)->getIsUnLock());
+        removeFromScene(topUp);
+    }
 }
 
 } // namespace
