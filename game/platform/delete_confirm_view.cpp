@@ -1,9 +1,9 @@
 #include "game/platform/delete_confirm_view.h"
 
 #include "engine/core/log.h"
-#include "engine/io/settings.h"
 #include "game/platform/function_library.h"
 #include "game/platform/login_delegate.h"
+#include "game/platform/web_pages.h"
 #include "game/state/game_data.h"
 #include "game/ui/strings.h"
 
@@ -11,8 +11,6 @@
 
 namespace kestrune {
 namespace {
-
-const Setting privacyUrlSetting{"privacy_url", "https://kestrune.example/privacy", "the privacy policy's web page"};
 
 constexpr char countdownText[] = "n10";
 constexpr int heldBackOpacity = 51; // a fifth
@@ -68,7 +66,7 @@ void DeleteConfirmView::onClickCancelBtn()
 
 void DeleteConfirmView::onClickPrivacyBtn()
 {
-    FunctionLibrary::getInstance()->openWebUrl(privacyUrlSetting.value());
+    FunctionLibrary::getInstance()->openWebUrl(webPage::privacyPolicy());
 }
 
 // Neither answer needs the view, which may have gone by then.
