@@ -32,7 +32,9 @@ bool launch(std::string program, std::string argument)
 void openLink(const std::string& url)
 {
     // The opener would run a file or take an option just as readily.
-    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+    if (url.empty()) {
+        showToast(getLocalString("host_no_link"));
+    } else if (!url.starts_with("https://") && !url.starts_with("http://")) {
         logWarning("not a web address: {}", url);
         showToast(getLocalString("host_bad_link"));
     } else if (!launch(browserSetting.value(), url)) {

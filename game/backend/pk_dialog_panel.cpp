@@ -1,6 +1,8 @@
 #include "engine/graphics/clipping_node.h"
 #include "game/backend/pk_dialog.h"
 #include "game/backend/rank_item.h"
+#include "game/settings/country_dialog.h"
+#include "game/settings/profile_dialog.h"
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
 #include "game/ui/flags.h"
@@ -12,6 +14,7 @@ namespace kestrune {
 namespace {
 
 constexpr int longestName = 20; // characters
+constexpr int pickerDepth = 99999;
 constexpr float flourishGap = 20;
 constexpr Colour myRankColour{102, 135, 195};
 constexpr Colour placeColour{44, 217, 254};
@@ -87,7 +90,9 @@ void PkDialog::addOwnLooks(Node& panel)
         kvo_CreateMySprite(data.getBannerIDIcon(GameData::playersChoice),
                            [] {
                                playSound(sfx::menuClick);
-                               // TODO(settings): open ProfileDialog at depth 99999, with its banner ad
+                               ProfileDialog* editor = ProfileDialog::create();
+                               editor->addAdBanner();
+                               addToScene(editor, pickerDepth);
                            }),
         {.at = {size.width / 2 - 238, size.height / 2 + 8}, .anchor = Anchor::MiddleLeft, .name = "mBannerButton"});
     banner->setScale(0.86f, 0.76f);
@@ -102,7 +107,7 @@ void PkDialog::addOwnLooks(Node& panel)
                   kvo_CreateMySprite(flagPath(data.getCountryID()),
                                      [] {
                                          playSound(sfx::menuClick);
-                                         // TODO(settings): open CountryDialog at depth 99999
+                                         addToScene(CountryDialog::create(), pickerDepth);
                                      }),
                   {.at = {225, size.height / 2 + 5}, .depth = 10});
 }

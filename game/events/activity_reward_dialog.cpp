@@ -36,10 +36,10 @@ void growIn(Node& node, float delay, float peak = 1.2f, float scale = 1)
 }
 
 /// Null for id 0 and for an id without an item.
-const ProfileItem* giveProfileItem(ProfileItem* item, int id, const SavedFamily<bool>& ownedKeys)
+const ProfileModel* giveProfileItem(ProfileModel* item, int id, const SavedFamily<bool>& ownedKeys)
 {
     if (id == 0 || !item) return nullptr;
-    item->setIsUnlock(ProfileItem::owned);
+    item->setIsUnlock(ProfileModel::owned);
     ownedKeys.write(id, true);
     return item;
 }

@@ -2,6 +2,7 @@
 
 #include "game/home/top_bar_manager.h"
 #include "game/platform/firebase_analytics_service.h"
+#include "game/settings/setting_layer.h"
 #include "game/shop/buy_coins.h"
 #include "game/shop/reward_coins.h"
 #include "game/shop/reward_diamonds.h"
@@ -53,7 +54,7 @@ Node& addPlus(Node& box, float x)
     return *place(box, kvo_CreateSprite("homeScene/sy_bg_4_2.png"), {.at = {x, boxHeight / 2}, .depth = 1});
 }
 
-[[maybe_unused]] void openRating()
+void openRating()
 {
     FirebaseAnalyticsService::getInstance()->trackSingleEvent("Rating_Enter", "method", "click");
     addToScene(make<EvaluationDialog>(), 6000, "mEvaluationDialog");
@@ -69,7 +70,7 @@ void announceLanguage()
     notify(notice::skinShowUpdate);
 }
 
-[[maybe_unused]] void openLanguages()
+void openLanguages()
 {
     if (findInScene(languagePage)) return;
     LanguageSetScene* page = LanguageSetScene::create();
@@ -80,8 +81,11 @@ void announceLanguage()
 
 void openSettings()
 {
-    // TODO(settings): SettingLayer* page = SettingLayer::create(); page->setHpCallback(openRating);
-    // page->setLanguageCallback(openLanguages); addToScene(page, 5000); and drop the two [[maybe_unused]]
+    constexpr int pageDepth = 5000;
+    SettingLayer* page = SettingLayer::create();
+    page->setHpCallback([](Object*) { openRating(); });
+    page->setLanguageCallback([](Object*) { openLanguages(); });
+    addToScene(page, pageDepth);
 }
 
 } // namespace

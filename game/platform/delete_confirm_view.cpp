@@ -66,7 +66,7 @@ void DeleteConfirmView::onClickCancelBtn()
 
 void DeleteConfirmView::onClickPrivacyBtn()
 {
-    FunctionLibrary::getInstance()->openWebUrl(privacyUrlSetting.value());
+    FunctionLibrary::getInstance()->openWebUrl(webPage::privacyPolicy());
 }
 
 // Neither answer needs the view, which may have gone by then.

@@ -135,17 +135,17 @@ void VipPurchaseDialog::addTerms(const std::string& price, float top)
 void VipPurchaseDialog::createEmptyBtn()
 {
     const Size window = windowSize();
-    const auto link = [](const Setting& page) {
-        return [&page] {
+    const auto link = [](std::string (*page)()) {
+        return [page] {
             playSound(sfx::menuClick);
-            FunctionLibrary::getInstance()->openWebUrl(page.value());
+            FunctionLibrary::getInstance()->openWebUrl(page());
         };
     };
-    MySprite* privacy = place(*this, kvo_CreateMySprite("vipPurchase/emptyBtn.png", link(privacyUrlSetting)),
+    MySprite* privacy = place(*this, kvo_CreateMySprite("vipPurchase/emptyBtn.png", link(webPage::privacyPolicy)),
                               {.at = {window.width - 130, 50}, .depth = 10, .name = "mPrivacyBtn"});
     underline(*place(*privacy, keyLabel("setting_privacy", 26),
                      {.at = perVec(*privacy, 0.9f, 0.5f), .anchor = Anchor::MiddleRight, .colour = linkColour}));
-    MySprite* terms = place(*this, kvo_CreateMySprite("vipPurchase/emptyBtn.png", link(termsUrlSetting)),
+    MySprite* terms = place(*this, kvo_CreateMySprite("vipPurchase/emptyBtn.png", link(webPage::terms)),
                             {.at = {130, 50}, .depth = 10, .name = "mTermsBtn"});
     underline(*place(*terms, keyLabel("user_Agreement", 26),
                      {.at = perVec(*terms, 0.1f, 0.5f), .anchor = Anchor::MiddleLeft, .colour = linkColour}));

@@ -5,7 +5,7 @@
 #include "engine/core/property.h"
 #include "game/state/fair_play.h"
 #include "game/state/keys.h"
-#include "game/state/profile_item.h"
+#include "game/state/profile_model.h"
 
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 namespace kestrune {
 namespace {
 
-using Items = std::vector<ProfileItem>;
+using Items = std::vector<ProfileModel>;
 enum Column { Index, Id, DisplayName, Icon, Lock, VipUse };
 enum class PassIcons { None, Some };
 
@@ -27,7 +27,7 @@ Items loadItems(const std::string& file, const SavedFamily<bool>& owned, PassIco
     table.openAndResolveFile(file);
     Items items;
     for (int row = 1; row < std::min(table.rowCount(), mostItems + 1); ++row) {
-        ProfileItem& item = items.emplace_back();
+        ProfileModel& item = items.emplace_back();
         const int id = table.getInt(row, Id);
         item.setIndex(table.getInt(row, Index));
         item.setId(id);
@@ -38,21 +38,21 @@ Items loadItems(const std::string& file, const SavedFamily<bool>& owned, PassIco
 
         const bool fromPass = passIcons == PassIcons::Some && isPassIcon(id);
         if ((fromPass ? key::passIcon : owned).read(id))
-            item.setIsUnlock(ProfileItem::owned);
+            item.setIsUnlock(ProfileModel::owned);
         else if (!fromPass)
             item.setIsUnlock(table.getInt(row, Lock));
     }
     return items;
 }
 
-ProfileItem* itemAt(Items& items, int index)
+ProfileModel* itemAt(Items& items, int index)
 {
     return index >= 0 && index < std::ssize(items) ? &items[index] : nullptr;
 }
 
-ProfileItem* itemWithId(Items& items, int id)
+ProfileModel* itemWithId(Items& items, int id)
 {
-    const auto found = std::ranges::find(items, id, &ProfileItem::getId);
+    const auto found = std::ranges::find(items, id, &ProfileModel::getId);
     return found == items.end() ? nullptr : &*found;
 }
 

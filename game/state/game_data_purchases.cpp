@@ -103,8 +103,8 @@ void GameData::successXmas()
 
 void GameData::setPassIcon(int id, bool owned)
 {
-    for (ProfileItem* item : {getPictureModelById(id), getHeadBgModelById(id)})
-        if (item && owned) item->setIsUnlock(ProfileItem::owned);
+    for (ProfileModel* item : {getPictureModelById(id), getHeadBgModelById(id)})
+        if (item && owned) item->setIsUnlock(ProfileModel::owned);
     key::passIcon.write(id, owned);
 }
 

@@ -7,7 +7,7 @@
 namespace kestrune {
 
 /// A picture, a banner or a head frame that a player's profile can wear: one row of its table.
-class ProfileItem {
+class ProfileModel {
 public:
     static constexpr int owned = 0;
 
@@ -19,8 +19,8 @@ public:
     KESTRUNE_PROPERTY(int, VipUse, 1);
 };
 
-using BannerModel = ProfileItem;
-using HeadBgModel = ProfileItem;
-using PictureModel = ProfileItem;
+using BannerModel = ProfileModel;
+using HeadBgModel = ProfileModel;
+using PictureModel = ProfileModel;
 
 } // namespace kestrune
