@@ -185,6 +185,24 @@ void SpringtimeRankDialog::createNetwordErr(std::string_view key)
     place(picture, keyLabel(key, 31, {0.85f * window.width, 0}), {.at = centre(picture), .colour = messageColour});
 }
 
+Node& SpringtimeRankDialog::addTipLayer(std::string_view name)
+{
+    Node& layer = *place(*this, kvo_CreateScale9Sprite("rank/rewardbg1.png", windowSize()),
+                         {.at = windowCentre(), .depth = 100, .name = name, .opacity = 0});
+    // The touch that closes it may also go on to what lies behind.
+    layer.setTouchListener({.swallows = false,
+                            .began =
+                                [&layer](const Touch&) {
+                                    layer.setVisible(false);
+                                    return true;
+                                },
+                            .ended =
+                                [&layer](const Touch&) {
+                                    layer.runAction(act::sequence({act::delay(0.1f), act::removeSelf()}));
+                                }});
+    return layer;
+}
+
 void SpringtimeRankDialog::onRemoveCircle()
 {
     removeChildByName(spinnerName);

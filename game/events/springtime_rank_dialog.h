@@ -55,6 +55,8 @@ private:
     void requestBoard();
     void onClose();
     void storeName(EditBox* box) const;
+    /// A clear layer over the window for a tip; the next touch hides it and removes it soon after.
+    Node& addTipLayer(std::string_view name);
     void addRewardStep(Node& bar, int reward, int slot);
     void addOldRewardPage(Node& barNode, int page);
     void addOwnLooks(Node& panel);

@@ -202,18 +202,7 @@ void SpringtimeRankDialog::addOwnLooks(Node& panel)
 void SpringtimeRankDialog::addTipBg(Vec2 point, int place)
 {
     if (Node* open = getChildByName(tipName)) return open->removeFromParent();
-    Node& layer = *kestrune::place(*this, kvo_CreateScale9Sprite("rank/rewardbg1.png", windowSize()),
-                                   {.at = windowCentre(), .depth = 100, .name = tipName, .opacity = 0});
-    layer.setTouchListener({.swallows = false,
-                            .began =
-                                [&layer](const Touch&) {
-                                    layer.setVisible(false);
-                                    return true;
-                                },
-                            .ended =
-                                [&layer](const Touch&) {
-                                    layer.runAction(act::sequence({act::delay(0.1f), act::removeSelf()}));
-                                }});
+    Node& layer = addTipLayer(tipName);
     constexpr float tipScale = 0.65f;
     Sprite& tip = *kestrune::place(layer, kvo_CreateSprite("rank/dailychallenge/tipbg.png"),
                                    {.anchor = {0.9f, 1}, .name = "mTipBg", .scale = tipScale});

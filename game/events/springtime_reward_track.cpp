@@ -160,19 +160,8 @@ void SpringtimeRankDialog::updateRewardPos()
 void SpringtimeRankDialog::addRewardTipBg(Vec2 point, int reward)
 {
     removeChildByName(tipName);
-    Node& layer = *place(*this, kvo_CreateScale9Sprite("rank/rewardbg1.png", windowSize()),
-                         {.at = windowCentre(), .depth = 100, .name = tipName, .opacity = 0});
+    Node& layer = addTipLayer(tipName);
     layer.runAction(act::sequence({act::delay(tipSeconds), act::removeSelf()}));
-    layer.setTouchListener({.swallows = false,
-                            .began =
-                                [&layer](const Touch&) {
-                                    layer.setVisible(false);
-                                    return true;
-                                },
-                            .ended =
-                                [&layer](const Touch&) {
-                                    layer.runAction(act::sequence({act::delay(0.1f), act::removeSelf()}));
-                                }});
     Node& tip = *place(layer, kvo_CreateSprite(eventPicture("/rewardicon.png")),
                        {.at = point + Vec2{0, 65}, .anchor = Anchor::BottomCentre, .name = "mTipBg"});
     const VAReward* row = SpringtimeManager::getInstance()->getReward(reward);
