@@ -1,6 +1,8 @@
 #include "game/app/home_scene.h"
 
 #include "game/daily/turntable_dialog.h"
+#include "game/events/pass_card_manager.h"
+#include "game/events/springtime_rank_dialog.h"
 #include "game/home/backdrop.h"
 #include "game/home/level_layer.h"
 #include "game/home/top_bar_layer.h"
@@ -66,9 +68,9 @@ HomeScene::HomeScene() : mSkin(gameData().getCurSceneIndex())
     setName("HomeScene");
     checkNoteRace();
     mChallengeNotesPending = gameData().getNoteNumberDailyChallenge() > 0;
-    // TODO(events): PassCardManager& pass = *PassCardManager::getInstance();
-    // mPassNotesPending = pass.getCurAddPCRewardNumber() > 0;
-    // pass.setCurAddBannerPCRewardNumber(pass.getCurAddPCRewardNumber());
+    PassCardManager& pass = *PassCardManager::getInstance();
+    mPassNotesPending = pass.getCurAddPCRewardNumber() > 0;
+    pass.setCurAddBannerPCRewardNumber(pass.getCurAddPCRewardNumber());
     initCompatibleLogin();
 }
 
@@ -142,7 +144,7 @@ void HomeScene::followLaunchLink()
     const std::vector<std::string> link = split(FunctionLibrary::getInstance()->getRecipeStr(), "/");
     if (link.size() < 3 || link[2] != "ac" || !gameData().getVisibelSpringtime()) return;
     playSound(sfx::button);
-    // TODO(events): addChild(make<SpringtimeRankDialog>(), 999);
+    place(*this, make<SpringtimeRankDialog>(), {.depth = 999})->initView();
 }
 
 void HomeScene::showLoginView(bool shown)

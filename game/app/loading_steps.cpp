@@ -10,6 +10,7 @@
 #include "game/state/game_data.h"
 #include "game/state/products.h"
 
+#include "game/events/activity_manager.h"
 namespace kestrune {
 namespace {
 
@@ -65,7 +66,7 @@ void SplashScene::initStepsFunc()
                                     [] { gameData().loadingAllSong(false); },
                                     [] { RuskavenClientLibrary::getInstance()->initData({}, {}); },
                                     [] { gameData().tryInitServerTime(); },
-                                    [] {}, // TODO(events): ActivityManager::getInstance()->requestActivityInfo()
+                                    [] { ActivityManager::getInstance()->requestActivityInfo(); },
                                     [] { gameData().fetchRemoteSongList(); },
                                     [] { gameData().firstUserName(); },
                                     [this] { mLoaded = true; },

@@ -2,6 +2,8 @@
 
 #include "game/daily/reward_pieces.h"
 #include "game/events/activity_reward_dialog.h"
+#include "game/events/event_pictures.h"
+#include "game/events/springtime_manager.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/songs/down_load_layer.h"
 #include "game/songs/song_manger.h"
@@ -190,9 +192,8 @@ void DailyChallengeDialog::addTipBg(Vec2 at)
     place(tip, keyLabel("daily_challenge_reward_des", 35, {tip.getWidth() - 80, 0}),
           {.at = centre(tip) + Vec2{0, 30}, .colour = rewardTextColour})
         ->setOutline({21, 28, 57}, 1);
-    // TODO(events): while SpringtimeManager::checkOpenCollectGoods(), the goods' picture is
-    // getActivityTypeString(ActivityManager::getAcitivityDir() + "/icon2", ".png")
-    const std::string goodsPicture;
+    const std::string goodsPicture =
+        SpringtimeManager::getInstance()->checkOpenCollectGoods() ? eventGoodsPicture() : std::string();
     addDoubled(tip, noteIcon, goodsPicture.empty() ? -45 : -170, 2);
     if (!goodsPicture.empty()) addDoubled(tip, goodsPicture, 100, 1);
 }

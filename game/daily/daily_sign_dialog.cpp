@@ -1,6 +1,7 @@
 #include "game/daily/daily_sign_dialog.h"
 
 #include "game/daily/turntable_dialog.h"
+#include "game/events/pass_card_manager.h"
 #include "game/platform/watch_video.h"
 #include "game/result/collect_reward_dialog.h"
 #include "game/state/notices.h"
@@ -168,9 +169,11 @@ void DailySignDialog::payBonus()
 void DailySignDialog::onClose()
 {
     notify(notice::updateDailyReward);
-    // TODO(events): when gameData().getIsShowPasscard() and the pass-card time is above 0, open PassCardDialog at
-    // depth 9999 in place of the wheel
-    if (TurntableDialog::isDue()) TurntableDialog::open();
+    if (gameData().getIsShowPasscard() && PassCardManager::getPassCardTime() > 0) {
+        // TODO(events): open PassCardDialog at depth 9999
+    } else if (TurntableDialog::isDue()) {
+        TurntableDialog::open();
+    }
     removeFromParent();
 }
 

@@ -3,6 +3,8 @@
 #include "game/daily/give_song_dialog.h"
 #include "game/daily/reward_pieces.h"
 #include "game/daily/task_dialog.h"
+#include "game/events/pass_card_manager.h"
+#include "game/events/springtime_manager.h"
 #include "game/songs/skins.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_model.h"
@@ -24,8 +26,23 @@ std::optional<RewardBundle> claimReward(std::string_view source, int index)
 {
     if (source == rewardSource::passCardCoins) return RewardBundle{.rewardGold = index};
     if (source == rewardSource::passCardDiamonds) return RewardBundle{.rewardDiamond = index};
-    // TODO(events): the three row sources (eventProgress with its claim key from eventClaimKey, eventRank, passCard
-    // with remove-ad)
+    if (source == rewardSource::eventProgress) {
+        SpringtimeManager& event = *SpringtimeManager::getInstance();
+        VAReward* row = event.getReward(index);
+        if (!row) return std::nullopt;
+        event.claimReward(*row);
+        return row->bundle();
+    }
+    if (source == rewardSource::eventRank) {
+        const VARankReward* row = SpringtimeManager::getInstance()->getRankReward(index);
+        return row ? std::optional(row->bundle()) : std::nullopt;
+    }
+    if (source == rewardSource::passCard) {
+        const PCReward* row = PassCardManager::getInstance()->getPCRewardByIndex(index);
+        if (!row) return std::nullopt;
+        if (row->getRemoveAd() != 0) PassCardManager::getInstance()->setIsRewardRemoveAd(true);
+        return row->bundle();
+    }
     return RewardBundle{};
 }
 

@@ -1,5 +1,6 @@
 #include "game/home/song_lists.h"
 
+#include "game/events/pass_card_manager.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/text.h"
@@ -77,7 +78,7 @@ std::optional<HomeTab> tabOfListType(int listType, bool packHidden)
 
 bool isPassCardOpen()
 {
-    return false; // TODO(events): PassCardManager::getInstance()->getPassCardTime() > 0
+    return PassCardManager::getPassCardTime() > 0;
 }
 
 bool songIsVisible(const SongRecordModel& record, bool passCardOpen)

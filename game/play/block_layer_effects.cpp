@@ -9,6 +9,7 @@
 #include "game/state/notices.h"
 #include "game/ui/layout.h"
 
+#include "game/events/event_pictures.h"
 // The short effects that tiles ask for, the one-time snow effect, and the pause overlay after the background.
 namespace kestrune {
 namespace {
@@ -115,9 +116,7 @@ void BlockLayer::showVAAni(BlockNode* tile)
     const Node* row = tile->getParent();
     const float base = row ? row->getPositionY() + tile->getHeight() : mGeometry.startHeight + 100;
     const float x = worldOf(*tile).x - mGeometry.unitWidth / 2 + tile->getBlockEndPosX();
-    // TODO(events): while the collect-goods event is open, its goods icon
-    // SpringtimeManager::getActivityTypeString(ActivityManager::getAcitivityDir() + "/icon2", ".png") at scale 1.1
-    Sprite* goods = place(*this, kvo_CreateSprite("rank/icon2.png"), {.at = {x, base - 50}, .depth = 1000});
+    Sprite* goods = place(*this, kvo_CreateSprite(eventGoodsPicture()), {.at = {x, base - 50}, .depth = 1000});
     goods->runAction(act::sequence(
         {act::together({act::moveTo(stripSeconds, {x, base + noteRise}), act::fadeTo(0.3f, 76)}), act::removeSelf()}));
 }

@@ -5,6 +5,8 @@
 #include "engine/graphics/armature.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/text/bitmap_label.h"
+#include "game/events/pass_card_manager.h"
+#include "game/events/springtime_manager.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/platform/mobile_ads_library.h"
 #include "game/play/block_layer.h"
@@ -88,7 +90,7 @@ bool GameScene::init()
     }
     data.setNoteNumberCache(0);
     data.setNoteNumberDailyChallenge(0);
-    // TODO(events): PassCardManager::getInstance()->setCurAddPCRewardNumber(0);
+    PassCardManager::getInstance()->setCurAddPCRewardNumber(0);
     if (data.getDailyChallengeRewardHaveTime() > 0) {
         data.setNoteDouble(true);
         data.setVANoteDouble(true);
@@ -147,7 +149,7 @@ void GameScene::initView()
     addLife(false, {});
     addScoredLable();
     addMusicLable();
-    // TODO(events): when SpringtimeManager::getInstance()->checkOpenCollectGoods(), addVALable();
+    if (SpringtimeManager::getInstance()->checkOpenCollectGoods()) addVALable();
     mSongInfoDialog = place(*this, SongInfoDialog::create(), {.depth = 12, .name = panelName});
     addPlayField();
     GameData& data = gameData();

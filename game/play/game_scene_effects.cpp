@@ -8,6 +8,7 @@
 #include "game/state/game_data.h"
 #include "game/state/payloads.h"
 
+#include "game/events/event_pictures.h"
 namespace kestrune {
 namespace {
 
@@ -80,9 +81,7 @@ void GameScene::addVALable()
 {
     if (gameData().getIsFirstGame()) return;
     if (Node* panel = getChildByName("mVAMask")) return resetCounter(panel->getChildByName("mVALable"));
-    // TODO(events): while the collect-goods event is open, its goods icon
-    // SpringtimeManager::getActivityTypeString(ActivityManager::getAcitivityDir() + "/icon2", ".png")
-    addCounterPanel("mVAMask", 200, "mVALable", "rank/icon2.png");
+    addCounterPanel("mVAMask", 200, "mVALable", eventGoodsPicture());
 }
 
 void GameScene::updateMusicLable()

@@ -18,6 +18,7 @@
 #include "game/state/saved_key.h"
 #include "game/ui/progress_bar.h"
 
+#include "game/events/springtime_manager.h"
 #include <fmt/format.h>
 
 namespace kestrune {
@@ -231,7 +232,7 @@ void GameScene::resetUiData()
     mBgMode = randomInt(0, 2);
     addScoredLable();
     addMusicLable();
-    // TODO(events): when SpringtimeManager::getInstance()->checkOpenCollectGoods(), addVALable();
+    if (SpringtimeManager::getInstance()->checkOpenCollectGoods()) addVALable();
     mHalloweenNum = 0;
     mProgressPercent = 0;
     reliveLife(nullptr);

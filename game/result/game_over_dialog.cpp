@@ -1,5 +1,6 @@
 #include "game/result/game_over_dialog.h"
 
+#include "game/events/pass_card_manager.h"
 #include "game/platform/mobile_ads_library.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
@@ -96,7 +97,7 @@ void GameOverDialog::onExit()
     GameData& data = gameData();
     data.setNoteNumberCache(0);
     data.setNoteNumberDailyChallenge(0);
-    // TODO(events): PassCardManager::getInstance()->setCurAddPCRewardNumber(0);
+    PassCardManager::getInstance()->setCurAddPCRewardNumber(0);
     if (!data.getAddLifeBanner()) data.setBannerAdsVisible(false, "");
     data.setKeepBanner(false);
     data.clearGameOverData();

@@ -10,6 +10,7 @@
 #include "game/state/saturate.h"
 #include "game/ui/table.h"
 
+#include "game/events/pass_card_manager.h"
 namespace kestrune {
 namespace {
 
@@ -27,8 +28,7 @@ void GameOverDialog::sortSongList()
                                 {.current = mSong,
                                  .topSongIds = SongManger::getInstance()->topSongIds(),
                                  .onlyPublic = data.getIsFirstGameOver(),
-                                 // TODO(events): PassCardManager::getInstance()->getPassCardTime() > 0
-                                 .passCardOpen = false,
+                                 .passCardOpen = PassCardManager::getPassCardTime() > 0,
                                  .vip = data.getIsVip()});
     data.setIsFirstGameOver(false);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/notifications.h"
 #include "game/backend/leaderboard_data.h"
+#include "game/events/pass_card_manager.h"
+#include "game/events/springtime_manager.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/songs/skins.h"
 #include "game/songs/song_record_manager.h"
@@ -16,10 +18,13 @@ constexpr int allStars = 3;
 constexpr int resultMilestones[] = {1, 3, 5, 10, 15, 25, 50, 75, 100};
 constexpr int resultReachedEvent = 5;
 
-void bookPassCard([[maybe_unused]] int notes)
+void bookPassCard(int notes)
 {
-    // TODO(events): PassCardManager* pass = PassCardManager::getInstance(); if (pass->getPassCardTime() < 1) return;
-    // setCurAddPCRewardNumber(notes); add notes to AddPCRewardNumber, then to PCRewardNumber
+    PassCardManager& pass = *PassCardManager::getInstance();
+    if (pass.getPassCardTime() < 1) return;
+    pass.setCurAddPCRewardNumber(notes);
+    pass.setAddPCRewardNumber(saturatingAdd(pass.getAddPCRewardNumber(), notes));
+    pass.setPCRewardNumber(saturatingAdd(pass.getPCRewardNumber(), notes));
 }
 
 void bookLeaderboards(int notes)
@@ -30,10 +35,9 @@ void bookLeaderboards(int notes)
     gameData().setNoteRank(notes, true);
 }
 
-void bookEventGoods([[maybe_unused]] int goods)
+void bookEventGoods(int goods)
 {
-    // TODO(events): when SpringtimeManager's checkOpenCollectGoods(), add goods to CollectGoods, then to
-    // AddCollectGoods
+    SpringtimeManager::getInstance()->addSongGoods(goods);
 }
 
 /// The tiles have doubled the notes already. The pass takes them a second time, and the total counts only these.

@@ -4,6 +4,7 @@
 #include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
 
+#include "game/events/pass_card_manager.h"
 #include <algorithm>
 
 namespace kestrune {
@@ -147,8 +148,7 @@ SongRecordModel* SongRecordManager::getCurBannerRecord(int group) const
 
 int SongRecordManager::getCurSceneStarAllCount(int group) const
 {
-    // TODO(events): const bool passCardOpen = PassCardManager::getInstance()->getPassCardTime() > 0;
-    const bool passCardOpen = false;
+    const bool passCardOpen = PassCardManager::getPassCardTime() > 0;
     const auto songs = songsWhere([&](const SongRecordModel& song) {
         return song.getIsSceneType() == group && (passCardOpen || song.getSongTagStr() != "Quenvoril");
     });

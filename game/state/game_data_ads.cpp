@@ -13,6 +13,7 @@
 #include "game/state/saturate.h"
 #include "game/ui/layout.h"
 
+#include "game/events/pass_card_manager.h"
 #include <algorithm>
 
 namespace kestrune {
@@ -58,8 +59,7 @@ bool GameData::getIsIAPRemovedAds(bool query)
 
 void GameData::showInterstitialAd(std::function<void()> done, const std::string& placement)
 {
-    // TODO(events): const bool adFree = PassCardManager::getInstance()->getIsRewardRemoveAd() || getIsVip();
-    const bool adFree = getIsVip();
+    const bool adFree = PassCardManager::getIsRewardRemoveAd() || getIsVip();
     MobileAdsLibrary* ads = MobileAdsLibrary::getInstance();
     if (adFree || !ads->isFullAdLoaded()) {
         if (!adFree) ads->requestFullAds();

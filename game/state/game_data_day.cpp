@@ -2,6 +2,7 @@
 
 #include "engine/core/notifications.h"
 #include "engine/core/wall_clock.h"
+#include "game/events/pass_card_manager.h"
 #include "game/platform/function_library.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/calendar.h"
@@ -29,7 +30,7 @@ void resetDailyState()
     key::challengeSongs.write(SongRecordManager::getInstance()->getDailyChallengeSongStr());
     reset(key::challengeRewardTaken, key::challengeShown, key::challengeCompleted, key::challengeReddot);
 
-    // TODO(events): PassCardManager::getInstance()->setDayIsFirstOpenPassCard(true);
+    PassCardManager::getInstance()->setDayIsFirstOpenPassCard(true);
     reset(key::showPasscard);
     key::halloweenTask.write(0, 0);
     key::christmasDaily.reset();

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "game/backend/ruskaven_client_library.h"
+#include "game/events/activity_manager.h"
 #include "game/platform/event_analytics.h"
 #include "game/platform/function_library.h"
 #include "game/state/csv_helper.h"
@@ -91,7 +92,7 @@ void GameData::onGetServerTime(std::int64_t seconds)
     mServerTime = saturate(seconds);
     setRankWeekIndex(rankWeekAt(mServerTime));
     setRankMonthIndex(rankMonthAt(mServerTime));
-    // TODO(events): ActivityManager::getInstance()->initActivityInfo();
+    ActivityManager::getInstance()->initActivityInfo();
 }
 
 } // namespace kestrune

@@ -2,6 +2,7 @@
 
 #include "engine/core/notifications.h"
 #include "engine/core/random.h"
+#include "game/events/pass_card_manager.h"
 #include "game/platform/iap_platform_delegate.h"
 #include "game/platform/mobile_ads_library.h"
 #include "game/songs/skins.h"
@@ -115,8 +116,8 @@ void GameData::initPassInfo()
 
 void GameData::initPassCardInfo()
 {
-    // TODO(events): PassCardManager* pass = PassCardManager::getInstance();
-    // if (!pass->getOpenPC()) whenOwned(product::passCard, [pass] { pass->setOpenPC(true); });
+    PassCardManager* pass = PassCardManager::getInstance();
+    if (!pass->getOpenPC()) whenOwned(product::passCard, [pass] { pass->setOpenPC(true); });
 }
 
 } // namespace kestrune

@@ -7,6 +7,7 @@
 #include "game/daily/note_race_dialog.h"
 #include "game/daily/task_dialog.h"
 #include "game/daily/turntable_dialog.h"
+#include "game/events/springtime_rank_dialog.h"
 #include "game/platform/function_library.h"
 #include "game/shop/shop_dialog.h"
 #include "game/shop/song_pack_dialogs.h"
@@ -71,7 +72,7 @@ void openQuarterPack()
 
 void openEventBoard()
 {
-    // TODO(events): addToScene(make<SpringtimeRankDialog>(), 999);
+    if (auto* page = addToScene(make<SpringtimeRankDialog>(), 999); page && page->getParent()) page->initView();
     notify(notice::updateTaskDot);
 }
 

@@ -1,5 +1,7 @@
 #include "game/home/rows/side_entries.h"
 
+#include "game/events/event_pictures.h"
+#include "game/events/pass_card_manager.h"
 #include "game/home/rows/countdowns.h"
 #include "game/home/rows/row_dialogs.h"
 #include "game/home/rows/row_style.h"
@@ -199,8 +201,7 @@ void SideEntries::onAddVA()
 {
     if (!isRunning() || !mActivityBtn || !mActivityBtn->isVisible() || !currentEventStanding().open) return;
     const auto makeIcon = [] {
-        // TODO(events): the picture is SpringtimeManager::getActivityTypeString("ActivityImage/icon2", ".png")
-        Sprite* icon = kvo_CreateSprite("ActivityImage/icon2.png");
+        Sprite* icon = kvo_CreateSprite(eventGoodsPicture());
         icon->setScale(0.8f);
         return icon;
     };
@@ -216,11 +217,11 @@ void SideEntries::onAddVA()
 void addHeadBanner(Node& picture)
 {
     const Vec2 top = perVec(picture, 0.5f, 1);
-    // TODO(events): if (PassCardManager::getInstance()->getPassCardTime() >= 1) {
-    //     place(*place(picture, make<Node>(), {.at = top, .depth = 99, .name = "passNode"}), make<PassCardBanner>(),
-    //           {.depth = 999});
-    //     return;
-    // }
+    if (PassCardManager::getPassCardTime() >= 1) {
+        place(picture, make<Node>(), {.at = top, .depth = 99, .name = "passNode"});
+        // TODO(events): open PassCardBanner in "passNode" at depth 999
+        return;
+    }
     place(picture, notesChestPlate(currentNotesChest()).button,
           {.at = top, .anchor = Anchor::BottomCentre, .depth = 99, .name = "eggBtn"})
         ->setIsSwallowTouch(false);

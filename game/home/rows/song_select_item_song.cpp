@@ -8,6 +8,7 @@
 #include "game/ui/prompts.h"
 #include "game/ui/star_crown_view.h"
 
+#include "game/events/springtime_manager.h"
 #include <fmt/core.h>
 
 namespace kestrune {
@@ -140,9 +141,10 @@ void SongSelectItem::addFestivalImg()
     discard(mFestivalImg);
     if (!SongManger::getInstance()->isNewModeSongJson(getRecord()->getID())) return;
     mHotTag->setVisible(false);
-    // TODO(events): the picture is SpringtimeManager::getActivityTypeString("ModeTip/img_music_1", ".png")
-    mFestivalImg = place(*mBgSprite, kvo_CreateSprite("ModeTip/img_music_1.png"),
-                         {.at = perVec(*mBgSprite, 1, 1) + Vec2{0, -5}, .anchor = Anchor::TopRight});
+    mFestivalImg =
+        place(*mBgSprite,
+              kvo_CreateSprite(SpringtimeManager::getInstance()->getActivityTypeString("ModeTip/img_music_1", ".png")),
+              {.at = perVec(*mBgSprite, 1, 1) + Vec2{0, -5}, .anchor = Anchor::TopRight});
 }
 
 void SongSelectItem::showStanding(bool open, bool bare)
