@@ -20,12 +20,14 @@ constexpr double shortestBeatSeconds = 0.25; ///< candidate beats from the autoc
 constexpr double longestBeatSeconds = 2.0;
 constexpr double shortestNoteSeconds = 0.09; ///< the division stops above this
 constexpr int candidateCount = 8;
-constexpr int firstFitBeats = 8;      ///< the fit starts on the loudest stretch this long, then grows
-constexpr double reachShare = 0.1;    ///< of a period: how far from its place a beat's onset is looked for
-constexpr double steadyScore = 3;     ///< times the mean strength: the beat grid of music, not of noise
-constexpr double divisionScore = 2.2; ///< times the mean strength: notes between the beats are steady too
-constexpr double quietest = 1e-4;     ///< amplitude: anything quieter throughout is silence
-constexpr double shortestPiece = 4;   ///< seconds
+constexpr int firstFitBeats = 8;   ///< the fit starts on the loudest stretch this long, then grows
+constexpr double reachShare = 0.1; ///< of a period: how far from its place a beat's onset is looked for
+constexpr double steadyScore = 3;  ///< times the mean strength: the beat grid of music, not of noise
+constexpr double heardShare = 0.2; ///< of the mean strength on the beats: a beat with an onset this strong is heard
+constexpr double leastHeardBeats = 0.5; ///< share: music that falls silent for most of its length is broken
+constexpr double divisionScore = 2.2;   ///< times the mean strength: notes between the beats are steady too
+constexpr double quietest = 1e-4;       ///< amplitude: anything quieter throughout is silence
+constexpr double shortestPiece = 4;     ///< seconds
 
 using Complex = std::complex<float>;
 
@@ -187,6 +189,16 @@ double strengthBetween(const Grid& grid, const Envelope& envelope, double share)
     return last > first ? sum / (last - first) : 0;
 }
 
+/// The share of the beats on which an onset is heard.
+double heardBeats(const Grid& grid, const Envelope& envelope)
+{
+    const auto [first, last] = beatRange(grid, envelope);
+    int heard = 0;
+    for (int k = first; k <= last; ++k)
+        heard += envelope.near(grid.beat(k)) >= heardShare * grid.score;
+    return last >= first ? static_cast<double>(heard) / (last - first + 1) : 0;
+}
+
 /// Weighted least squares of the onsets found near the beats from `first` to `last` against their numbers.
 void fitBeats(Grid& grid, const Envelope& envelope, int first, int last)
 {
@@ -275,7 +287,7 @@ std::optional<Tempo> estimateTempo(std::span<const float> mono, int sampleRate)
     Grid best;
     for (const double period : candidatePeriods(envelope))
         if (const Grid grid = fittedGrid(period, envelope); grid.score > best.score) best = grid;
-    if (best.score < steadyScore * envelope.mean()) return std::nullopt;
+    if (best.score < steadyScore * envelope.mean() || heardBeats(best, envelope) < leastHeardBeats) return std::nullopt;
 
     // A row is half a beat, so the quickest notes are the rows.
     double bpm = 30 / (quickestNotePeriod(best, envelope) * envelope.hopSeconds);
