@@ -1,6 +1,7 @@
 #include "desktop/command_line.h"
 #include "desktop/frame_loop.h"
 #include "desktop/session.h"
+#include "desktop/user_folders.h"
 #include "desktop/window.h"
 #include "engine/core/random.h"
 #include "engine/io/settings.h"
@@ -19,13 +20,6 @@ std::string defaultDataFolder()
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/kestrune";
     const char* home = std::getenv("HOME");
     return home && *home ? std::string(home) + "/.local/share/kestrune" : "";
-}
-
-/// The player's own music, where most desktops keep it. "" when there is no home.
-std::string defaultMusicFolder()
-{
-    const char* home = std::getenv("HOME");
-    return home && *home ? std::string(home) + "/Music" : "";
 }
 
 /// Returns what kept the game from running, or "".
@@ -49,7 +43,7 @@ int main(int argc, char** argv)
 {
     setDesktopDefaults();
     settings::setDefault("browser", "xdg-open");
-    settings::setDefault("music_dir", defaultMusicFolder());
+    settings::setDefault("music_dir", userMusicFolder());
     std::string dataFolder = defaultDataFolder();
     Size size;
     const CommandLine line{

@@ -1,5 +1,7 @@
+#include "desktop/host/music_cache.h"
 #include "desktop/host/services.h"
 #include "engine/core/log.h"
+#include "engine/io/files.h"
 #include "engine/io/settings.h"
 #include "game/platform/host_classes.h"
 #include "game/platform/natives.h"
@@ -14,6 +16,7 @@ namespace kestrune::desktop {
 namespace {
 
 const Setting musicFolderSetting{"music_dir", "", "the folder of the player's own music; empty for none"};
+constexpr char cacheName[] = "musicCache.mp3"; ///< in the writable folder, where the play screen looks
 
 /// Nothing for a file that is not music. The title falls back to the file's name.
 std::optional<LocalMusicInfo> musicOf(const std::filesystem::path& file, int id)
@@ -39,24 +42,47 @@ std::vector<std::filesystem::path> filesIn(const std::string& folder)
     return files;
 }
 
-/// Reports each file as the phone's toolkit does, then the end of the list.
-void listMusic()
-{
-    int id = 0;
-    if (!musicFolderSetting.is(""))
-        for (const std::filesystem::path& file : filesIn(musicFolderSetting.value()))
-            if (const std::optional<LocalMusicInfo> music = musicOf(file, id)) {
-                native::toolkit::setMusicsInfo(*music);
-                ++id;
-            }
-    native::toolkit::getMusicsFinish();
-}
+/// Lists the folder as the phone's toolkit does, and loads only a song of the last listing: the game names it by the
+/// id and the path of that listing, and no other file is read.
+class MusicFolder : public Service {
+public:
+    explicit MusicFolder(DesktopHost& host)
+    {
+        host.offer(hostClass::toolkit, "getLocalMusics", [this] { list(); });
+        host.offer(hostClass::toolkit, "doLoad", [this](const std::string& path, int id) { return load(path, id); });
+    }
+
+private:
+    void list()
+    {
+        mListed.clear();
+        if (!musicFolderSetting.is(""))
+            for (const std::filesystem::path& file : filesIn(musicFolderSetting.value()))
+                if (std::optional<LocalMusicInfo> music = musicOf(file, static_cast<int>(mListed.size()))) {
+                    native::toolkit::setMusicsInfo(*music);
+                    mListed.push_back(std::move(*music));
+                }
+        native::toolkit::getMusicsFinish();
+    }
+
+    float load(const std::string& path, int id) const
+    {
+        const auto song = std::ranges::find(mListed, id, &LocalMusicInfo::id);
+        if (song == mListed.end() || song->path != path) {
+            logWarning("song {} was not in the last listing of the music folder", id);
+            return 0;
+        }
+        return cacheSongOnTheBeat(song->path, files::writablePath() + cacheName);
+    }
+
+    std::vector<LocalMusicInfo> mListed;
+};
 
 } // namespace
 
-void offerMusicFolder(DesktopHost& host)
+std::unique_ptr<Service> startMusicFolder(DesktopHost& host)
 {
-    host.offer(hostClass::toolkit, "getLocalMusics", listMusic);
+    return std::make_unique<MusicFolder>(host);
 }
 
 } // namespace kestrune::desktop

@@ -7,10 +7,9 @@ Services startServices(DesktopHost& host)
     offerAnalytics(host);
     offerDevice(host);
     offerLogin(host);
-    offerMusicFolder(host);
     offerRemoteConfig(host);
     Services services;
-    for (const auto start : {startAds, startBackend, startBilling})
+    for (const auto start : {startAds, startBackend, startBilling, startMusicFolder})
         services.push_back(start(host));
     return services;
 }

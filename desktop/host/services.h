@@ -13,11 +13,11 @@ Services startServices(DesktopHost& host);
 void offerAnalytics(DesktopHost& host);
 void offerDevice(DesktopHost& host);
 void offerLogin(DesktopHost& host);
-void offerMusicFolder(DesktopHost& host);
 void offerRemoteConfig(DesktopHost& host);
 
 std::unique_ptr<Service> startAds(DesktopHost& host);
 std::unique_ptr<Service> startBackend(DesktopHost& host);
 std::unique_ptr<Service> startBilling(DesktopHost& host);
+std::unique_ptr<Service> startMusicFolder(DesktopHost& host);
 
 } // namespace kestrune::desktop

@@ -9,6 +9,8 @@
 #include "game/platform/function_library.h"
 #include "game/platform/login_view.h"
 #include "game/result/collect_reward_dialog.h"
+#include "game/settings/local_info_dialog.h"
+#include "game/settings/local_music_dialog.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/calendar.h"
@@ -79,10 +81,8 @@ void HomeScene::observeNotices()
     observeToasts();
     mSubscriptions.on(notice::homeSceneUi, [this] { updateHomeUiImg(); });
     mSubscriptions.on(notice::homeSceneRedDot, [this] { closeRadOrg(); });
-    // TODO(settings): mSubscriptions.on(notice::createLocalMusicDialog,
-    //     [this] { addChild(LocalMusicDialog::create(), 3000); });
-    // TODO(settings): mSubscriptions.on(notice::createLocalInfoDialog,
-    //     [this] { addChild(LocalInfoDialog::create(), 3000); });
+    mSubscriptions.on(notice::createLocalMusicDialog, [this] { addChild(LocalMusicDialog::create(), 3000); });
+    mSubscriptions.on(notice::createLocalInfoDialog, [this] { addChild(LocalInfoDialog::create(), 3000); });
     mSubscriptions.on(notice::updateLevelView, [this] {
         if (mLevelLayer) mLevelLayer->updateView();
     });

@@ -1,0 +1,109 @@
+#include "desktop/host/music_cache.h"
+#include "desktop/host/tempo_estimate.h"
+#include "engine/audio/sound_reader.h"
+#include "engine/io/files.h"
+#include "game/platform/function_library.h"
+#include "tests/desktop/baked_tempos.h"
+#include "tests/support/journey.h"
+
+#include <sndfile.h>
+
+namespace kestrune {
+namespace {
+
+using desktop::estimateTempo;
+
+constexpr double twinkleBpm = 112;
+
+class MusicFolder : public testing::Test {
+protected:
+    MusicFolder()
+    {
+        files::createDirectory(folder);
+        game.set("music_dir=" + folder);
+    }
+
+    /// The first seconds of a shipped song, in a format of libsndfile's.
+    void writeSong(const std::string& name, int format, double seconds = 20, bool silent = false)
+    {
+        const std::shared_ptr<SoundReader> song = SoundReader::open("cv/" + musicFileName(1001));
+        ASSERT_TRUE(song);
+        SF_INFO info{.samplerate = song->sampleRate(), .channels = 2, .format = format};
+        SNDFILE* file = sf_open((folder + name).c_str(), SFM_WRITE, &info);
+        ASSERT_NE(file, nullptr) << name;
+        const auto frames = static_cast<std::int64_t>(seconds * song->sampleRate());
+        for (std::int64_t i = 0; i < frames; ++i) {
+            const SoundFrame frame = silent ? SoundFrame{} : song->frame(i);
+            sf_writef_float(file, frame.data(), 1);
+        }
+        sf_close(file);
+    }
+
+    std::vector<LocalMusicInfo> listing()
+    {
+        FunctionLibrary::getInstance()->getLocalMusics();
+        game.frame();
+        return FunctionLibrary::getInstance()->getLocalMusicList();
+    }
+
+    static float load(const LocalMusicInfo& song)
+    {
+        return FunctionLibrary::getInstance()->loadMusic(song.path, song.id);
+    }
+
+    Driver game{{.emptyScene = true}};
+    const std::string folder = files::writablePath() + "music/";
+    const std::string cache = files::writablePath() + "musicCache.mp3";
+};
+
+TEST_F(MusicFolder, LeavesEachKindOfFileAsMp3StartingOnTheBeat)
+{
+    const std::pair<const char*, int> kinds[] = {{"a.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
+                                                 {"b.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+                                                 {"c.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+                                                 {"d.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16}};
+    for (const auto& [name, format] : kinds)
+        writeSong(name, format);
+    const std::vector<LocalMusicInfo> songs = listing();
+    ASSERT_EQ(songs.size(), std::size(kinds));
+    for (const LocalMusicInfo& song : songs) {
+        SCOPED_TRACE(song.path);
+        files::remove(cache);
+        const float bpm = load(song);
+        EXPECT_TRUE(isListedTempo(bpm, twinkleBpm)) << bpm;
+        const std::shared_ptr<SoundReader> cached = SoundReader::open(cache);
+        ASSERT_TRUE(cached);
+        // The song's chart has a beat at 0 and the music a rest before its first note, so a beat is cut off at most.
+        EXPECT_NEAR(cached->duration(), 20 - 60 / bpm / 2, 60 / bpm / 2 + 0.06);
+        const std::optional<desktop::Tempo> again = estimateTempo(desktop::monoSamples(*cached), cached->sampleRate());
+        ASSERT_TRUE(again);
+        EXPECT_LT(std::abs(std::remainder(again->firstBeat, 30 / bpm)), 0.01) << again->firstBeat;
+    }
+}
+
+TEST_F(MusicFolder, LoadsOnlyASongOfTheLastListingAndNothingWithoutABeat)
+{
+    writeSong("a.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
+    writeSong("quiet.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0);
+    const std::vector<LocalMusicInfo> songs = listing();
+    ASSERT_EQ(songs.size(), 1u) << "an empty file is no music";
+
+    writeSong("silent.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 20, true);
+    const std::string whole = files::read(folder + "a.mp3").value_or("");
+    files::write(folder + "broken.mp3", whole.substr(0, whole.size() / 50));
+    const std::vector<LocalMusicInfo> later = listing();
+    ASSERT_EQ(later.size(), 3u);
+    const auto named = [&](std::string_view file) {
+        return *std::ranges::find(later, folder + std::string(file), &LocalMusicInfo::path);
+    };
+    ASSERT_TRUE(files::write(cache, "before"));
+    EXPECT_EQ(load(named("silent.wav")), 0);
+    EXPECT_EQ(load(named("broken.mp3")), 0);
+    EXPECT_EQ(FunctionLibrary::getInstance()->loadMusic("/etc/passwd", named("a.mp3").id), 0);
+    EXPECT_EQ(FunctionLibrary::getInstance()->loadMusic(named("a.mp3").path, 7), 0);
+    EXPECT_EQ(files::read(cache), "before");
+    EXPECT_GT(load(named("a.mp3")), 0);
+}
+
+} // namespace
+} // namespace kestrune
