@@ -165,7 +165,7 @@ void PkDialog::createRank(int board)
     auto* table =
         kvoUITableView::create({window.width - 50, window.height - notch - 600}, {window.width - 50, rowHeight}, true);
     place(boardNode, table, {.at = {window.width / 2, 400}, .anchor = Anchor::BottomCentre, .depth = 1});
-    table->setCellProcessCallback([this, table, board] { fillCell(*table, board); });
+    table->setCellProcessCallback([table, board] { fillRankCell(*table, board); });
     table->cellCount = boardSize;
     table->reloadData();
     createRankNode();
@@ -194,18 +194,14 @@ void PkDialog::addTitle(Node& boardNode, int board)
     updateText();
 }
 
-void PkDialog::fillCell(kvoUITableView& table, int board)
+void fillRankCell(kvoUITableView& table, int board)
 {
     const int index = table.getCurrentIndex();
     TableViewCell* cell = table.getCurrentCell();
     if (!cell) cell = table.addCell();
-    addOrUpdateItem(*cell, index, LeaderboardData::getInstance()->getRankFromIndex(index, board));
-}
-
-void PkDialog::addOrUpdateItem(TableViewCell& cell, int index, const RankItemInfo& entry)
-{
-    if (auto* item = cell.getChildByName<RankItem>("itemNode")) return item->updateItem(index, entry);
-    place(cell, RankItem::create(index, entry), {.at = {cell.getWidth() / 2 - 340, 0}, .name = "itemNode"});
+    const RankItemInfo entry = LeaderboardData::getInstance()->getRankFromIndex(index, board);
+    if (auto* item = cell->getChildByName<RankItem>("itemNode")) return item->updateItem(index, entry);
+    place(*cell, RankItem::create(index, entry), {.at = {cell->getWidth() / 2 - 340, 0}, .name = "itemNode"});
 }
 
 void PkDialog::addSpinner()

@@ -45,8 +45,6 @@ private:
     void onGetLeaderboard(const ReplyText& boardName, const ReplyText& json);
     void createRank(int board);
     void addTitle(Node& boardNode, int board);
-    void fillCell(kvoUITableView& table, int board);
-    void addOrUpdateItem(TableViewCell& cell, int index, const RankItemInfo& entry);
     void addSpinner();
     void removeSpinner();
 
@@ -78,5 +76,16 @@ private:
     int mTouchRankType;
     Subscriptions mSubscriptions;
 };
+
+/// What the player's own panel shows for a board: the place when they are on it, else the share of players ahead.
+struct OwnPlace {
+    bool placed = false;
+    std::string text;
+};
+OwnPlace ownPlace(int board);
+/// Puts two flourishes either side of a title.
+void placeBeside(Node* label, Node* left, Node* right);
+/// Fills the cell that a board's list is making with the line of that index.
+void fillRankCell(kvoUITableView& table, int board);
 
 } // namespace kestrune

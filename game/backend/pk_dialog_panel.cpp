@@ -23,6 +23,8 @@ constexpr Colour errorColour{112, 155, 200};
 constexpr char errorPicture[] = "noNetwork";
 constexpr char errorLabel[] = "noNetworkLabel";
 
+} // namespace
+
 void placeBeside(Node* label, Node* left, Node* right)
 {
     if (!label || !left || !right) return;
@@ -32,7 +34,14 @@ void placeBeside(Node* label, Node* left, Node* right)
     right->setPosition({at.x + half + flourishGap, at.y});
 }
 
-} // namespace
+OwnPlace ownPlace(int board)
+{
+    const int own = LeaderboardData::ownNotes(board);
+    const int threshold = gameData().getRankHundred(board);
+    const int place = LeaderboardData::getInstance()->getMyRank(board);
+    if (own >= threshold && place != 0) return {true, std::to_string(place)};
+    return {false, fmt::format("{:.2f}%", PkDialog::getTopNum(static_cast<float>(own), static_cast<float>(threshold)))};
+}
 
 void PkDialog::createRankNode()
 {
@@ -116,17 +125,12 @@ void PkDialog::updateTopLabel()
 {
     if (!mPlaceLabel || !mTopLabel || !mCountLabel) return;
     const int board = isNoteBoard(mTouchRankType) ? mTouchRankType : AllTimeBoard;
-    const int own = LeaderboardData::ownNotes(board);
-    const int threshold = gameData().getRankHundred(board);
-    const int place = LeaderboardData::getInstance()->getMyRank(board);
-    const bool placed = own >= threshold && place != 0;
-    mTopLabel->setVisible(!placed);
-    mPlaceLabel->setAnchorPoint(placed ? Anchor::Centre : Anchor::TopCentre);
-    mPlaceLabel->setPosition(placed ? Vec2{0, 7} : Vec2{0, 10});
-    mPlaceLabel->updateView(
-        placed ? std::to_string(place)
-               : fmt::format("{:.2f}%", getTopNum(static_cast<float>(own), static_cast<float>(threshold))));
-    mCountLabel->updateView(std::to_string(own));
+    const OwnPlace shown = ownPlace(board);
+    mTopLabel->setVisible(!shown.placed);
+    mPlaceLabel->setAnchorPoint(shown.placed ? Anchor::Centre : Anchor::TopCentre);
+    mPlaceLabel->setPosition(shown.placed ? Vec2{0, 7} : Vec2{0, 10});
+    mPlaceLabel->updateView(shown.text);
+    mCountLabel->updateView(std::to_string(LeaderboardData::ownNotes(board)));
 }
 
 void PkDialog::createNetwordErr()

@@ -6,6 +6,7 @@
 namespace kestrune {
 
 class SearchBar;
+struct HttpResponse;
 
 /// The song-list page: the rows of the chosen tab, each tab scrolled to where the player left it.
 class LevelLayer : public Layer {
@@ -25,6 +26,10 @@ public:
     void createEditBox();
     void showSearchNode() { setSearchShown(true); }
     void hideSearchNode() { setSearchShown(false); }
+
+    /// The answer to a direct request for the all-time board, which opens the older leaderboard page. Nothing in
+    /// this version asks for it.
+    static void onHttpRequestCompleted(const HttpResponse& response);
 
 private:
     static constexpr float tableBottom = 97;

@@ -1,3 +1,4 @@
+#include "game/backend/rank_dialog.h"
 #include "game/home/level_layer.h"
 #include "game/home/note_song_panels.h"
 #include "game/home/search_bar.h"
@@ -61,6 +62,11 @@ void LevelLayer::showItemList()
 {
     mTable->setVisible(true);
     mResultTable->clear();
+}
+
+void LevelLayer::onHttpRequestCompleted(const HttpResponse& response)
+{
+    onAllTimeBoardReply(response);
 }
 
 } // namespace kestrune
