@@ -87,7 +87,9 @@ TEST_F(Download, AnEarlierRequestDoesNotReportToALaterOwner)
 TEST_F(Download, TheOverlayOffersAWayOutOfAFailureAndStartsTheSongOtherwise)
 {
     int failures = 0;
+    gameData().setLocalMusicState(true); // a device song was played last
     downloadOrStart(ids.at(0), {.onDownloadFailed = [&] { ++failures; }});
+    EXPECT_FALSE(gameData().getLocalMusicState()) << "a catalogue start that fails leaves no device song behind";
     game.wait(6);
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(game.shows(getLocalString("code1")));
@@ -101,6 +103,7 @@ TEST_F(Download, TheOverlayOffersAWayOutOfAFailureAndStartsTheSongOtherwise)
     downloadOrStart(ids[0]);
     EXPECT_TRUE(game.untilGone("downLoad0"));
     EXPECT_EQ(SongManger::getInstance()->getCurSongId(), ids[0]);
+    EXPECT_FALSE(gameData().getLocalMusicState()) << "the song plays its own chart and music";
 }
 
 } // namespace
