@@ -105,7 +105,8 @@ std::string ActivityManager::getActivitySongStr() const
 
 std::string ActivityManager::getActivityClaimKey(int index) const
 {
-    return eventClaimKey(mCurrent ? mCurrent->getTagStr() : "", index);
+    if (!mCurrent) return eventClaimKey(std::nullopt, index);
+    return eventClaimKey(mCurrent->getTagStr(), index);
 }
 
 bool ActivityManager::readFlag(FlagCache& cache, const SavedFamily<bool>& key, int actId)

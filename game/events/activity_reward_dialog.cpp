@@ -63,10 +63,10 @@ const ProfileModel* giveProfileItem(ProfileModel* item, int id, const SavedFamil
 
 } // namespace
 
-std::string eventClaimKey(std::string_view activityTag, int index)
+std::string eventClaimKey(std::optional<std::string_view> activityTag, int index)
 {
     constexpr std::string_view firstEventTag = "25KidReward";
-    return fmt::format("{}_{}", activityTag.empty() ? firstEventTag : activityTag, index);
+    return fmt::format("{}_{}", activityTag.value_or(firstEventTag), index);
 }
 
 void ActivityRewardDialog::initView(std::string_view source, int index)

@@ -2,6 +2,9 @@
 
 #include "game/ui/dialog.h"
 
+#include <optional>
+#include <string_view>
+
 namespace kestrune {
 
 /// Who hands a reward to the pop-up, and so what its index means.
@@ -30,8 +33,8 @@ struct RewardBundle {
 };
 
 /// The saved flag of an event's progress reward that has been claimed. The activity's tag is the server's text, used
-/// as it stands; with no activity it is that of the first event.
-std::string eventClaimKey(std::string_view activityTag, int index);
+/// as it stands, even when empty; with no activity (none) it is that of the first event.
+std::string eventClaimKey(std::optional<std::string_view> activityTag, int index);
 
 /// The full-screen pop-up that grants and shows a reward of the event, the pass card or the daily challenge.
 /// Add it to its page, then call `initView`. Any tap closes it.

@@ -5,6 +5,8 @@
 #include "game/backend/ranking.h"
 #include "game/state/text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -24,14 +26,35 @@ int lowBits(std::int64_t value)
 
 void readTopLevel(const Json& element, ActivityItem& item)
 {
-    if (const Json name = element["name"]; name.isString()) item.setName(name.asString());
-    if (const Json type = element["eventType"]; type.isInt()) item.setActivityType(type.asInt());
-    if (const Json tag = element["tag"]; tag.isString()) item.setTagStr(tag.asString());
-    if (const Json enable = element["isEnable"]; enable.isBool()) item.setIsEnable(enable.asBool());
-    if (const Json has = element["hasEffectiveTime"]; has.isBool()) item.setHasEffectiveTime(has.asBool());
-    if (const Json start = element["effectiveStartTime"]; start.isInt64())
+    const auto said = [](bool flag) { return flag ? "true" : "false"; };
+    if (const Json name = element["name"]; name.isString()) {
+        item.setName(name.asString());
+        logParse(fmt::format("actName={}", item.getName()));
+    }
+    if (const Json type = element["eventType"]; type.isInt()) {
+        item.setActivityType(type.asInt());
+        logParse(fmt::format("eventType={}", item.getActivityType()));
+    }
+    if (const Json tag = element["tag"]; tag.isString()) {
+        item.setTagStr(tag.asString());
+        logParse(fmt::format("tag={}", item.getTagStr()));
+    }
+    if (const Json enable = element["isEnable"]; enable.isBool()) {
+        item.setIsEnable(enable.asBool());
+        logParse(fmt::format("isEnable={}", said(item.getIsEnable())));
+    }
+    if (const Json has = element["hasEffectiveTime"]; has.isBool()) {
+        item.setHasEffectiveTime(has.asBool());
+        logParse(fmt::format("hasEffectiveTime={}", said(item.getHasEffectiveTime())));
+    }
+    if (const Json start = element["effectiveStartTime"]; start.isInt64()) {
         item.setEffectiveStartTime(lowBits(start.asInt64()));
-    if (const Json end = element["effectiveEndTime"]; end.isInt64()) item.setEffectiveEndTime(lowBits(end.asInt64()));
+        logParse(fmt::format("effectiveStartTime={}", start.asInt64()));
+    }
+    if (const Json end = element["effectiveEndTime"]; end.isInt64()) {
+        item.setEffectiveEndTime(lowBits(end.asInt64()));
+        logParse(fmt::format("effectiveEndTime={}", end.asInt64()));
+    }
 }
 
 void readMetadata(const Json& metadata, ActivityItem& item)
@@ -40,6 +63,7 @@ void readMetadata(const Json& metadata, ActivityItem& item)
         // The backend writes every value as text; a number or an object here is no value at all.
         if (!value.isString()) continue;
         const std::string text = value.asString();
+        logParse(fmt::format("name={}, value={}", name, text));
         if (name == "actId") item.setActId(leadingInt(text));
         if (name == "startTime") item.setStartTime(leadingInt(text));
         if (name == "endTime") item.setEndTime(leadingInt(text));
@@ -54,6 +78,7 @@ void readMetadata(const Json& metadata, ActivityItem& item)
 ActivityList parseActivityList(std::string_view json)
 {
     ActivityList list;
+    logParse(fmt::format("jsonString={}", json));
     const Json root = Json::parse(json);
     if (!root) {
         logParse("HasParseError");

@@ -4,6 +4,8 @@
 #include "game/events/event_pictures.h"
 #include "game/events/springtime_manager.h"
 #include "game/events/springtime_rank_dialog.h"
+#include "game/settings/country_dialog.h"
+#include "game/settings/profile_dialog.h"
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
 #include "game/ui/flags.h"
@@ -28,6 +30,7 @@ constexpr Colour goldColour{255, 228, 132};
 constexpr char listName[] = "mRankScrollView";
 constexpr char panelName[] = "myRankNode";
 constexpr char tipName[] = "mTipBgLayer";
+constexpr int editorDepth = 99999; // the profile editor and the country picker, over everything
 
 std::string medalPicture(int place)
 {
@@ -184,7 +187,7 @@ void SpringtimeRankDialog::addOwnLooks(Node& panel)
                              kvo_CreateMySprite(data.getBannerIDIcon(GameData::playersChoice),
                                                 [] {
                                                     playSound(sfx::menuClick);
-                                                    // TODO(settings): open ProfileDialog at depth 99999
+                                                    addToScene(ProfileDialog::create(), editorDepth);
                                                 }),
                              {.at = middle + Vec2{-250, 0}, .anchor = Anchor::MiddleLeft});
     fitBanner(*banner, panel.getWidth() / 2 + 250, 108);
@@ -194,7 +197,7 @@ void SpringtimeRankDialog::addOwnLooks(Node& panel)
           kvo_CreateMySprite(flagPath(data.getCountryID()),
                              [] {
                                  playSound(sfx::menuClick);
-                                 // TODO(settings): open CountryDialog at depth 99999
+                                 addToScene(CountryDialog::create(), editorDepth);
                              }),
           {.at = middle + Vec2{-125, -25}, .depth = 10});
 }

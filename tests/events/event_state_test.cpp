@@ -6,10 +6,13 @@
 #include "game/events/event_keys.h"
 #include "game/events/springtime_manager.h"
 #include "game/events/springtime_rank_dialog.h"
+#include "game/settings/country_dialog.h"
+#include "game/settings/profile_dialog.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 #include "game/state/payloads.h"
 #include "game/ui/flags.h"
+#include "game/ui/my_sprite.h"
 #include "tests/events/activity_json.h"
 #include "tests/support/journey.h"
 
@@ -195,6 +198,29 @@ TEST_F(EventState, AnotherPlayersLooksAreDrawnSafely)
     EXPECT_TRUE(flagSeen);
     EXPECT_EQ(flagPath(stranger.country).find(".."), std::string::npos);
     row.removeFromParent();
+}
+
+TEST_F(EventState, TheOwnPanelOpensTheProfileEditorAndTheCountryPicker)
+{
+    arrive(weekStart + 10, {activityJson(5, weekStart, weekEnd)});
+    event.setIsFirstOpenRankList(false); // no guide over the page
+    openPage();
+    game.wait(0.5);
+    const Node* panel = game.find("myRankNode");
+    ASSERT_TRUE(panel);
+    const auto tapOwn = [&](const std::string& picture) {
+        for (MySprite* button : game.findAll<MySprite>())
+            for (const Node* up = button; up; up = up->getParent())
+                if (up == panel && button->getPicture() == picture) return game.tap(button);
+        return false;
+    };
+    ASSERT_TRUE(tapOwn(gameData().getBannerIDIcon(GameData::playersChoice)));
+    game.wait(0.5);
+    ASSERT_TRUE(game.find<ProfileDialog>());
+    game.find<ProfileDialog>()->removeFromParent();
+    ASSERT_TRUE(tapOwn(flagPath(gameData().getCountryID())));
+    game.wait(0.5);
+    EXPECT_TRUE(game.find<CountryDialog>());
 }
 
 TEST_F(EventState, TheRankRewardIsOfferedOnceAfterTheEnd)

@@ -24,10 +24,10 @@ protected:
 
 TEST(EventClaimKey, IsTheTagAsItStandsThenTheIndex)
 {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"", "25KidReward_3"}, {"Spring25", "Spring25_3"}, {"50%_%s%n", "50%_%s%n_3"}};
+    const std::pair<std::optional<std::string_view>, std::string_view> cases[] = {
+        {std::nullopt, "25KidReward_3"}, {"", "_3"}, {"Spring25", "Spring25_3"}, {"50%_%s%n", "50%_%s%n_3"}};
     for (const auto& [tag, key] : cases)
-        EXPECT_EQ(eventClaimKey(tag, 3), key) << tag;
+        EXPECT_EQ(eventClaimKey(tag, 3), key) << tag.value_or("none");
 }
 
 TEST_F(RewardPopUp, CoinsAreCreditedAtOnceAndAnnouncedOnClosing)
