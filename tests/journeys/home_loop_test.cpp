@@ -41,7 +41,7 @@ protected:
     static void untilHome(Driver& game)
     {
         ASSERT_TRUE(game.until("HomeScene", 30));
-        game.wait(1); // the list and the pop-up slide in
+        game.wait(3.5); // the event goods of the last song fly in first, then the list and the pop-up slide in
     }
 
     /// Closes what the home or result screen opened by itself, each by its cross or, without one, by a tap beside
@@ -107,8 +107,10 @@ protected:
         ASSERT_TRUE(untilPlaying(game)) << id;
     }
 
-    /// Plays the song to its result, and goes home from there.
-    static void playAndGoHome(Driver& game)
+    /// Plays the song to its result, and goes home from there. The week's event goods that the song caught fly
+    /// into the event's entry at the top of the All tab, which takes the list there; unless they are kept, they are
+    /// left out, so that the list comes back as the player left it.
+    static void playAndGoHome(Driver& game, bool keepGoods = false)
     {
         const AutoplayResult played = autoplay(game);
         ASSERT_EQ(played.error, "");
@@ -116,6 +118,7 @@ protected:
         ASSERT_TRUE(game.until("GameOverDialog", 5));
         game.wait(3); // the buttons slide in
         closePopUps(game);
+        if (!keepGoods) gameData().setNoteNumberDailyChallenge(0);
         ASSERT_TRUE(game.tap("mBackHomeBtn"));
         untilHome(game);
     }
@@ -179,10 +182,10 @@ TEST_F(HomeJourney, TheFirstFinishedSongOfADayBringsTheDailyChallengeBeforeAnyth
     app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", true); });
     app.launch([](Driver& game) { // the guide song comes first, before any pop-up
         ASSERT_TRUE(untilPlaying(game));
-        playAndGoHome(game);
+        playAndGoHome(game, true);
         EXPECT_EQ(closePopUps(game), "DailyChallengeDialog");
         startFromRow(game, midListSong);
-        playAndGoHome(game);
+        playAndGoHome(game, true);
         EXPECT_EQ(closePopUps(game), "DailySignDialog TurntableDialog");
     });
     app.options.now += 24 * 60 * 60;
@@ -190,7 +193,7 @@ TEST_F(HomeJourney, TheFirstFinishedSongOfADayBringsTheDailyChallengeBeforeAnyth
         untilHome(game);
         EXPECT_EQ(closePopUps(game), "DailySignDialog TurntableDialog"); // no song finished yet in this run
         startFromRow(game, midListSong);
-        playAndGoHome(game);
+        playAndGoHome(game, true);
         EXPECT_EQ(closePopUps(game), "DailyChallengeDialog");
     });
 }

@@ -42,6 +42,8 @@ void openLeaderboards(Driver& driver)
         gameData().tryInitServerTime();
         driver.until([] { return gameData().getServerTime() > 0; }, 2);
     }
+    // After a song the home scene opens its pop-up only once the notes have flown in.
+    driver.until([] { return !runningScene()->isScheduled("checkPop"); }, 4);
     std::vector<Node*> popUps;
     for (const Ref<Node>& child : runningScene()->getChildren())
         if (child->getDepth() >= popUpDepth) popUps.push_back(child.get());
