@@ -1,5 +1,6 @@
 #include "game/app/home_scene.h"
 
+#include "game/backend/ruskaven_client_library.h"
 #include "game/daily/turntable_dialog.h"
 #include "game/events/pass_card_manager.h"
 #include "game/events/springtime_rank_dialog.h"
@@ -48,8 +49,8 @@ void checkNoteRace()
 /// The backend gives a player an id with the first upload.
 void initCompatibleLogin()
 {
-    // TODO(backend): RuskavenClientLibrary& backend = *RuskavenClientLibrary::getInstance();
-    // if (backend.getRusKavenPlayerID() == "0") backend.uploadAllGameData([] {}, [] {});
+    RuskavenClientLibrary& backend = *RuskavenClientLibrary::getInstance();
+    if (backend.getRusKavenPlayerID() == "0") backend.uploadAllGameData([] {}, [] {});
 }
 
 /// The seasonal gift.

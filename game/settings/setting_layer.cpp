@@ -8,6 +8,7 @@
 #include "game/settings/profile_choices.h"
 #include "game/settings/profile_header.h"
 #include "game/settings/setting_item.h"
+#include "game/shop/vip_purchase_dialog.h"
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int defaultPicture = 90;
 constexpr float vipCardHeight = 110;
 constexpr float slideSeconds = 0.15f;
+constexpr int vipOfferDepth = 99999;
 
 } // namespace
 
@@ -79,8 +81,9 @@ bool SettingLayer::addVipCard(float notch)
                              kvo_CreateMySprite(gameData().getBtnStr("homeScene", "/sy_card_button.png"),
                                                 [] {
                                                     playSound(sfx::button);
-                                                    // TODO(shop): open VipPurchaseDialog with setSettingLayer(true), at
-                                                    // depth 99999
+                                                    VipPurchaseDialog* offer = VipPurchaseDialog::create();
+                                                    offer->setSettingLayer(true);
+                                                    addToScene(offer, vipOfferDepth);
                                                 }),
                              {.at = {size.width - 110, size.height / 2}});
     addCaption(*button, "card_vip4", 28);

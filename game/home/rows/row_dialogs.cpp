@@ -1,6 +1,7 @@
 #include "game/home/rows/row_dialogs.h"
 
 #include "engine/core/log.h"
+#include "game/backend/ruskaven_client_library.h"
 #include "game/daily/banners_lihe_dialog.h"
 #include "game/daily/daily_challenge_dialog.h"
 #include "game/daily/daily_sign_dialog.h"
@@ -92,11 +93,10 @@ void enterActivity()
         gameData().setLastLeaderboardSaveDataTime(gameData().getServerTime());
         openEventBoard();
     };
-    // TODO(backend): RuskavenClientLibrary::getInstance()->uploadAllGameData(onUploaded, [] {
-    //     logLine("SongSelectItem::enterActivity uploadAllGameData fail");
-    //     gameData().removeRequestMc();
-    // });
-    onUploaded();
+    RuskavenClientLibrary::getInstance()->uploadAllGameData(onUploaded, [] {
+        logLine("SongSelectItem::enterActivity uploadAllGameData fail");
+        gameData().removeRequestMc();
+    });
 }
 
 } // namespace kestrune
