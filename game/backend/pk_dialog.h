@@ -87,5 +87,7 @@ OwnPlace ownPlace(int board);
 void placeBeside(Node* label, Node* left, Node* right);
 /// Fills the cell that a board's list is making with the line of that index.
 void fillRankCell(kvoUITableView& table, int board);
+/// The player's name as an edit box of `size`, middle-left at `boxAt`, with the pencil at `pencilAt` that opens it.
+EditBox* placeNameEditor(Node& panel, Size size, Vec2 boxAt, Vec2 pencilAt, EditBoxDelegate* delegate);
 
 } // namespace kestrune

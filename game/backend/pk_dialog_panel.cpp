@@ -13,7 +13,6 @@
 namespace kestrune {
 namespace {
 
-constexpr int longestName = 20; // characters
 constexpr int pickerDepth = 99999;
 constexpr float flourishGap = 20;
 constexpr Colour myRankColour{102, 135, 195};
@@ -72,21 +71,7 @@ void PkDialog::createRankNode()
     mCountLabel = place(panel, keyLabel(std::to_string(gameData().getNoteRank()), 31),
                         {.at = {size.width - 150, size.height / 2 + 7}, .anchor = Anchor::MiddleLeft, .depth = 10});
 
-    auto* nameBox = place(panel, make<EditBox>(Size{190, 50}),
-                          {.at = {260, size.height / 2 + 7}, .anchor = Anchor::MiddleLeft, .depth = 20});
-    nameBox->setText(gameData().getUserName());
-    nameBox->setMaxLength(longestName);
-    nameBox->setFontColour(colours::white);
-    nameBox->setPlaceholderColour(colours::white);
-    nameBox->setDelegate(this);
-    mNameBox = nameBox;
-    MySprite* edit = place(panel,
-                           kvo_CreateMySprite("leaderboard/ph_bianji.png",
-                                              [this] {
-                                                  if (mNameBox) mNameBox->openKeyboard();
-                                              }),
-                           {.at = {470, size.height / 2 + 7}, .depth = 10});
-    edit->setTouchAreaSizeScale(1.1f);
+    mNameBox = placeNameEditor(panel, {190, 50}, {260, size.height / 2 + 7}, {470, size.height / 2 + 7}, this);
     updateTopLabel();
 }
 
@@ -183,6 +168,25 @@ void PkDialog::editBoxReturn(EditBox* box)
 void PkDialog::storeName(EditBox* box)
 {
     if (box && !box->getText().empty()) gameData().setUserName(box->getText());
+}
+
+EditBox* placeNameEditor(Node& panel, Size size, Vec2 boxAt, Vec2 pencilAt, EditBoxDelegate* delegate)
+{
+    constexpr int longestName = 20; // characters
+    auto* nameBox = place(panel, make<EditBox>(size), {.at = boxAt, .anchor = Anchor::MiddleLeft, .depth = 20});
+    nameBox->setText(gameData().getUserName());
+    nameBox->setMaxLength(longestName);
+    nameBox->setFontColour(colours::white);
+    nameBox->setPlaceholderColour(colours::white);
+    nameBox->setDelegate(delegate);
+    MySprite* edit = place(panel,
+                           kvo_CreateMySprite("leaderboard/ph_bianji.png",
+                                              [box = Weak<EditBox>(nameBox)] {
+                                                  if (box) box->openKeyboard();
+                                              }),
+                           {.at = pencilAt, .depth = 10});
+    if (edit) edit->setTouchAreaSizeScale(1.1f);
+    return nameBox;
 }
 
 } // namespace kestrune

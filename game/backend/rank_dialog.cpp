@@ -16,7 +16,6 @@ namespace {
 
 constexpr int maskOpacity = 178;
 constexpr int pageDepth = 999;
-constexpr int longestName = 20; // characters
 constexpr Size frameSize{720, 1200};
 constexpr float rowHeight = 111;
 constexpr float listBottom = 250;
@@ -130,21 +129,7 @@ void RankDialog::addOwnPanel(Node& frame)
               {.at = {70, middle - 2}, .anchor = Anchor::BottomCentre, .depth = 10, .colour = topColour});
     place(panel, kvo_CreateSprite(flagPath(data.getCountryID())), {.at = {170, middle}, .depth = 10});
 
-    auto* nameBox =
-        place(panel, make<EditBox>(Size{220, 50}), {.at = {220, middle}, .anchor = Anchor::MiddleLeft, .depth = 20});
-    nameBox->setText(data.getUserName());
-    nameBox->setMaxLength(longestName);
-    nameBox->setFontColour(colours::white);
-    nameBox->setPlaceholderColour(colours::white);
-    nameBox->setDelegate(this);
-    mNameBox = nameBox;
-    MySprite* edit = place(panel,
-                           kvo_CreateMySprite("leaderboard/ph_bianji.png",
-                                              [this] {
-                                                  if (mNameBox) mNameBox->openKeyboard();
-                                              }),
-                           {.at = {465, middle}, .depth = 10});
-    edit->setTouchAreaSizeScale(1.1f);
+    mNameBox = placeNameEditor(panel, {220, 50}, {220, middle}, {465, middle}, this);
 
     place(panel, kvo_CreateSprite("eggReward/ac_music.png"), {.at = {panel.getWidth() - 180, middle}, .depth = 10});
     place(panel, textLabel(std::to_string(data.getNoteRank()), 31),
