@@ -49,17 +49,6 @@ float cellHeight(const SongRecordModel& record)
     return sceneCellHeight + (record.getIconType() == 1 ? chestPlateHeight : 0) + recommendationHeight(record);
 }
 
-/// What a row adds to the positions that the list scrolls by.
-float listedHeight(const SongRecordModel& record)
-{
-    switch (record.getItemType()) {
-    case itemType::Song:
-    case itemType::StarBanner: return songCellHeight;
-    case itemType::Scene: return sceneCellHeight + recommendationHeight(record);
-    default: return 0;
-    }
-}
-
 Size rowSize(const SongRecordModel& record)
 {
     switch (record.getItemType()) {
@@ -133,7 +122,7 @@ void LevelLayer::numberRows()
     int serial = 0;
     float position = 0;
     for (SongRecordModel* record : mRows) {
-        position += listedHeight(*record);
+        position += cellHeight(*record); // the height the table gives the row, so that scrolling to it shows it
         record->setSerialNumber(++serial);
         record->setCurItemPosY(position);
     }

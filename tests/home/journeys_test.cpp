@@ -40,7 +40,7 @@ TEST_F(Home, EveryTabListsItsSongsAndScrollsBySongsInTheOrderShown)
         if (std::string_view(tab) == "mAllTab") continue; // its groups' heads are taller
         float bottom = 0;
         for (size_t index = 0; index < rows.size(); ++index) {
-            if (rows[index]->getItemType() == itemType::Song) bottom += 151; // the device-music row counts nothing
+            bottom += 151; // the device-music row too: it is as high as a song's
             EXPECT_EQ(rows[index]->getCurItemPosY(), bottom) << tab << " row " << index;
         }
     }

@@ -217,10 +217,9 @@ TEST_F(HomeJourney, ACoinSongBoughtFromItsRowAfterARelaunchDownloadsPlaysAndCome
         ASSERT_TRUE(untilPlaying(game));
         playAndGoHome(game);
 
-        // Home should come back scrolled to this song, as it does for a song that needed no download; here it comes
-        // back at the top of the list, for a reason not yet found. The player scrolls to it.
+        // Home comes back scrolled to the song, below the prize wheel's row.
         closePopUps(game);
-        row = scrollTo(game, coinDownload);
+        row = rowInView(game, coinDownload);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(litStars(*row), 3);
         EXPECT_FALSE(part(*row, "mPriceTxt")->isShown());
