@@ -1,3 +1,4 @@
+#include "bench/own_process.h"
 #include "bench/target.h"
 #include "engine/core/director.h"
 #include "game/home/rows/song_select_item.h"
@@ -6,54 +7,31 @@
 #include "game/state/game_data.h"
 #include "tools/drive/driver.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace kestrune {
 namespace {
-
-/// Runs in a process of its own, since the game's singletons last as long as theirs, and answers a number.
-int inChild(const std::function<int()>& run)
-{
-    int channel[2];
-    if (pipe(channel) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        const int answer = run();
-        (void)!write(channel[1], &answer, sizeof answer);
-        _exit(0);
-    }
-    int answer = -1;
-    (void)!read(channel[0], &answer, sizeof answer);
-    waitpid(child, nullptr, 0);
-    close(channel[0]);
-    close(channel[1]);
-    return answer;
-}
 
 /// Frames from the loading scene's first to the home scene's first, on a launch after the first.
 void relaunchToHome(benchmark::State& state)
 {
     constexpr int loadingTicks = 40;
     constexpr int framesPerTick = 2;
-    char folder[] = "/tmp/kestrune-bench-XXXXXX";
-    if (!mkdtemp(folder)) return state.SkipWithError("no temporary folder");
-    inChild([&] {
-        Driver first({.dataFolder = folder, .emptyScene = true});
+    const TempFolder folder;
+    inOwnProcess([&] {
+        Driver first({.dataFolder = folder.path(), .emptyScene = true});
         gameData().setIsFirstGame(false); // as the guide song's end does
-        return 0;
+        return std::vector<double>{};
     });
 
-    int frames = 0;
+    std::vector<double> frames;
     for (auto _ : state)
-        frames = inChild([&] {
-            Driver game({.dataFolder = folder});
+        frames = inOwnProcess([&] {
+            Driver game({.dataFolder = folder.path()});
             int count = 1;
             for (; game.scene() != "HomeScene" && count < 1000; ++count)
                 game.frame();
-            return count;
+            return std::vector<double>{static_cast<double>(count)};
         });
-    state.counters["frames"] = frames;
+    if (!frames.empty()) state.counters["frames"] = frames.front();
     state.counters["limit"] = loadingTicks * framesPerTick * 1.25;
     showTarget(state, "frames at most the limit");
 }

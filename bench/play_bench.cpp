@@ -1,8 +1,7 @@
+#include "bench/own_process.h"
 #include "bench/target.h"
 #include "engine/core/director.h"
 #include "engine/graphics/renderer.h"
-#include "engine/io/store.h"
-#include "engine/io/temp_folder.h"
 #include "game/result/game_over_dialog.h"
 #include "game/result/game_relive_dialog_new.h"
 #include "game/songs/song_manger.h"
@@ -14,11 +13,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fmt/format.h>
-#include <functional>
 #include <set>
-#include <sys/wait.h>
 #include <typeinfo>
-#include <unistd.h>
 
 // The play screen in whole songs: autoplay over every song, and what a frame of the densest one costs.
 namespace kestrune {
@@ -27,52 +23,6 @@ namespace {
 constexpr double frameBudgetMs = 1000.0 / 60;
 constexpr int densestSong = 1029; ///< the most tiles a second
 constexpr int snowSong = 1124;    ///< snow tiles and their guide, and a download
-
-/// Runs `measure` in a process of its own, since a process holds one game, and hands back the figures it returns.
-std::vector<double> inOwnProcess(const std::function<std::vector<double>()>& measure)
-{
-    int ends[2];
-    if (pipe(ends) != 0) return {};
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        std::string text;
-        for (const double figure : measure())
-            text += fmt::format("{}\n", figure);
-        std::fflush(stdout);
-        [[maybe_unused]] const ssize_t written = write(ends[1], text.data(), text.size());
-        _exit(0);
-    }
-    close(ends[1]);
-    std::string text;
-    char chunk[256];
-    for (ssize_t got; (got = read(ends[0], chunk, sizeof chunk)) > 0;)
-        text.append(chunk, static_cast<std::size_t>(got));
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    std::vector<double> figures;
-    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
-        figures.push_back(std::stod(text.substr(at, end - at)));
-    return figures;
-}
-
-/// A game that has had its first launch, so that songs start from the list.
-struct PlayedBefore {
-    explicit PlayedBefore(DriverOptions options)
-    {
-        {
-            KeyValueStore saved; // closed before the game opens it
-            if (saved.open(folder.path()).usable()) saved.setBool("save_game_FirstGame", false);
-            saved.commit();
-        }
-        options.dataFolder = folder.path();
-        game.emplace(options);
-        game->until("HomeScene", 30);
-    }
-    TempFolder folder;
-    std::optional<Driver> game;
-};
 
 int fullScoreOf(int songId)
 {

@@ -56,7 +56,8 @@ private:
     void followWindow(int change)
     {
         switch (change) {
-        case SDL_WINDOWEVENT_MINIMIZED: return goToBackground();
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return goToBackground();
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: return comeBack();
