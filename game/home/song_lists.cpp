@@ -171,7 +171,8 @@ SongList songsOfGenre(const SongList& songs, int genreId)
 bool textMatches(std::string_view text, std::string_view query)
 {
     const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return query.empty() || !std::ranges::search(text, query, {}, fold, fold).empty();
+    const auto same = [&fold](char a, char b) { return fold(a) == fold(b); };
+    return query.empty() || std::search(text.begin(), text.end(), query.begin(), query.end(), same) != text.end();
 }
 
 bool nameMatches(const SongRecordModel& song, std::string_view query)

@@ -24,7 +24,6 @@ namespace {
 constexpr char firstTouchKey[] = "guide_first_touch";
 constexpr char newUserStartKey[] = "nu_enter_startgame";
 constexpr char customFirstGoldKey[] = "mCustomFirstGold";
-constexpr char updateKey[] = "updateOne";
 constexpr char gameOverKey[] = "onGameOver";
 constexpr int extraRows = 6;           ///< rows spawned beyond those that fit the height
 constexpr int longRowTag = 111;        ///< the row of a mode switch

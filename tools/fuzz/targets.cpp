@@ -1,0 +1,268 @@
+#include "tools/fuzz/targets.h"
+
+#include "desktop/host/competitions.h"
+
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/io/settings.h"
+#include "engine/io/store.h"
+#include "engine/io/temp_folder.h"
+#include "game/backend/game_data_json.h"
+#include "game/backend/leaderboard_data.h"
+#include "game/backend/ranking.h"
+#include "game/backend/ruskaven_client_library.h"
+#include "game/events/activity_manager.h"
+#include "game/events/activity_rules.h"
+#include "game/events/reward_tables.h"
+#include "game/events/springtime_rank_dialog.h"
+#include "game/platform/ad_data.h"
+#include "game/songs/block_chart.h"
+#include "game/songs/classic_chart.h"
+#include "game/songs/song_manger.h"
+#include "game/songs/song_model.h"
+#include "game/state/base64.h"
+#include "game/state/csv_helper.h"
+#include "game/state/daily_challenge.h"
+#include "game/state/fair_play.h"
+#include "game/ui/strings.h"
+#include "tools/drive/driver.h"
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+namespace kestrune::fuzz {
+namespace {
+
+std::string text(std::string_view bytes)
+{
+    return std::string(bytes);
+}
+
+void readTable(std::string_view bytes)
+{
+    GCCsvHelper table;
+    table.resolve(bytes);
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column <= table.maxColumns(); ++column)
+            table.getInt(row, column, -1);
+    readEventRewardTable(table);
+    readPassCardTable(table);
+}
+
+/// The song list as the content server may send it: it replaces the shipped one when it looks whole.
+void readSongList(std::string_view bytes)
+{
+    launchGame();
+    files::write(files::writablePath() + "data/song_list.csv", bytes);
+    SongManger::getInstance()->resetAll();
+}
+
+void readClassic(std::string_view bytes)
+{
+    const auto song = std::unique_ptr<SongModel>(new SongModel);
+    readClassicChart(*song, bytes);
+}
+
+void readBlocks(std::string_view bytes)
+{
+    readBlockChart(bytes);
+}
+
+/// A saved game that a crash or a full disk may have left torn.
+void readStore(std::string_view bytes)
+{
+    const TempFolder folder;
+    files::write(folder.path() + "/save.db", bytes);
+    KeyValueStore store;
+    if (store.open(folder.path()).usable()) {
+        store.getString("key_gold_num");
+        store.setInt("key_after", 1);
+        store.commit();
+    }
+}
+
+/// The values that the saved game holds as texts of their own.
+void readSavedValues(std::string_view bytes)
+{
+    parseFairPlayRecord(bytes);
+    parseChallenge(bytes);
+    orvuParseData(bytes);
+    decodeNumber(bytes);
+    Avatar avatar;
+    avatar.applyText(bytes);
+}
+
+void readStrings(std::string_view bytes)
+{
+    const TempFolder folder;
+    const std::string path = folder.path() + "/strMap.xml";
+    files::write(path, bytes);
+    CStrinCfg::setStringFile(path);
+    CStrinCfg table;
+    table.loadString();
+    table["code1"];
+    fillPlaceholders(table["unlock_toast"], {"7", "x"});
+}
+
+void readCloudCopy(std::string_view bytes)
+{
+    launchGame();
+    RuskavenClientLibrary::parseGameDataJSONString(text(bytes));
+}
+
+void readNoteBoard(std::string_view bytes)
+{
+    launchGame();
+    LeaderboardData::getInstance()->takeReply("week", bytes);
+}
+
+void readEventBoard(std::string_view bytes)
+{
+    launchGame();
+    const Ref<SpringtimeRankDialog> page(make<SpringtimeRankDialog>());
+    page->onGetLeaderboard(std::string("Starlight"), text(bytes));
+}
+
+void readActivities(std::string_view bytes)
+{
+    launchGame();
+    parseActivityList(bytes);
+    ActivityManager::getInstance()->onGetActivityInfo(text(bytes));
+}
+
+void readAdRules(std::string_view bytes)
+{
+    withServerValues({}, bytes);
+}
+
+std::vector<std::string> assets(std::initializer_list<const char*> paths)
+{
+    std::vector<std::string> texts;
+    for (const char* path : paths)
+        texts.push_back(files::read(path).value_or(""));
+    return texts;
+}
+
+std::vector<std::string> storeSeeds()
+{
+    const TempFolder folder;
+    {
+        KeyValueStore store;
+        store.open(folder.path());
+        store.setString("key_gold_num", encodeNumber(120));
+        store.setInt("save_game_AllPlay", 3);
+        store.setBool("save_game_FirstGame", false);
+        store.commit();
+    }
+    return {files::read(folder.path() + "/save.db").value_or("")};
+}
+
+std::vector<std::string> savedValueSeeds()
+{
+    Avatar avatar;
+    avatar.country = "DE";
+    return {
+        formatFairPlayRecord(
+            {.serverTime = 1741780800, .weekNotes = 120, .allNotes = 420, .coinKey = "key_event_goods_9", .goods = 35}),
+        formatChallenge({{.id = 1003}, {.id = 1005, .notes = 80}, {.id = 1029}}), encodeNumber(2500), avatar.toText()};
+}
+
+std::vector<std::string> boardSeeds()
+{
+    JsonWriter json;
+    json.beginArray();
+    for (const RankItemInfo& item : desktop::rivalsOf(desktop::competitionsAt(defaultDriverTime).front())) {
+        json.beginObject().member("userId", item.uid).member("score", item.score);
+        json.member("username", item.name).member("avatarData", item.toText()).end();
+    }
+    return {json.text()};
+}
+
+} // namespace
+
+const std::vector<Target>& targets()
+{
+    static const std::vector<Target> all{
+        {"table", readTable,
+         [] {
+             return assets({"data/ActivityReward.csv", "data/PassCardReward.csv"});
+         }},
+        {"song_list", readSongList, [] { return assets({"data/song_list.csv"}); }, 500},
+        {"classic_chart", readClassic,
+         [] {
+             return assets({"song/1003_all", "song/1029_all"});
+         }},
+        {"block_chart", readBlocks,
+         [] {
+             return assets({"song/1004_n.mc", "song/1023_n.mc"});
+         }},
+        {"saved_store", readStore, storeSeeds, 600},
+        {"saved_values", readSavedValues, savedValueSeeds},
+        {"strings", readStrings, [] { return assets({"language/english/strMap.xml"}); }},
+        {"cloud_copy", readCloudCopy, [] { return std::vector{gameDataDocument()}; }},
+        {"note_board", readNoteBoard, boardSeeds},
+        {"event_board", readEventBoard, boardSeeds, 250},
+        {"activities", readActivities, [] { return std::vector{desktop::activityListAt(defaultDriverTime)}; }},
+        {"ad_rules", readAdRules,
+         [] {
+             return std::vector{files::read(KESTRUNE_BAKE_DIR "/server/KestruneServerConfig_New.json").value_or("")};
+         }},
+    };
+    return all;
+}
+
+const Target* targetNamed(std::string_view name)
+{
+    const auto found = std::ranges::find(targets(), name, &Target::name);
+    return found == targets().end() ? nullptr : &*found;
+}
+
+void launchGame()
+{
+    static Driver* game = [] {
+        settings::set("remote_songlist", "true");
+        return new Driver({.emptyScene = true}); // for the rest of the process, as a game runs
+    }();
+    (void)game;
+}
+
+std::string mutate(std::string bytes, unsigned draw)
+{
+    std::mt19937 random(draw);
+    const auto below = [&](std::size_t bound) {
+        return bound == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
+    };
+    static const char* const tokens[] = {"-1",    "0",      "2147483647", "-2147483648", "99999999999999999999",
+                                         "1e309", "nan",    "null",       "\"\"",        "[]",
+                                         "{}",    "%s%n%d", "\\u0000",    ",",           "\n",
+                                         "\"",    "<"};
+    for (int edit = 0, edits = 1 + static_cast<int>(below(4)); edit < edits; ++edit) {
+        const std::size_t at = below(bytes.size() + 1);
+        switch (below(6)) {
+        case 0:
+            if (!bytes.empty()) bytes[below(bytes.size())] ^= static_cast<char>(1 << below(8));
+            break;
+        case 1:
+            if (!bytes.empty()) bytes[below(bytes.size())] = "\0\x7f\x80\xff"[below(4)];
+            break;
+        case 2: bytes.erase(at, below(std::min<std::size_t>(64, bytes.size() - at + 1))); break;
+        case 3: bytes.insert(at, tokens[below(std::size(tokens))]); break;
+        case 4: {
+            const std::size_t from = below(bytes.size() + 1);
+            bytes.insert(at, bytes.substr(from, below(128)));
+            break;
+        }
+        default:
+            // A number where a number was.
+            for (std::size_t digit = at; digit < bytes.size(); ++digit)
+                if (bytes[digit] >= '0' && bytes[digit] <= '9') {
+                    bytes.replace(digit, 1, tokens[below(5)]);
+                    break;
+                }
+        }
+    }
+    return bytes;
+}
+
+} // namespace kestrune::fuzz
