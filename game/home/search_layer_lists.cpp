@@ -15,6 +15,12 @@ constexpr int longestShortList = 10;
 constexpr int songsForMoreButton = 3;
 constexpr int highestGenreId = 9;
 constexpr char genresKey[] = "song_genre";
+// A genre's name on its button: left of the button's picture, in the language of the game.
+constexpr float genreNameSize = 42;
+constexpr float genreNameLeft = 20;
+constexpr float genreNameMiddle = 40;
+constexpr float genreNameWidth = 200;
+constexpr TextShadow genreNameShadow{.colour = {5, 5, 30}, .offset = {0, -2}, .blur = 2, .opacity = 128};
 
 struct ListLook {
     std::string_view key;
@@ -129,6 +135,10 @@ MySprite* SearchLayer::genreButton(const SongSortModel& genre)
         genre.getImgPath(), [this, code] { clickGenres(code); }, EClickEffect::None);
     button->setIsSwallowAllDirection(true);
     button->setTag(code);
+    place(
+        *button, keyLabel(genre.getName(), genreNameSize),
+        {.at = {genreNameLeft, genreNameMiddle}, .anchor = Anchor::MiddleLeft, .depth = 1, .maxWidth = genreNameWidth})
+        ->setShadow(genreNameShadow);
     return button;
 }
 

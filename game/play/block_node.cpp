@@ -27,6 +27,9 @@ constexpr Colour startLabelInk{43, 36, 144};
 constexpr Colour reliveLabelInkOnSkin6{141, 49, 18};
 constexpr float snowParticleDelay = 0.05f; // seconds after the view, for the play field's one-time snow effect
 constexpr std::string_view eventFolder = "ActivityImage";
+constexpr float startLabelSize = 46;
+constexpr float startPulsePeak = 1.1f;
+constexpr float startLabelRoom = 0.88f; // of the tile's width
 
 /// The picture of the current event's goods: prefix, then "_" and the goods type when there is one, then suffix.
 std::string eventPicture(std::string_view prefix, std::string_view suffix, const std::string& goodsType)
@@ -37,7 +40,16 @@ std::string eventPicture(std::string_view prefix, std::string_view suffix, const
 /// Grows to 1.1 times, breathes down to 0.9 and back: how the start label invites a touch.
 Action startLabelPulse()
 {
-    return act::loop({act::scaleTo(0.5f, 0.9f), act::delay(1), act::scaleTo(0.3f, 1.1f)});
+    return act::loop({act::scaleTo(0.5f, 0.9f), act::delay(1), act::scaleTo(0.3f, startPulsePeak)});
+}
+
+/// Keeps the start label's word within the tile at the top of its pulse. The pulse owns the label's scale, so a
+/// long word gets a smaller font instead.
+void fitStartLabel(MultiLangLabelTTF& label, float tileWidth)
+{
+    label.setFontSize(startLabelSize);
+    const float widest = startLabelRoom * tileWidth / startPulsePeak;
+    if (label.getWidth() > widest) label.setFontSize(startLabelSize * widest / label.getWidth());
 }
 
 } // namespace
@@ -138,7 +150,8 @@ void BlockNode::buildStartView(bool relive)
             mGuideMaskSp = mask;
         }
     }
-    MultiLangLabelTTF* label = keyLabel("Star_game", 46);
+    MultiLangLabelTTF* label = keyLabel("Star_game", startLabelSize);
+    fitStartLabel(*label, mUnitWidth);
     const int skin = mSkin.imgId;
     const Colour ink = relive ? (skin == 6 ? reliveLabelInkOnSkin6 : startLabelInk)
                               : (skin == 5 || skin == 6 || skin == 9 || skin == 10 ? colours::white : startLabelInk);
@@ -147,7 +160,7 @@ void BlockNode::buildStartView(bool relive)
               {.at = {0, unscaled.height / 2},
                .anchor = Anchor::BottomCentre,
                .depth = labelDepth,
-               .scale = 1.1f,
+               .scale = startPulsePeak,
                .colour = ink});
     else
         place(*this, label,
@@ -155,7 +168,7 @@ void BlockNode::buildStartView(bool relive)
                .anchor = Anchor::Centre,
                .depth = labelDepth,
                .name = "startGameBlock",
-               .scale = 1.1f,
+               .scale = startPulsePeak,
                .colour = ink});
     label->runAction(startLabelPulse());
     if (!relive && firstGame) showGuideHand(false);
@@ -176,6 +189,7 @@ void BlockNode::updateStartBtn(Object* payload)
     const bool badge = v == 2 || v == 3;
     mStartAction = v == 2 ? "try" : v == 3 ? "video" : "start";
     label->updateView(v == 2 ? "Try" : "Star_game");
+    fitStartLabel(*label, mUnitWidth);
     if (!mBlockSp) return;
     const float halfHeight = mBlockSp->getContentSize().height / 2;
     constexpr float badgeShift = -25;
