@@ -5,6 +5,7 @@
 #include "engine/text/bitmap_label.h"
 #include "game/platform/watch_video.h"
 #include "game/result/collect_reward_dialog.h"
+#include "game/settings/local_music_frame.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/songs/song_record_model.h"
@@ -76,23 +77,10 @@ void ShareDialog::initView()
 
 void ShareDialog::addFrame()
 {
-    addModalMask(*this, 0);
-    const Size window = windowSize();
-    Node* background = place(*this, kvo_CreateSprite("homeScene/scene_1/sy_bg_1.png"),
-                             {.at = windowCentre(), .depth = -1, .name = "Bg", .size = window});
-    background->setScale((window.width + 10) / window.width, (window.height + 10) / window.height);
-
-    const auto onClose = [this] {
-        playSound(sfx::menuClick);
-        removeFromParent();
-    };
+    addPageBackdrop(*this);
     constexpr float closeDelaySeconds = 2.75f;
-    MySprite* close = place(*this, kvo_CreateMySprite("dialog/zsgm_bt_3.png", onClose),
-                            {.at = window.at(1, 1) - Vec2{25, 70 + gameData().getLiuHaiHeight()},
-                             .anchor = Anchor::TopRight,
-                             .depth = 10,
-                             .opacity = 0});
-    close->setIsOnlyOnceClick(true);
+    MySprite* close = addPageCloseButton(*this);
+    close->setOpacity(0);
     close->runAction(act::sequence({act::delay(closeDelaySeconds), act::fadeIn(0.25f)}));
 }
 
