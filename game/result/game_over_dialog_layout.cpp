@@ -4,6 +4,7 @@
 #include "game/home/top_bar_layer.h"
 #include "game/platform/ad_data.h"
 #include "game/result/game_over_dialog.h"
+#include "game/settings/local_music_rules.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_model.h"
 #include "game/state/game_data.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr float topOffset = 66;
 constexpr int contentDepth = 11;
 constexpr int particleDepth = 21;
-constexpr int maxDeviceTitleLength = 15;
 constexpr float buttonRowY = 175;
 constexpr float buttonSpacing = 250;
 constexpr float slideSeconds = 0.4f;
@@ -98,9 +98,8 @@ void GameOverDialog::addBackground()
 void GameOverDialog::addTitle()
 {
     if (!mSong) return;
-    const std::string title = gameData().getLocalMusicState()
-                                  ? getFiniteLengthString(gameData().getLocalMusicName(), maxDeviceTitleLength)
-                                  : mSong->getTrueName();
+    const std::string title =
+        playedSongTitle(gameData().getLocalMusicState(), gameData().getLocalMusicName(), mSong->getTrueName());
     place(*mBackground, textLabel(title, 54),
           {.at = fromTop(0, 270),
            .depth = contentDepth,

@@ -1,5 +1,7 @@
 #include "game/settings/local_music_rules.h"
 
+#include "game/ui/strings.h"
+
 #include <algorithm>
 
 namespace kestrune {
@@ -20,6 +22,12 @@ std::vector<LocalMusicInfo> searchSongs(const std::vector<LocalMusicInfo>& songs
         return lowerAscii(song.name).find(small) != std::string::npos;
     });
     return found;
+}
+
+std::string playedSongTitle(bool deviceSong, std::string_view deviceTitle, std::string_view catalogueTitle)
+{
+    constexpr int longestDeviceTitle = 15; // characters, before "..."
+    return deviceSong ? getFiniteLengthString(deviceTitle, longestDeviceTitle) : std::string(catalogueTitle);
 }
 
 float playTempo(float measured)

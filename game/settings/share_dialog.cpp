@@ -5,6 +5,8 @@
 #include "engine/text/bitmap_label.h"
 #include "game/platform/watch_video.h"
 #include "game/result/collect_reward_dialog.h"
+#include "game/settings/local_music_frame.h"
+#include "game/settings/local_music_rules.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/songs/song_record_model.h"
@@ -23,7 +25,6 @@ constexpr int videoCoins = 50;
 constexpr char freeReason[] = "share_25";
 constexpr float shareSeconds = 1.5f; ///< the wait that stands for sharing
 constexpr int shareTimeoutSeconds = 2;
-constexpr int maxDeviceTitleLength = 15;
 constexpr int buttonDepth = 300;
 constexpr Colour shareTextColour{215, 219, 244};
 
@@ -40,13 +41,6 @@ constexpr StarSlot starSlots[] = {
     {"starBg1", {0, 0}, Anchor::Centre, 1, "BgP0", 1.6f},
     {"starBg2", {70, -30}, Anchor::MiddleLeft, 0.85f, "BgP2", 1},
 };
-
-/// The title of the song just played; a device song's own title, cut short.
-std::string playedTitle(const SongRecordModel& song)
-{
-    if (!gameData().getLocalMusicState()) return song.getTrueName();
-    return getFiniteLengthString(gameData().getLocalMusicName(), maxDeviceTitleLength);
-}
 
 MySprite* shareButton(std::string_view suffix, ClickCallback onTap)
 {
@@ -76,23 +70,10 @@ void ShareDialog::initView()
 
 void ShareDialog::addFrame()
 {
-    addModalMask(*this, 0);
-    const Size window = windowSize();
-    Node* background = place(*this, kvo_CreateSprite("homeScene/scene_1/sy_bg_1.png"),
-                             {.at = windowCentre(), .depth = -1, .name = "Bg", .size = window});
-    background->setScale((window.width + 10) / window.width, (window.height + 10) / window.height);
-
-    const auto onClose = [this] {
-        playSound(sfx::menuClick);
-        removeFromParent();
-    };
+    addPageBackdrop(*this);
     constexpr float closeDelaySeconds = 2.75f;
-    MySprite* close = place(*this, kvo_CreateMySprite("dialog/zsgm_bt_3.png", onClose),
-                            {.at = window.at(1, 1) - Vec2{25, 70 + gameData().getLiuHaiHeight()},
-                             .anchor = Anchor::TopRight,
-                             .depth = 10,
-                             .opacity = 0});
-    close->setIsOnlyOnceClick(true);
+    MySprite* close = addPageCloseButton(*this);
+    close->setOpacity(0);
     close->runAction(act::sequence({act::delay(closeDelaySeconds), act::fadeIn(0.25f)}));
 }
 
@@ -124,7 +105,10 @@ void ShareDialog::addStarsAndScore()
     place(group, make<BitmapLabel>(std::to_string(static_cast<int>(mScoreNum)), DigitStrip{"gameOver/H_js_2.png"}),
           {.at = {0, -150}, .name = "mScore"});
     if (mRecord)
-        place(group, textLabel(playedTitle(*mRecord), 50),
+        place(group,
+              textLabel(playedSongTitle(gameData().getLocalMusicState(), gameData().getLocalMusicName(),
+                                        mRecord->getTrueName()),
+                        50),
               {.at = {0, 150}, .colour = {104, 204, 255}, .maxWidth = windowSize().width - 60});
 }
 

@@ -1,11 +1,9 @@
 #include "game/shop/reward_diamonds.h"
 
-#include "engine/core/notifications.h"
-#include "game/platform/watch_video.h"
-#include "game/result/collect_reward_dialog.h"
+#include "game/shop/daily_top_ups.h"
 #include "game/songs/song_manger.h"
+#include "game/state/game_data.h"
 #include "game/state/notices.h"
-#include "game/ui/prompts.h"
 
 #include <fmt/format.h>
 
@@ -51,24 +49,11 @@ void RewardDiamonds::updatePlayAdGetDiamontCount()
 void RewardDiamonds::onVideoTapped()
 {
     playSound(sfx::button);
-    if (gameData().getPlayAdGetDiamontCount() < 1) return addToast(*this, Toast::VideosUsedUp);
-    watchVideo(*this, "diamond", "diamond", [this](VideoOutcome outcome) {
-        if (outcome == VideoOutcome::Rewarded) onVideoRewarded();
+    watchDiamondVideo(*this, *this, [this] {
+        mRewarded = true;
+        return FlyIn{.from = mVideoButton->getWorldBox().centre(),
+                     .onLanded = whileAlive(*this, [this] { closeAfterReward(); })};
     });
-}
-
-/// The diamonds are credited before they fly, so that closing the game meanwhile keeps them.
-void RewardDiamonds::onVideoRewarded()
-{
-    GameData& data = gameData();
-    mRewarded = true;
-    data.setDiamondNum(diamondsPerVideo, "ad");
-    data.setPlayAdGetDiamontCount(data.getPlayAdGetDiamontCount() - 1);
-    notify(notice::updateDiamondVideoCount);
-    flyInDiamonds(diamondsPerVideo, {.from = mVideoButton->getWorldBox().centre(),
-                                     .reason = "ad",
-                                     .credit = false,
-                                     .onLanded = whileAlive(*this, [this] { closeAfterReward(); })});
 }
 
 void RewardDiamonds::closeAfterReward()

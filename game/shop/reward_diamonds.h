@@ -8,15 +8,12 @@ namespace kestrune {
 /// closes itself once the diamonds have landed. The top bar names it "rewardDiamonds".
 class RewardDiamonds : public TopUpDialog {
 public:
-    static constexpr int diamondsPerVideo = 3;
-
     RewardDiamonds();
 
 private:
     void initView() override;
     void addVideoButton();
     void onVideoTapped();
-    void onVideoRewarded();
     void closeAfterReward();
     void updatePlayAdGetDiamontCount();
     bool closesOnTapOutside() const override { return mReady && !mRewarded; }

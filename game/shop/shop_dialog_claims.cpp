@@ -1,9 +1,8 @@
-#include "engine/core/notifications.h"
 #include "game/platform/watch_video.h"
+#include "game/shop/daily_top_ups.h"
 #include "game/shop/reward_diamonds.h"
 #include "game/shop/shop_dialog.h"
 #include "game/songs/song_manger.h"
-#include "game/state/notices.h"
 
 namespace kestrune {
 void ShopDialog::onExchange(const Exchange& exchange, const Node& card)
@@ -21,10 +20,7 @@ void ShopDialog::onExchange(const Exchange& exchange, const Node& card)
 
 void ShopDialog::onGetCoin()
 {
-    GameData& data = gameData();
-    if (const int claims = data.getFreeGetCoinCount(); claims >= 1) {
-        data.setFreeGetCoinCount(claims - 1);
-        notify(notice::homeSceneRedDot);
+    if (takeFreeCoinClaim()) {
         giveDailyCoins(mCoinButton->getWorldBox().centre(), "salefree");
         showCoinButtonLook();
         return;

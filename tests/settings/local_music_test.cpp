@@ -47,6 +47,13 @@ TEST(LocalMusicRules, ASlowTempoIsDoubledOnce)
         EXPECT_FLOAT_EQ(playTempo(measured), played) << measured;
 }
 
+TEST(LocalMusicRules, ADeviceSongIsShownByItsOwnTitleCutShort)
+{
+    EXPECT_EQ(playedSongTitle(true, "A Very Long Device Title", "Swan Lake"), "A Very Long Dev...");
+    EXPECT_EQ(playedSongTitle(true, "Short One", "Swan Lake"), "Short One");
+    EXPECT_EQ(playedSongTitle(false, "A Very Long Device Title", "Swan Lake"), "Swan Lake");
+}
+
 class LocalMusic : public testing::Test {
 protected:
     LocalMusic()
