@@ -43,7 +43,7 @@ void PassPurchaseDialog::initView()
           {.at = {size.width - 15, size.height - 15}, .depth = 10, .name = "closeBtn"});
     MySprite& buy = *place(
         panel, kvo_CreateMySprite("passDialog/tx_btn_2_da.png", [this] { mPopSign ? onPassDialog() : onClickBtn(); }),
-        {.at = {size.width / 2, 100}, .depth = 10, .name = "buyBtn"});
+        {.at = {size.width / 2, 100}, .depth = 10, .name = "mBuyBtn"});
     place(buy, textLabel(mPopSign ? "OK" : price, 52), {.at = centre(buy), .maxWidth = buy.getWidth() - 40});
     place(panel, keyLabel("bp_tips1", 31, {size.width * 0.85f, 0}, HAlign::Centre, VAlign::Centre),
           {.at = {size.width / 2, 230}, .depth = 10, .colour = tipColour});
