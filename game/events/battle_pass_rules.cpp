@@ -95,8 +95,8 @@ std::vector<PassInfo> tableRows()
 std::string countdownText(std::int64_t secondsLeft)
 {
     const std::int64_t left = std::max<std::int64_t>(secondsLeft, 0);
-    const std::int64_t hours = left % secondsPerDay / secondsPerHour;
-    if (hours != 0) return fmt::format("{:02}d {:02}h", left / secondsPerDay, hours);
+    if (left >= secondsPerHour)
+        return fmt::format("{:02}d {:02}h", left / secondsPerDay, left % secondsPerDay / secondsPerHour);
     return fmt::format("{:02}m {:02}s", left % secondsPerHour / 60, left % 60);
 }
 

@@ -83,7 +83,7 @@ float openingScroll(const std::vector<PassInfo>& rows, const Standing& standing)
 /// The rows of the table and the chest row, with nothing claimed.
 std::vector<PassInfo> tableRows();
 
-/// "05d 13h" while the hour of the day is not 0, else "42m 07s".
+/// "05d 13h" while an hour or more is left, then "42m 07s".
 std::string countdownText(std::int64_t secondsLeft);
 
 /// A song reward's choice, to save and to mark on the song's record; a `songId` of `noSongLeft` marks nothing.

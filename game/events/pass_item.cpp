@@ -18,6 +18,7 @@ using namespace battle_pass;
 
 constexpr float lineX = -80; // the line between the two tracks, from the row's middle
 constexpr float buttonY = 120;
+constexpr float chestRowTop = 350;
 constexpr int dimmed = 122;
 constexpr int purchaseDepth = 1000;
 constexpr char claimTagName[] = "mClaimSp";
@@ -104,10 +105,13 @@ void PassItem::addChestRow()
 {
     Node& plate = *place(*this, kvo_CreateSprite("passDialog/tx_you.png"),
                          {.at = {0, 70}, .anchor = Anchor::BottomCentre, .depth = 200, .name = "premiumPlate"});
+    // The line comes down from the last level and ends behind the chest's plate.
     mLine = place(*this, kvo_CreateSprite("passDialog/txz_shu_jdt.png"),
-                  {.at = {lineX, 350}, .anchor = Anchor::TopCentre, .depth = 100, .name = "mLine"});
-    mLine->setScaleY(2);
-    place(*mLine, kvo_CreateSprite("passDialog/txz_shu_jdt_l.png"), {.at = centre(*mLine), .hidden = mChests == 0});
+                  {.at = {lineX, chestRowTop}, .anchor = Anchor::TopCentre, .depth = 100, .name = "mLine"});
+    mLine->setContentSize({mLine->getWidth(), chestRowTop - plate.getPositionY()});
+    Node& fill = *place(*mLine, kvo_CreateSprite("passDialog/txz_shu_jdt_l.png"), {.hidden = mChests == 0});
+    fill.setContentSize(mLine->getContentSize());
+    fill.setPosition(centre(*mLine));
     place(plate, keyLabel("bp_tips1", 28, {windowSize().width * 0.85f, 0}, HAlign::Centre, VAlign::Centre),
           {.at = perVec(plate, 0.5f, 0) - Vec2{0, 40}, .colour = tipColour});
     createReward(plate, false);
