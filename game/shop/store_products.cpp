@@ -65,6 +65,8 @@ bool grantPurchase(std::string_view productId)
         data.successSongPack();
     } else if (productId == product::dizade2010Pack) {
         data.successDizade2010SongPack();
+    } else if (productId == product::battlePass) {
+        data.successPass();
     } else if (const CurrencyPack* pack = findCurrencyPack(productId)) {
         if (pack->kind == LOTTERY_REWARD_TYPE::Diamond)
             data.setDiamondNum(pack->amount, purchaseReason);

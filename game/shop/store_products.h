@@ -51,8 +51,9 @@ inline constexpr Exchange exchanges[] = {{1, 100}, {10, 1100}, {100, 12999}};
 /// "diamond_up". False, with nothing changed, when the diamonds are not there; exactly enough is enough.
 bool exchangeDiamonds(const Exchange& exchange);
 
-/// Gives what a completed purchase paid for: a pack's songs, or the coins or diamonds of a currency pack, credited
-/// at once. False for a product that grants nothing here. Granting a lasting product again does no harm.
+/// Gives what a completed purchase paid for: a pack's songs, the battle pass's premium track, or the coins or diamonds
+/// of a currency pack, credited at once. False for a product that grants nothing here. Granting a lasting product again
+/// does no harm.
 bool grantPurchase(std::string_view productId);
 
 } // namespace kestrune

@@ -98,6 +98,8 @@ private:
     void addRecommendedRow();
     void addRecommendedStrip(SongRecordModel& song);
     void addRecommendedButton(Node& strip, SongRecordModel& song);
+    /// The battle pass's entry on top of a picture of the row. Nothing builds it while the pass is closed.
+    void createPassNode(Node& sender);
 
     // A song row has all of these, the other kinds a few.
     Sprite* mBgSprite = nullptr;
