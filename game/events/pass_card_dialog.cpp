@@ -117,7 +117,7 @@ void PassCardDialog::onShowTip(std::string_view key)
 {
     const Size window = windowSize();
     NineSlice& toast = *place(*this, make<NineSlice>("passcard/bg12.png"),
-                              {.at = window.at(0.5f, 0.45f), .depth = 100, .size = {500, 167}});
+                              {.at = window.at(0.5f, 0.45f), .depth = 100, .name = "mToast", .size = {500, 167}});
     MultiLangLabelTTF& text = *place(toast, keyLabel(key, 30, {400, 0}), {.at = centre(toast)});
     toast.runAction(act::sequence({act::moveBy(toastSeconds, {0, toastRise}), act::removeSelf()}));
     fadeLater(toast);

@@ -167,6 +167,7 @@ Node* PassCardDialog::onPassCardSp(int position, int threshold)
     PassCardManager& pass = *PassCardManager::getInstance();
     const bool reached = pass.getPCRewardNumber() >= threshold;
     Sprite* row = kvo_CreateSprite("passcard/sp1.png");
+    row->setName(fmt::format("level_{}", position));
     Sprite& badge = *place(*row, kvo_CreateSprite(reached ? "passcard/text2.png" : "passcard/text1.png"),
                            {.at = centre(*row) + Vec2{-46, 0}, .depth = 2});
     // Numbered as the header counts levels: the first row reached makes level 1.
