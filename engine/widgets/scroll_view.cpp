@@ -56,13 +56,13 @@ void ScrollView::setContentOffset(Vec2 offset)
     moveContainer(offset);
 }
 
-void ScrollView::glideTo(Vec2 offset, float seconds)
+void ScrollView::glideTo(Vec2 offset, float seconds, Easing easing)
 {
     stopMoving();
     const auto begin = [this, offset](Node&) {
         return [this, offset, from = getContentOffset()](float t) { moveContainer(from + (offset - from) * t); };
     };
-    runAction(act::tween(seconds, begin, ease::quadraticOut), glideTag);
+    runAction(act::tween(seconds, begin, easing), glideTag);
 }
 
 void ScrollView::scrollToStart()

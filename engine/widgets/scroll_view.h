@@ -21,7 +21,7 @@ public:
     Vec2 getContentOffset() const { return mContainer->getPosition(); }
     /// At once, and also beyond the ends.
     void setContentOffset(Vec2 offset);
-    void glideTo(Vec2 offset, float seconds);
+    void glideTo(Vec2 offset, float seconds, Easing easing = ease::quadraticOut);
     /// The nearest offset that shows nothing beyond the content.
     Vec2 clampOffset(Vec2 offset) const;
     /// To the top, or to the left end.

@@ -4,6 +4,7 @@
 #include "game/daily/note_race_dialog.h"
 #include "game/daily/task_dialog.h"
 #include "game/daily/turntable_dialog.h"
+#include "game/events/pass_card_dialog.h"
 #include "game/home/home_recommend_song.h"
 #include "game/home/pop_up_chain.h"
 #include "game/platform/firebase_analytics_service.h"
@@ -39,9 +40,7 @@ void HomeScene::checkPop()
         resumePreview();
         TurntableDialog::open();
         break;
-    case HomePopUp::PassCard:
-        // TODO(events): addChild(make<PassCardDialog>(), 9999);
-        break;
+    case HomePopUp::PassCard: place(*this, make<PassCardDialog>(), {.depth = 9999})->initView(); break;
     case HomePopUp::NotesChest:
         addChild(make<EggReward>(), 9999);
         resumePreview();

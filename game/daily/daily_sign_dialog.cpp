@@ -1,6 +1,7 @@
 #include "game/daily/daily_sign_dialog.h"
 
 #include "game/daily/turntable_dialog.h"
+#include "game/events/pass_card_dialog.h"
 #include "game/events/pass_card_manager.h"
 #include "game/platform/watch_video.h"
 #include "game/result/collect_reward_dialog.h"
@@ -170,7 +171,7 @@ void DailySignDialog::onClose()
 {
     notify(notice::updateDailyReward);
     if (gameData().getIsShowPasscard() && PassCardManager::getPassCardTime() > 0) {
-        // TODO(events): open PassCardDialog at depth 9999
+        addToScene(make<PassCardDialog>(), 9999)->initView();
     } else if (TurntableDialog::isDue()) {
         TurntableDialog::open();
     }

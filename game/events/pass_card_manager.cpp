@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "game/state/csv_helper.h"
+#include "game/state/game_data.h"
 
 #include <algorithm>
 
@@ -11,6 +12,12 @@ PassCardManager* PassCardManager::getInstance()
 {
     static PassCardManager instance;
     return &instance;
+}
+
+int PassCardManager::getPassCardTime()
+{
+    if (sSeasonEnd <= 0) return 0;
+    return pass_card::secondsLeft(sSeasonEnd, gameData().getServerTime());
 }
 
 PassCardManager::PassCardManager()

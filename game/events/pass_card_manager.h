@@ -12,8 +12,10 @@ class PassCardManager {
 public:
     static PassCardManager* getInstance();
 
-    /// The season's time left: none.
-    static int getPassCardTime() { return 0; }
+    /// The season's time left, in seconds of the server's clock. No season is ever set in this game, so it is 0.
+    static int getPassCardTime();
+    /// When the season ends, in seconds since 1970 by the server's clock. Nothing in the game sets one.
+    static void setSeasonEnd(int epochSeconds) { sSeasonEnd = epochSeconds; }
     /// Whether a claimed row removes ads for the ad rules: never, while the season is closed.
     static bool getIsRewardRemoveAd() { return false; }
     void setIsRewardRemoveAd(bool removed) { key::passCardRemovedAds.write(removed); }
@@ -37,6 +39,7 @@ public:
 
     /// Commits the notes that songs added, if plausible, and opens the endless bank past the last row.
     void updatePCRewardNumber();
+    std::vector<int> getLevelThresholds() const { return pass_card::levelThresholds(mRows); }
     int getNextLevelNeedPCRewardNumber() const;
     int getNextLevelPCRewardNumber() const;
     static int getNeedPCRewardNumber() { return pass_card::notesPerDraw; }
@@ -54,6 +57,7 @@ public:
 private:
     PassCardManager();
 
+    static inline int sSeasonEnd = 0; ///< none
     std::vector<PCReward> mRows;
 };
 

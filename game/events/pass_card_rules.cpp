@@ -2,6 +2,9 @@
 
 #include "game/events/goods_rules.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+
 namespace kestrune::pass_card {
 
 int lastThreshold(const std::vector<PCReward>& rows)
@@ -35,11 +38,17 @@ int nextThreshold(int total, const std::vector<PCReward>& rows)
     return saturate(std::int64_t{last} + std::int64_t{steps + 1} * notesPerDraw);
 }
 
-int level(int total, const std::vector<PCReward>& rows)
+std::vector<int> levelThresholds(const std::vector<PCReward>& rows)
 {
     std::vector<int> levels;
     for (const PCReward& row : rows)
         if (levels.empty() || row.getNumber() > levels.back()) levels.push_back(row.getNumber());
+    return levels;
+}
+
+int level(int total, const std::vector<PCReward>& rows)
+{
+    const std::vector<int> levels = levelThresholds(rows);
     if (levels.empty()) return 0;
     int reached = 0;
     for (const int threshold : levels)
@@ -70,6 +79,53 @@ Draw drawOf(int kind, int roll)
     case 1: return roll == 0 ? Draw{.gold = 150} : Draw{.diamonds = 2};
     default: return roll == 1 ? Draw{.diamonds = 3} : Draw{.gold = 250};
     }
+}
+
+int secondsLeft(int seasonEnd, int now)
+{
+    if (now <= 0) return 0;
+    return static_cast<int>(std::max(std::int64_t{seasonEnd} - now, std::int64_t{0}));
+}
+
+std::string timeLeftText(int seconds)
+{
+    constexpr int hour = 3600;
+    constexpr int day = 24 * hour;
+    seconds = std::max(seconds, 0);
+    return fmt::format("{:02}D {:02}H", seconds / day, seconds % day / hour);
+}
+
+RowTap freeRowTap(bool reached)
+{
+    return reached ? RowTap::Claim : RowTap::NotYet;
+}
+
+RowTap premiumRowTap(bool reached, bool owned)
+{
+    if (!owned) return RowTap::Buy;
+    return reached ? RowTap::Claim : RowTap::NotYet;
+}
+
+Prize prizeOf(const RewardBundle& reward)
+{
+    const std::pair<int, Prize> order[] = {{reward.rewardGold, Prize::Coins}, {reward.rewardDiamond, Prize::Diamonds},
+                                           {reward.bannerId, Prize::Banner},  {reward.pictureId, Prize::Picture},
+                                           {reward.songId, Prize::Song},      {reward.skinId, Prize::Skin},
+                                           {reward.headBgId, Prize::Frame},   {reward.removeAd, Prize::RemoveAds}};
+    for (const auto& [amount, prize] : order)
+        if (amount != 0) return prize;
+    return Prize::Nothing;
+}
+
+TrackScroll trackScroll(int level, float viewHeight, float contentHeight, float windowHeight)
+{
+    constexpr float rowPitch = 200;
+    constexpr float highest = 100; // the bank's top edge in sight
+    constexpr float fastest = 0.75f;
+    constexpr float slowest = 3;
+    const float top = viewHeight - contentHeight;
+    const float offset = std::clamp(static_cast<float>(level - 2) * rowPitch + top, std::min(top, highest), highest);
+    return {offset, std::clamp(offset / windowHeight, fastest, slowest)};
 }
 
 } // namespace kestrune::pass_card

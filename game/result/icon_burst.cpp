@@ -38,6 +38,20 @@ Action flicker(float wait)
 
 } // namespace
 
+void burstOnScene(Vec2 to, std::function<Node*()> makeIcon)
+{
+    constexpr float rise = 250;
+    constexpr float spread = 0.5f;
+    constexpr float lifeSeconds = 2;
+    Node& burst = *addToScene(make<Node>(), 101);
+    iconAtcion(burst, {.from = windowCentre() + Vec2{0, rise},
+                       .to = to,
+                       .makeIcon = std::move(makeIcon),
+                       .spread = spread,
+                       .homeEasing = ease::cubicIn});
+    burst.runAction(act::sequence({act::delay(lifeSeconds), act::removeSelf()}));
+}
+
 void iconAtcion(Node& parent, const IconBurst& burst)
 {
     std::vector<Vec2> offsets(std::begin(scatterOffsets), std::end(scatterOffsets));

@@ -17,5 +17,8 @@ struct IconBurst {
 
 /// Adds six to eight icons to `parent`, in whose space the points are. Each removes itself as it lands.
 void iconAtcion(Node& parent, const IconBurst& burst);
+/// On the running scene, icons burst above the window's centre, close together, and ease in to a point of the window:
+/// how a song-list entry greets what the last song brought it.
+void burstOnScene(Vec2 to, std::function<Node*()> makeIcon);
 
 } // namespace kestrune

@@ -9,6 +9,16 @@ namespace kestrune {
 NotesChestPlate notesChestPlate(const NotesChest& chest, const ChestPlateLook& look, std::function<void()> onTap)
 {
     if (!onTap) onTap = [] { addToScene(make<EggReward>(), 999); };
+    return notePlate({.percent = chest.percent(),
+                      .count = std::to_string(chest.shownNotes()) + "/" + std::to_string(chest.shownGoal()),
+                      .caption = "esaterday_info",
+                      .notePicture = "eggReward/ac_yinfu.png",
+                      .prize = nextChestIcon(chest)},
+                     look, std::move(onTap));
+}
+
+NotesChestPlate notePlate(const NotePlateContent& content, const ChestPlateLook& look, std::function<void()> onTap)
+{
     MySprite* button = kvo_CreateMySprite(
         look.plate,
         [onTap = std::move(onTap)] {
@@ -17,23 +27,24 @@ NotesChestPlate notesChestPlate(const NotesChest& chest, const ChestPlateLook& l
         },
         EClickEffect::None);
 
-    const Vec2 middle = perVec(*button, 0.47f, 0.35f);
+    const Vec2 middle = perVec(*button, look.barShare, 0.35f);
     const float midHeight = centre(*button).y;
     kvoUIProgressBar* bar = place(*button, kvoUIProgressBar::create(look.fill, look.track),
                                   {.at = middle, .depth = 20, .name = "progressBar"});
-    bar->setPercentage(chest.percent());
-    place(*button, textLabel(std::to_string(chest.shownNotes()) + "/" + std::to_string(chest.shownGoal()), 28),
-          {.at = middle, .depth = 100});
-    place(*button, keyLabel("esaterday_info", 26),
-          {.at = middle + Vec2{-look.captionIndent, 35},
+    bar->setPercentage(content.percent);
+    MySelfLabelTTF* count =
+        place(*button, textLabel(content.count, 28), {.at = middle, .depth = 100, .name = "barTxt"});
+    place(*button, keyLabel(content.caption, 26),
+          {.at = perVec(*button, 0.47f, 0.35f) + Vec2{-look.captionIndent, 35},
            .anchor = Anchor::MiddleLeft,
            .colour = {89, 155, 186},
            .maxWidth = bar->getWidth()});
-    Sprite* noteIcon = place(*button, kvo_CreateSprite("eggReward/ac_yinfu.png"),
-                             {.at = {middle.x - bar->getWidth() / 2 - 50, midHeight}, .depth = 200});
+    Sprite* noteIcon = place(*button, kvo_CreateSprite(content.notePicture),
+                             {.at = {middle.x - bar->getWidth() / 2 - 50, midHeight}, .depth = 200, .name = "musicSp"});
     Sprite* chestIcon =
-        place(*button, nextChestIcon(chest), {.at = {button->getWidth() - look.chestInset, midHeight}, .depth = 300});
-    return {button, bar, noteIcon, chestIcon};
+        place(*button, content.prize,
+              {.at = {button->getWidth() - look.chestInset, midHeight}, .depth = 300, .name = "lockSp"});
+    return {button, bar, count, noteIcon, chestIcon};
 }
 
 Sprite* nextChestIcon(const NotesChest& chest)

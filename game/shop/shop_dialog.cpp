@@ -1,6 +1,7 @@
 #include "game/shop/shop_dialog.h"
 
 #include "engine/widgets/scroll_view.h"
+#include "game/events/pass_card_manager.h"
 #include "game/platform/store_purchase.h"
 #include "game/shop/song_pack_dialogs.h"
 #include "game/songs/song_manger.h"
@@ -38,7 +39,7 @@ void showPurchasedOn(Node* label)
         text->updateView(purchasedKey, true);
 }
 
-/// A pack's row and its dialog say "purchased", but only while the shop page is open.
+/// A pack's or the pass card's row, and a pack's dialog, say "purchased", but only while the shop page is open.
 void showPackPurchased(std::string_view productId)
 {
     struct Labels {
@@ -51,12 +52,14 @@ void showPackPurchased(std::string_view productId)
         {product::quarterPack, "mBuyQuarterSongNode", "mQuarterSongActivityLabel", "mBuyQuarterSongInfoDialog",
          "mBuyBtnTitle"},
         {product::songPack, "mBuySongNode", "mActivityLable", "mBuySongInfoDialog", "mActivityLable"},
+        {product::passCard, "mBg", "mActivityLable", {}, {}},
     };
     if (!findInScene("mStoreDialog")) return;
     for (const Labels& pack : packs) {
         if (pack.productId != productId) continue;
         showPurchasedOn(findPath(shopList(), {pack.row, pack.rowLabel}));
-        showPurchasedOn(findPath(runningScene(), {pack.dialog, "mSongInfo", "mBg", pack.dialogLabel}));
+        if (!pack.dialog.empty())
+            showPurchasedOn(findPath(runningScene(), {pack.dialog, "mSongInfo", "mBg", pack.dialogLabel}));
     }
 }
 
@@ -104,6 +107,12 @@ void ShopDialog::onDizade2010SongInfo()
 {
     playSound(sfx::menuClick);
     addToScene(BuyDizade2010SongInfoDialog::create(), 999, "mBuyDizade2010SongInfoDialog");
+}
+
+void ShopDialog::onBuyPassCard()
+{
+    if (PassCardManager::getInstance()->getOpenPC()) return playSound(sfx::menuClick);
+    onClickBtn(product::passCard);
 }
 
 void ShopDialog::onBuyQuarterPack()

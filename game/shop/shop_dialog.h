@@ -12,7 +12,8 @@ public:
     static ShopDialog* create() { return make<ShopDialog>(); }
     ShopDialog();
 
-    /// Builds the page: free coins, the DidereDoro pack, coins and diamonds, from the top.
+    /// Builds the page: free coins, the pass card while its season runs, the DidereDoro pack, coins and diamonds,
+    /// from the top.
     void initView();
     /// Buys a product through the store, or grants it at once when the store says it is owned.
     void onClickBtn(const std::string& productId);
@@ -26,6 +27,8 @@ private:
     float addBuyDiamondNode(Node* container, float y);
     float addBuyCoinNode(Node* container, float y);
     float addBuyQuarterSongNode(Node* container, float y);
+    /// Only while the pass card's season runs.
+    float addPassCardNode(Node* container, float y);
     float addGetCoinBtn(Node* container, float y);
     Sprite* addCard(Node& container, float y, int index, std::string_view picture, int amount);
     void addPackCard(Node& container, float y, const CurrencyPack& pack);
@@ -37,6 +40,7 @@ private:
     void onGetCoin();
     void giveDailyCoins(Vec2 from, std::string_view reason);
     void onBuyQuarterPack();
+    void onBuyPassCard();
     void updateLabel();
 
     static constexpr int firstClaimCoins = 500; ///< while the first-game gold flag holds

@@ -1,4 +1,5 @@
 #include "engine/widgets/scroll_view.h"
+#include "game/events/pass_card_manager.h"
 #include "game/platform/function_library.h"
 #include "game/shop/shop_dialog.h"
 #include "game/state/game_data.h"
@@ -57,7 +58,7 @@ void ShopDialog::initView()
     y += addBuyDiamondNode(container, y);
     y += addBuyCoinNode(container, y);
     if (!gameData().isHideQuarterSong()) y += addBuyQuarterSongNode(container, y);
-    // TODO(events): the pass row, while PassCardManager::getPassCardTime() is at least 1 (it is always 0).
+    if (PassCardManager::getPassCardTime() >= 1) y += addPassCardNode(container, y);
     const float total = y + addGetCoinBtn(container, y);
 
     auto* list = make<ScrollView>(Size{window.width, window.height - (notch + topBand) - bottomBand},
@@ -152,6 +153,29 @@ float ShopDialog::addBuyQuarterSongNode(Node* container, float y)
            .colour = {214, 239, 255},
            .maxWidth = button->getWidth() - 16});
     return size.height + 10;
+}
+
+float ShopDialog::addPassCardNode(Node* container, float y)
+{
+    if (!container) return 0;
+    Sprite& row = *addRowBackground(*container, "shopdialog/bg2.png", windowCentre().x - 7, y, "mBg");
+    addRowTitle(row, "pass", 35);
+    const Vec2 middle = centre(row);
+    place(row, keyLabel("diamond_pass", 35), {.at = middle + Vec2{0, 320}, .colour = {131, 79, 22}, .maxWidth = 400});
+    place(row, keyLabel("diamond_pass_des", 25, {460, 0}),
+          {.at = middle - Vec2{0, 155}, .name = "mLablel", .colour = {214, 192, 248}});
+    const MySprite* button =
+        place(row, listButton("passcard/bg3.png", [this] { onBuyPassCard(); }), {.at = middle + Vec2{7, -270}});
+    const bool owned = PassCardManager::getInstance()->getOpenPC();
+    GameLabel* price = owned ? static_cast<GameLabel*>(keyLabel("purchased", 40))
+                             : textLabel(priceText(product::passCard, passCardFallbackPrice), 40);
+    place(row, price,
+          {.at = button->getPosition(),
+           .depth = 1,
+           .name = "mActivityLable",
+           .colour = {189, 107, 0},
+           .maxWidth = button->getWidth() - 20});
+    return row.getHeight() + 50;
 }
 
 float ShopDialog::addGetCoinBtn(Node* container, float y)

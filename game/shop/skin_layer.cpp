@@ -1,6 +1,7 @@
 #include "game/shop/skin_layer.h"
 
 #include "engine/widgets/table_view.h"
+#include "game/events/pass_card_manager.h"
 #include "game/home/rows/base_select_item.h"
 #include "game/platform/watch_video.h"
 #include "game/shop/skin_rules.h"
@@ -60,8 +61,7 @@ void SkinLayer::initView()
     mTable->setCellProcessCallback([this] { _cellProcess(); });
     mTable->setTabelViewNonFixCellSizeCallback(
         [this](int index) { return index + 1 == std::ssize(mSkins) ? lastCellPitch : cellPitch; });
-    // TODO(events): PassCardManager::getInstance()->getPassCardTime() >= 1
-    constexpr bool passCardOpen = false;
+    const bool passCardOpen = PassCardManager::getPassCardTime() >= 1;
     for (const auto& record : SkinRecordManager::getInstance()->getRecords())
         if (record && skin_rules::isListed(*record, passCardOpen)) mSkins.push_back(record.get());
     mTable->cellCount = static_cast<int>(mSkins.size());

@@ -1,5 +1,6 @@
 #include "game/shop/skin_show_node.h"
 
+#include "game/events/pass_card_dialog.h"
 #include "game/platform/function_library.h"
 #include "game/platform/watch_video.h"
 #include "game/shop/skin_show_rules.h"
@@ -155,9 +156,7 @@ void SkinShowNode::onClickBtn(MySprite* sender)
         return;
     case SkinAction::BuyWithDiamonds: return buy(true);
     case SkinAction::BuyWithCoins: return buy(false);
-    case SkinAction::OpenPassCard:
-        // TODO(events): open PassCardDialog on the running scene at depth 999 and lay it out
-        return;
+    case SkinAction::OpenPassCard: addToScene(make<PassCardDialog>(), 999)->initView(); return;
     default: return;
     }
 }

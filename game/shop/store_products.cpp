@@ -1,6 +1,7 @@
 #include "game/shop/store_products.h"
 
 #include "engine/core/notifications.h"
+#include "game/events/pass_card_manager.h"
 #include "game/platform/iap_platform_delegate.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
@@ -67,6 +68,8 @@ bool grantPurchase(std::string_view productId)
         data.successDizade2010SongPack();
     } else if (productId == product::battlePass) {
         data.successPass();
+    } else if (productId == product::passCard) {
+        PassCardManager::getInstance()->setOpenPC(true);
     } else if (const CurrencyPack* pack = findCurrencyPack(productId)) {
         if (pack->kind == LOTTERY_REWARD_TYPE::Diamond)
             data.setDiamondNum(pack->amount, purchaseReason);

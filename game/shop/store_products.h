@@ -36,6 +36,7 @@ std::string cardName(const CurrencyPack& pack);
 inline constexpr char quarterPackFallbackPrice[] = "$3.99";
 inline constexpr char songPackFallbackPrice[] = "$2.99";
 inline constexpr char dizade2010PackFallbackPrice[] = "$2.99";
+inline constexpr char passCardFallbackPrice[] = "$7.99";
 
 /// The store's localised price, or the fallback when the store has none.
 std::string priceText(std::string_view productId, std::string_view fallback);
@@ -51,9 +52,9 @@ inline constexpr Exchange exchanges[] = {{1, 100}, {10, 1100}, {100, 12999}};
 /// "diamond_up". False, with nothing changed, when the diamonds are not there; exactly enough is enough.
 bool exchangeDiamonds(const Exchange& exchange);
 
-/// Gives what a completed purchase paid for: a pack's songs, the battle pass's premium track, or the coins or diamonds
-/// of a currency pack, credited at once. False for a product that grants nothing here. Granting a lasting product again
-/// does no harm.
+/// Gives what a completed purchase paid for: a pack's songs, the battle pass's premium track, the pass card, or the
+/// coins or diamonds of a currency pack, credited at once. False for a product that grants nothing here. Granting a
+/// lasting product again does no harm.
 bool grantPurchase(std::string_view productId);
 
 } // namespace kestrune

@@ -1,6 +1,7 @@
 #include "game/home/rows/side_entries.h"
 
 #include "game/events/event_pictures.h"
+#include "game/events/pass_card_banner.h"
 #include "game/events/pass_card_manager.h"
 #include "game/home/rows/countdowns.h"
 #include "game/home/rows/row_dialogs.h"
@@ -200,26 +201,19 @@ void SideEntries::updateTaskDot()
 void SideEntries::onAddVA()
 {
     if (!isRunning() || !mActivityBtn || !mActivityBtn->isVisible() || !currentEventStanding().open) return;
-    const auto makeIcon = [] {
+    burstOnScene(mActivityBtn->getWorldBox().centre(), [] {
         Sprite* icon = kvo_CreateSprite(eventGoodsPicture());
         icon->setScale(0.8f);
         return icon;
-    };
-    Node& burst = *addToScene(make<Node>(), 101);
-    iconAtcion(burst, {.from = windowCentre() + Vec2{0, 250},
-                       .to = mActivityBtn->getWorldBox().centre(),
-                       .makeIcon = makeIcon,
-                       .spread = 0.5f,
-                       .homeEasing = ease::cubicIn});
-    burst.runAction(act::sequence({act::delay(2), act::removeSelf()}));
+    });
 }
 
 void addHeadBanner(Node& picture)
 {
     const Vec2 top = perVec(picture, 0.5f, 1);
     if (PassCardManager::getPassCardTime() >= 1) {
-        place(picture, make<Node>(), {.at = top, .depth = 99, .name = "passNode"});
-        // TODO(events): open PassCardBanner in "passNode" at depth 999
+        Node& passNode = *place(picture, make<Node>(), {.at = top, .depth = 99, .name = "passNode"});
+        place(passNode, make<PassCardBanner>(), {.depth = 999});
         return;
     }
     place(picture, notesChestPlate(currentNotesChest()).button,

@@ -1,12 +1,15 @@
 #include "engine/core/wall_clock.h"
 #include "engine/graphics/colour_layer.h"
 #include "game/events/battle_pass_rules.h"
+#include "game/events/pass_card_banner.h"
+#include "game/events/pass_card_dialog.h"
 #include "game/events/pass_dialog.h"
 #include "game/events/pass_enter_node.h"
 #include "game/events/pass_purchase_dialog.h"
 #include "game/events/springtime_rank_dialog.h"
 #include "game/home/rows/song_select_item.h"
 #include "game/songs/song_record_manager.h"
+#include "game/ui/layout.h"
 #include "tools/drive/screens.h"
 
 namespace kestrune {
@@ -17,6 +20,21 @@ void openEventPage(Driver&)
     auto* page = make<SpringtimeRankDialog>();
     showOnTop(page);
     page->initView();
+}
+
+void openPassCard(Driver&)
+{
+    addToScene(make<PassCardDialog>(), 999)->initView();
+}
+
+/// The banner as the song list's first row carries it, on its own.
+void showPassCardBanner(Driver&)
+{
+    Node* page = make<ColourLayer>(Colour{20, 18, 72});
+    swallowTouches(*page);
+    Node& passNode = *place(*page, make<Node>(), {.at = windowCentre(), .name = "passNode"});
+    place(passNode, make<PassCardBanner>(), {.depth = 999});
+    showOnTop(page);
 }
 
 /// The battle pass's views close once its season is over: the clock goes back into the season first.
@@ -40,6 +58,8 @@ void showPassEntry(Driver& driver)
 }
 
 const ScreenList screens{
+    {"PassCardBanner", showPassCardBanner},
+    {"PassCardDialog", openPassCard},
     {"PassDialog",
      [](Driver& driver) {
          intoPassSeason(driver);

@@ -1,0 +1,127 @@
+#include "game/events/pass_card_dialog.h"
+
+#include "game/events/pass_card_manager.h"
+#include "game/result/collect_reward_dialog.h"
+#include "game/songs/song_manger.h"
+#include "game/state/game_data.h"
+#include "game/state/notices.h"
+#include "game/ui/layout.h"
+
+namespace kestrune {
+namespace {
+
+constexpr char tipName[] = "mTipBgLayer";
+constexpr Colour tipTextColour{174, 206, 233};
+constexpr Colour tapColour{211, 214, 255};
+constexpr float toastRise = 80;
+constexpr float toastSeconds = 1;
+constexpr float toastFadeDelay = 0.7f;
+constexpr float toastFadeSeconds = 0.3f;
+
+/// A nine-slice over the whole window, from a picture whose middle third stretches.
+NineSlice* windowShade(std::string_view picture)
+{
+    auto* shade = make<NineSlice>(picture);
+    shade->setContentSize(windowSize());
+    return shade;
+}
+
+void fadeLater(Node& node)
+{
+    node.runAction(act::sequence({act::delay(toastFadeDelay), act::fadeOut(toastFadeSeconds)}));
+}
+
+} // namespace
+
+PassCardDialog::PassCardDialog()
+{
+    mSubscriptions.on(notice::addCoinState, [this] { mAddCoin = true; });
+    mSubscriptions.on(notice::addDiamondState, [this] { mAddDiamond = true; });
+}
+
+void PassCardDialog::onExit()
+{
+    notify(notice::updateDot);
+    notify(notice::resetView);
+    Layer::onExit();
+}
+
+void PassCardDialog::initView()
+{
+    GameData& data = gameData();
+    data.setIsShowPasscard(false);
+    data.setBannerVisible(false);
+    const Size window = windowSize();
+    swallowTouches(
+        *place(*this, windowShade("rank/rewardbg1.png"), {.at = windowCentre(), .name = "mBgLayer", .opacity = 0}));
+    place(*this, kvo_CreateSprite("gameSc/wf10_bg_1.jpg"), {.at = windowCentre()});
+    place(*this, kvo_CreateSprite("passcard/bg1.png"),
+          {.at = {window.width / 2, window.height}, .anchor = Anchor::TopCentre, .depth = 1});
+    place(*this,
+          kvo_CreateMySprite("rank/tip.png",
+                             [this] {
+                                 playSound(sfx::menuClick);
+                                 addTipDialog();
+                             }),
+          {.at = {50, window.height - 60}, .depth = 10});
+
+    PassCardManager& pass = *PassCardManager::getInstance();
+    if (pass.getIsFirstOpenPassCard()) {
+        mTipOnThisVisit = true;
+        pass.setIsFirstOpenPassCard(false);
+        addTipDialog();
+    }
+    onPassCardNode();
+    pass.setDayIsFirstOpenPassCard(false);
+    place(*this, kvo_CreateMySprite("rank/close.png", [this] { onClose(); }),
+          {.at = {window.width / 2, 70}, .depth = 20, .name = "closeBtn"});
+}
+
+void PassCardDialog::onClose()
+{
+    playSound(sfx::menuClick);
+    // The reward pop-up credited them already: these only carry the icons to the top bar.
+    if (mAddCoin) flyInCoins(0, {.credit = false, .depth = 999});
+    if (mAddDiamond) flyInDiamonds(0, {.credit = false, .depth = 999});
+    notify(notice::passCardShowBanner);
+    removeFromParent();
+}
+
+void PassCardDialog::addTipDialog()
+{
+    removeChildByName(tipName);
+    Node& layer =
+        *place(*this, windowShade("rank/rewardbg1.png"), {.at = windowCentre(), .depth = 100, .name = tipName});
+    const bool firstVisit = std::exchange(mTipOnThisVisit, false);
+    layer.setTouchListener({.began = [](const Touch&) { return true; },
+                            .ended =
+                                [this, &layer, firstVisit](const Touch&) {
+                                    layer.removeFromParent();
+                                    if (firstVisit) scrollToTarget(true);
+                                }});
+    Node& panel = *place(layer, kvo_CreateSprite("passcard/bg11.png"), {.at = centre(layer) + Vec2{0, 90}});
+    const Vec2 middle = centre(panel);
+    // Each line stands beside its picture on the panel.
+    place(panel, keyLabel("pass_collect_note", 24, {200, 0}, HAlign::Left),
+          {.at = middle + Vec2{-250, 250}, .anchor = Anchor::MiddleLeft, .colour = tipTextColour});
+    place(panel, keyLabel("1_note_1_exp", 24, {220, 0}, HAlign::Right),
+          {.at = middle + Vec2{250, 80}, .anchor = Anchor::MiddleRight, .colour = tipTextColour});
+    place(panel, keyLabel("win_rewards", 24), {.at = middle + Vec2{0, -50}, .colour = tipTextColour});
+    place(panel, keyLabel("diamond_pass_activate_des", 24, {280, 0}, HAlign::Left),
+          {.at = middle + Vec2{-250, -270}, .anchor = Anchor::MiddleLeft, .colour = tipTextColour});
+    place(layer, keyLabel("tap_to_continue", 48),
+          {.at = {layer.getWidth() / 2, 110}, .colour = tapColour, .maxWidth = layer.getWidth() - 60});
+}
+
+void PassCardDialog::onShowTip(std::string_view key)
+{
+    const Size window = windowSize();
+    NineSlice& toast = *place(*this, make<NineSlice>("passcard/bg12.png"),
+                              {.at = window.at(0.5f, 0.45f), .depth = 100, .name = "mToast", .size = {500, 167}});
+    MultiLangLabelTTF& text = *place(toast, keyLabel(key, 30, {400, 0}), {.at = centre(toast)});
+    toast.runAction(act::sequence({act::moveBy(toastSeconds, {0, toastRise}), act::removeSelf()}));
+    fadeLater(toast);
+    fadeLater(text);
+}
+
+} // namespace kestrune

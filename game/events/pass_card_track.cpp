@@ -1,0 +1,288 @@
+#include "game/events/activity_reward_dialog.h"
+#include "game/events/pass_card_dialog.h"
+#include "game/events/pass_card_manager.h"
+#include "game/songs/song_manger.h"
+#include "game/songs/song_record_manager.h"
+#include "game/state/game_data.h"
+#include "game/ui/layout.h"
+#include "game/ui/progress_bar.h"
+
+#include <fmt/format.h>
+
+namespace kestrune {
+namespace {
+
+using pass_card::Prize;
+using pass_card::RowTap;
+
+constexpr char trackName[] = "mPassCardNode";
+constexpr char lockName[] = "unlock";
+constexpr char dotName[] = "mDot";
+constexpr char notYetKey[] = "collect_more_note_to_unlock";
+constexpr float rowPitch = 200;
+constexpr float bankY = 160;
+constexpr float viewTop = 521;    // below the window's top: the header
+constexpr float viewBottom = 140; // the close button's band
+constexpr float startOffset = 100;
+constexpr Colour reachedBadgeColour{157, 66, 6};
+constexpr Colour freeTextColour{87, 80, 157};
+constexpr Colour premiumTextColour{121, 63, 0};
+constexpr Colour tagColour{211, 255, 254};
+
+/// The string key of a prize's tag; none for ad removal, which says so in its text.
+std::string_view tagKey(Prize prize)
+{
+    switch (prize) {
+    case Prize::Coins: return "coin";
+    case Prize::Diamonds: return "diamond";
+    case Prize::Banner: return "banner";
+    case Prize::Picture: return "picture";
+    case Prize::Song: return "song";
+    case Prize::Skin: return "skin";
+    case Prize::Frame: return "frame";
+    default: return {};
+    }
+}
+
+/// What the icon's text says, and its font size; null for a prize that only has its tag.
+GameLabel* prizeText(const PCReward& row, Prize prize, Size box)
+{
+    switch (prize) {
+    case Prize::Coins: return textLabel(fmt::format("X {}", row.getRewardGold()), 22, box);
+    case Prize::Diamonds: return textLabel(fmt::format("X {}", row.getRewardDiamond()), 22, box);
+    case Prize::Song: {
+        const SongRecordModel* song = SongRecordManager::getInstance()->getRecord(row.getSongId());
+        return song ? textLabel(song->getFileName(), 18, box) : nullptr;
+    }
+    case Prize::RemoveAds: return keyLabel("remove_popup_ads", 19, box);
+    default: return nullptr;
+    }
+}
+
+/// A lock or a red dot at a button's top-right corner.
+void addCornerMark(MySprite& button, std::string_view picture, std::string_view name, bool shown)
+{
+    place(button, kvo_CreateSprite(picture),
+          {.at = perVec(button, 1, 1) + Vec2{-14, -14}, .depth = 55, .name = name, .hidden = !shown});
+}
+
+} // namespace
+
+void PassCardDialog::onPassCardNode()
+{
+    removeChildByName(trackName);
+    mMarkerPlaced = false;
+    const Size window = windowSize();
+    Node& track = *place(*this, make<Node>(), {.depth = 2, .name = trackName});
+    PassCardManager& pass = *PassCardManager::getInstance();
+    pass.updatePCRewardNumber();
+    addTrackHeader(track);
+
+    const std::vector<int> levels = pass.getLevelThresholds();
+    const int count = static_cast<int>(levels.size());
+    Node* container = make<Node>();
+    container->setName("mNode");
+    MySprite* bank =
+        place(*container, listButton("passcard/bg8.png", {}, EClickEffect::None), {.at = {window.width / 2, bankY}});
+    bank->setCallback([this](MySprite* tapped) {
+        playSound(sfx::menuClick);
+        if (!PassCardManager::getInstance()->getOpenPC()) return onShowBuyLayer();
+        if (tapped->getName() != "haveReward") return onShowTip(notYetKey);
+        tapped->setName("noReward");
+        onEndlessRewardCallback(*tapped);
+    });
+    addEndlessRewardSp(*bank);
+    for (int built = 1; built <= count; ++built) {
+        const int position = count - built + 1;
+        place(*container, onPassCardSp(position, levels[position - 1]),
+              {.at = {window.width / 2, rowPitch + rowPitch * static_cast<float>(built)}});
+    }
+    const float contentHeight = rowPitch * (static_cast<float>(count) + 0.5f) + rowPitch;
+    container->setContentSize({window.width, contentHeight});
+
+    const Size viewSize{window.width, window.height - viewTop - viewBottom};
+    mScrollView = place(track, make<ScrollView>(viewSize, ScrollView::Direction::Vertical, container),
+                        {.at = {0, viewBottom}, .name = "mScrollView"});
+    GameData::addScrollViewBottomLayer(&track, viewTop, viewBottom);
+    mScroll = pass_card::trackScroll(pass.getNextLevelPCRewardNumber(), viewSize.height, contentHeight, window.height);
+    mScrollView->setContentOffset({0, startOffset});
+    if (!mTipOnThisVisit) scrollToTarget(pass.getDayIsFirstOpenPassCard());
+}
+
+void PassCardDialog::scrollToTarget(bool glide)
+{
+    if (!mScrollView) return;
+    if (glide)
+        mScrollView->glideTo({0, mScroll.offset}, mScroll.seconds, ease::circularIn);
+    else
+        mScrollView->setContentOffset({0, mScroll.offset});
+}
+
+void PassCardDialog::addTrackHeader(Node& track)
+{
+    const Size window = windowSize();
+    PassCardManager& pass = *PassCardManager::getInstance();
+    Sprite& panel = *place(track, kvo_CreateSprite("passcard/bg7.png"),
+                           {.at = {window.width / 2, window.height - 305}, .anchor = Anchor::TopCentre, .depth = 4});
+    const Vec2 middle = centre(panel);
+    place(panel, keyLabel("diamond_pass", 38),
+          {.at = {middle.x, panel.getHeight() - 26}, .colour = {153, 255, 244}, .maxWidth = 210});
+
+    Sprite& plate = *place(panel, kvo_CreateSprite("passcard/sp5.png"),
+                           {.at = {0, panel.getHeight() - 26}, .anchor = Anchor::MiddleLeft, .depth = 1});
+    place(plate, kvo_CreateSprite("rank/timesp2.png"), {.at = {28, plate.getHeight() / 2}, .scale = 0.45f});
+    place(plate, textLabel(pass_card::timeLeftText(PassCardManager::getPassCardTime()), 24),
+          {.at = {52, plate.getHeight() / 2}, .anchor = Anchor::MiddleLeft, .colour = {200, 233, 250}});
+
+    const int total = pass.getPCRewardNumber();
+    const int goal = pass.getNextLevelNeedPCRewardNumber();
+    Sprite& note = *place(panel, kvo_CreateSprite("passcard/sp2.png"),
+                          {.at = middle + Vec2{-295, 15}, .depth = 3, .name = "mPassCardSp"});
+    if (goal > 0) {
+        auto* bar = place(panel, kvoUIProgressBar::create("passcard/bar4.png", "passcard/bar3.png"),
+                          {.at = middle + Vec2{-95, 15}, .depth = 2, .name = "mPassCardBar"});
+        bar->setPercentage(100.f * static_cast<float>(total) / static_cast<float>(goal));
+        place(*bar, textLabel(fmt::format("{}/{}", total, goal), 28),
+              {.at = {}, .depth = 5, .name = "mPassCardBarNum", .maxWidth = 180});
+    }
+    Sprite& badge = *place(note, kvo_CreateSprite("passcard/text1.png"),
+                           {.at = perVec(note, 0.85f, 0.2f), .depth = 1, .name = "mTextSpBar"});
+    place(badge, textLabel(std::to_string(pass.getNextLevelPCRewardNumber()), 34),
+          {.at = centre(badge), .name = "mTextBar", .colour = {206, 238, 255}, .maxWidth = 50});
+
+    MySprite& activate = *place(panel,
+                                kvo_CreateMySprite("passcard/bg3.png",
+                                                   [this] {
+                                                       playSound(sfx::menuClick);
+                                                       onShowBuyLayer();
+                                                   }),
+                                {.at = middle + Vec2{185, 15}, .depth = 3});
+    addCaption(activate, "activate", 38)->setOutline({152, 44, 192}, 3);
+    place(panel, keyLabel("bp_free", 40), {.at = middle + Vec2{-200, -73}, .colour = {130, 103, 206}});
+    place(panel, keyLabel("diamond_pass", 40), {.at = middle + Vec2{170, -73}, .colour = {218, 157, 250}});
+}
+
+Node* PassCardDialog::onPassCardSp(int position, int threshold)
+{
+    PassCardManager& pass = *PassCardManager::getInstance();
+    const bool reached = pass.getPCRewardNumber() >= threshold;
+    Sprite* row = kvo_CreateSprite("passcard/sp1.png");
+    row->setName(fmt::format("level_{}", position));
+    Sprite& badge = *place(*row, kvo_CreateSprite(reached ? "passcard/text2.png" : "passcard/text1.png"),
+                           {.at = centre(*row) + Vec2{-46, 0}, .depth = 2});
+    // Numbered as the header counts levels: the first row reached makes level 1.
+    place(badge, textLabel(std::to_string(position), 30),
+          {.at = centre(badge), .colour = reached ? reachedBadgeColour : colours::white});
+    if (reached && !std::exchange(mMarkerPlaced, true))
+        place(*row, kvo_CreateSprite("passcard/line1.png"), {.at = centre(*row), .depth = 100});
+    if (MySprite* free = addRewardButton(*row, pass.getPCRewardByTypeAndNum(0, threshold), false, reached))
+        free->setPosition(centre(*row) + Vec2{-200, 0});
+    if (MySprite* premium = addRewardButton(*row, pass.getPCRewardByTypeAndNum(1, threshold), true, reached))
+        premium->setPosition(centre(*row) + Vec2{170, -2});
+    return row;
+}
+
+MySprite* PassCardDialog::addRewardButton(Node& row, PCReward* reward, bool premium, bool reached)
+{
+    if (!reward) return nullptr;
+    const bool owned = PassCardManager::getInstance()->getOpenPC();
+    const RowTap tap = premium ? pass_card::premiumRowTap(reached, owned) : pass_card::freeRowTap(reached);
+    MySprite* button = place(row, listButton(premium ? "passcard/btn2.png" : "passcard/btn1.png", {}), {.depth = 3});
+    button->setCallback([this, reward, tap](MySprite* tapped) {
+        playSound(sfx::menuClick);
+        switch (tap) {
+        case RowTap::Claim: return showRewordDialog(*reward, *tapped);
+        case RowTap::Buy: return onShowBuyLayer();
+        case RowTap::NotYet: return onShowTip(notYetKey);
+        }
+    });
+    addIconBox(*reward, *button);
+    const bool claimable = tap == RowTap::Claim;
+    addCornerMark(*button, "passcard/suo.png", lockName, !claimable);
+    addCornerMark(*button, "rank/sy_dot.png", dotName, claimable);
+    if (reward->getIsUnlock()) onUnlockState(*button);
+    return button;
+}
+
+void PassCardDialog::addIconBox(const PCReward& row, MySprite& button)
+{
+    const bool premium = row.getCurType() != 0;
+    const Vec2 middle = centre(button);
+    place(button, kvo_CreateSprite(row.getIconBoxStr()),
+          {.at = middle + Vec2{premium ? -50.f : 0.f, 0}, .depth = 1, .name = "iconBox"});
+    const Prize prize = pass_card::prizeOf(row.bundle());
+    if (GameLabel* text = prizeText(row, prize, {premium ? 145.f : 190.f, 0}))
+        place(button, text,
+              {.at = middle + (premium ? Vec2{65, 0} : Vec2{0, -55}),
+               .depth = 2,
+               .colour = premium ? premiumTextColour : freeTextColour});
+    if (const std::string_view key = tagKey(prize); !key.empty()) {
+        Sprite& tag = *place(button, kvo_CreateSprite("passcard/labelbg.png"),
+                             {.at = {0, button.getHeight() - 3}, .anchor = Anchor::TopLeft, .depth = 2});
+        place(tag, keyLabel(key, 18), {.at = centre(tag), .colour = tagColour, .maxWidth = 90});
+    }
+}
+
+void PassCardDialog::onUnlockState(MySprite& button)
+{
+    button.setEnabled(false);
+    addCornerMark(button, "passcard/suo1.png", "claimed", true);
+    for (const std::string_view name : {lockName, dotName})
+        if (Node* mark = button.getChildByName(name)) mark->setVisible(false);
+}
+
+void PassCardDialog::showRewordDialog(PCReward& row, MySprite& button)
+{
+    PassCardManager::getInstance()->claimRow(row);
+    onUnlockState(button);
+    place(*this, make<ActivityRewardDialog>(), {.depth = 1000})->initView(rewardSource::passCard, row.getIndex());
+}
+
+void PassCardDialog::addEndlessRewardSp(MySprite& button)
+{
+    PassCardManager& pass = *PassCardManager::getInstance();
+    const bool full = pass.getHavePCRewardNumber() >= pass_card::notesPerDraw;
+    const bool owned = pass.getOpenPC();
+    button.setName(full ? "haveReward" : "noReward");
+    if (!button.getChildByName("bannerSp")) {
+        Sprite& banner = *place(button, kvo_CreateSprite("passcard/bg9.png"),
+                                {.at = perVec(button, 0.5f, 1), .depth = 2, .name = "bannerSp"});
+        place(banner, keyLabel("bonus_bank", 48),
+              {.at = centre(banner),
+               .name = "bannerText",
+               .colour = premiumTextColour,
+               .maxWidth = banner.getWidth() - 60});
+        place(button, keyLabel("bonus_bank_des", 28, {300, 0}),
+              {.at = centre(button) + Vec2{-120, -25}, .depth = 2, .name = "btnTxt", .colour = {157, 175, 211}});
+        Sprite& chest =
+            *place(button, kvo_CreateSprite("passcard/bg10.png"),
+                   {.at = {button.getWidth() - 190, button.getHeight() / 2 - 40}, .depth = 300, .name = "lockSp"});
+        place(chest, kvo_CreateSprite("passcard/suo.png"),
+              {.at = perVec(chest, 0.5f, 0.3f), .depth = 2, .name = lockName});
+        Sprite& dot = *place(chest, kvo_CreateSprite("passcard/reddot.png"),
+                             {.at = perVec(chest, 0.9f, 0.9f), .depth = 3, .name = dotName, .scale = 0.5f});
+        place(dot, textLabel("", 44), {.at = centre(dot), .name = "mDotTxt"});
+    }
+    Node& chest = *button.getChildByName("lockSp");
+    chest.getChildByName(lockName)->setVisible(!owned);
+    Node& dot = *chest.getChildByName(dotName);
+    dot.setVisible(full && owned);
+    constexpr int mostShown = 99;
+    dot.getChildByName<MySelfLabelTTF>("mDotTxt")->updateView(
+        std::to_string(std::min(pass.getHavePCRewardCount(), mostShown)));
+}
+
+void PassCardDialog::onEndlessRewardCallback(MySprite& button)
+{
+    PassCardManager& pass = *PassCardManager::getInstance();
+    if (!pass.getOpenPC() || pass.getHavePCRewardNumber() < pass_card::notesPerDraw) return addEndlessRewardSp(button);
+    const pass_card::Draw draw = pass.takeEndlessDraw();
+    addEndlessRewardSp(button);
+    auto* popUp = place(*this, make<ActivityRewardDialog>(), {.depth = 1000});
+    if (draw.gold > 0)
+        popUp->initView(rewardSource::passCardCoins, draw.gold);
+    else
+        popUp->initView(rewardSource::passCardDiamonds, draw.diamonds);
+}
+
+} // namespace kestrune
