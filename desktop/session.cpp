@@ -16,6 +16,7 @@
 #include "game/ui/strings.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace kestrune::desktop {
 
@@ -60,13 +61,7 @@ bool Session::launch(Size framePixels)
 {
     director().setFrameSize(framePixels);
     mLaunched = application()->onLaunched();
-    if (!mStoreMessage.empty()) {
-        logWarning("{}", mStoreMessage);
-        Sheet::open({.name = "hostDamagedSave",
-                     .title = getLocalString("host_damaged_title"),
-                     .text = getLocalString("host_damaged_text"),
-                     .accept = getLocalString("host_damaged_ok")});
-    }
+    if (!mStoreMessage.empty()) logWarning("{}", mStoreMessage);
     return mLaunched;
 }
 
@@ -75,6 +70,12 @@ void Session::runFrame(double now)
     if (!mHasSoundDevice) mixer().advance(now - mLastFrameAt.value_or(now));
     mLastFrameAt = now;
     director().step(static_cast<float>(mFrameClock.tick(now, mixer().musicProgress())));
+    // After the first frame, in which the game has chosen its language.
+    if (!std::exchange(mStoreMessage, {}).empty())
+        Sheet::open({.name = "hostDamagedSave",
+                     .title = getLocalString("host_damaged_title"),
+                     .text = getLocalString("host_damaged_text"),
+                     .accept = getLocalString("host_damaged_ok")});
     store().commit();
 }
 
