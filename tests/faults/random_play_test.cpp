@@ -1,16 +1,8 @@
+#include "tests/faults/environment.h"
 #include "tests/faults/random_play.h"
-
-#include <cstdlib>
 
 namespace kestrune {
 namespace {
-
-/// The seed and the hours of play from the environment, for the long run by hand (tools/scripts/fault_runs).
-double fromEnvironment(const char* name, double otherwise)
-{
-    const char* value = std::getenv(name);
-    return value ? std::atof(value) : otherwise;
-}
 
 TEST(RandomPlay, LeavesNoScreenStuckAndNothingMissing)
 {
