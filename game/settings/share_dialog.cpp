@@ -145,7 +145,7 @@ void ShareDialog::addButtons(Node& background)
 void ShareDialog::shareClick()
 {
     if (mGranted) return;
-    ProgressTouchDialog::show(shareTimeoutSeconds);
+    ProgressTouchDialog::show(shareTimeoutSeconds, "loading...");
     after(*this, shareSeconds, [this] { grantAndClose(freeCoins, freeReason); });
 }
 

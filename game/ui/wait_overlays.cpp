@@ -6,7 +6,6 @@ namespace kestrune {
 namespace {
 
 constexpr int overlayDepth = 99999;
-constexpr char progressName[] = "dialog_progress";
 constexpr char loadName[] = "LoadTouchDialog";
 
 } // namespace
@@ -34,17 +33,17 @@ void WaitOverlay::onExit()
 
 ProgressTouchDialog::ProgressTouchDialog() : WaitOverlay(135) {}
 
-ProgressTouchDialog* ProgressTouchDialog::show(int timeoutSeconds)
+ProgressTouchDialog* ProgressTouchDialog::show(int timeoutSeconds, std::string_view name)
 {
-    if (findInScene(progressName)) return nullptr;
+    if (findInScene(name)) return nullptr;
     auto* overlay = make<ProgressTouchDialog>();
     overlay->setTimeoutSeconds(timeoutSeconds);
-    return addToScene(overlay, overlayDepth, progressName);
+    return addToScene(overlay, overlayDepth, name);
 }
 
 void ProgressTouchDialog::hide()
 {
-    removeFromScene(progressName);
+    removeFromScene(defaultName);
 }
 
 void ProgressTouchDialog::onEnter()

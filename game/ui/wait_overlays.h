@@ -22,8 +22,10 @@ private:
 /// The overlay that dims the screen and gives up after a while, so that a lost answer cannot lock the game.
 class ProgressTouchDialog : public WaitOverlay {
 public:
-    /// Puts one on the running scene as "dialog_progress"; null when there is one already.
-    static ProgressTouchDialog* show(int timeoutSeconds = 10);
+    static constexpr char defaultName[] = "dialog_progress";
+
+    /// Puts one on the running scene under `name`; null when there is one of that name already.
+    static ProgressTouchDialog* show(int timeoutSeconds = 10, std::string_view name = defaultName);
     static void hide();
 
     ProgressTouchDialog();

@@ -100,8 +100,13 @@ TEST(BattlePassClaims, AreCountedForTheEntryAndOpenTheScreenAtTheLowestAboveLeve
 TEST(BattlePassCountdown, ShowsDaysAndHoursUntilTheLastHour)
 {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {5 * 86400 + 13 * 3600 + 59, "05d 13h"}, {3600, "00d 01h"}, {3599, "59m 59s"},
-        {2 * 86400 + 42 * 60 + 7, "02d 00h"}, {42 * 60 + 7, "42m 07s"},    {0, "00m 00s"},    {-5, "00m 00s"},
+        {5 * 86400 + 13 * 3600 + 59, "05d 13h"},
+        {3600, "00d 01h"},
+        {3599, "59m 59s"},
+        {2 * 86400 + 42 * 60 + 7, "02d 00h"},
+        {42 * 60 + 7, "42m 07s"},
+        {0, "00m 00s"},
+        {-5, "00m 00s"},
     };
     for (const auto& [left, text] : cases)
         EXPECT_EQ(countdownText(left), text) << left;

@@ -27,6 +27,8 @@ TEST_F(SharePage, EachButtonPaysItsCoinsAndClosesThePage)
     for (const auto& [button, paid] : buttons) {
         ASSERT_EQ(openScreen(game, "ShareDialog"), "");
         game.tap(button);
+        // Sharing is a short wait under an overlay of its own.
+        EXPECT_EQ(game.find("loading...") != nullptr, std::string_view(button) == "mShareBtn") << button;
         if (paid == 50) {
             ASSERT_TRUE(cancelVideo(game));
             EXPECT_NE(game.find("ShareDialog"), nullptr);
