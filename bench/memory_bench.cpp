@@ -4,8 +4,10 @@
 #include "game/songs/song_manger.h"
 #include "tools/drive/autoplay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 // What the game holds in memory over many songs: it must not grow with each one.
@@ -21,8 +23,8 @@ double residentMegabytes()
     return 0;
 }
 
-/// Fifty songs in a row, cycling through the list, each drawn once a second as a window would show it; the memory
-/// after the fifth and after the fiftieth.
+/// Fifty songs in a row, each drawn once a second as a window would show it; the memory after the fifth and after
+/// the fiftieth, which are the same song and screen, since the songs cycle through 45 of the list.
 void memoryOverFiftySongs(benchmark::State& state)
 {
     constexpr int songsInAll = 50;
@@ -41,12 +43,15 @@ void memoryOverFiftySongs(benchmark::State& state)
                 if (song->getFullScore() > 0) songs.push_back(song->getID());
             double settled = 0, played = 0, failed = 0;
             for (int index = 0; index < songsInAll && !songs.empty(); ++index) {
-                const int id = songs[static_cast<std::size_t>(index) % songs.size()];
+                const int id = songs[static_cast<std::size_t>(index) %
+                                     std::min<std::size_t>(songsInAll - settledAfter, songs.size())];
                 const std::string started = startSong(game, id);
                 if (!started.empty() || !autoplay(game).error.empty()) ++failed;
                 game.wait(4); // the result screen, as a player would look at it
                 ++played;
                 if (played == settledAfter) settled = residentMegabytes();
+                std::printf("  after %d songs: %.1f MB resident, %.1f MB in use\n", static_cast<int>(played),
+                            residentMegabytes(), static_cast<double>(mallinfo2().uordblks) / 1048576);
             }
             game.onEachFrame({});
             return std::vector<double>{played, failed, settled, residentMegabytes()};

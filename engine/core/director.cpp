@@ -3,6 +3,9 @@
 #include "engine/core/input.h"
 #include "engine/core/main_queue.h"
 #include "engine/core/scheduler.h"
+#include "engine/graphics/texture.h"
+
+#include <utility>
 
 namespace kestrune {
 
@@ -39,6 +42,8 @@ void Director::startAnimation()
 
 void Director::step(float seconds)
 {
+    // A frame after a scene ended, its pictures are held only by the cache, as the renderer has drawn the next one.
+    if (std::exchange(mForgetsPictures, false)) textures::forgetUnused();
     if (mAnimating && mNextScene) switchScene();
     runMainQueue();
     if (mAnimating) {
@@ -62,6 +67,7 @@ void Director::switchScene()
     takeDown(mScene);
     mScene = nullptr;
     drainReleasePool();
+    mForgetsPictures = true;
     mScene = std::move(next);
     mScene->enter();
 }

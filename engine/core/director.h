@@ -56,6 +56,7 @@ private:
     bool mAnimating = true;
     bool mResuming = false;
     bool mEnding = false;
+    bool mForgetsPictures = false; ///< a scene ended in the last frame
 };
 
 Director& director();

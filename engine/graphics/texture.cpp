@@ -1,6 +1,9 @@
 #include "engine/graphics/texture.h"
 
 #include <map>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <utility>
 
 namespace kestrune {
@@ -42,6 +45,14 @@ bool isLoaded(std::string_view path)
 void forget(std::string_view path)
 {
     cache().erase(std::string(path));
+}
+
+void forgetUnused()
+{
+    if (std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; }) == 0) return;
+#ifdef __GLIBC__
+    malloc_trim(0); // pictures are large: hand their pages back rather than let the heap keep them in pieces
+#endif
 }
 
 } // namespace textures

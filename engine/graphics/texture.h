@@ -43,6 +43,8 @@ std::shared_ptr<Texture> load(std::string_view path);
 bool isLoaded(std::string_view path);
 /// Makes the next `load` read the file again. Sprites keep the picture they have.
 void forget(std::string_view path);
+/// Lets go of the pictures that nothing shows or holds any more, as a scene ends.
+void forgetUnused();
 
 } // namespace textures
 } // namespace kestrune

@@ -1,8 +1,10 @@
+#include "engine/core/director.h"
 #include "engine/graphics/clipping_node.h"
 #include "engine/graphics/colour_layer.h"
 #include "engine/graphics/line.h"
 #include "engine/graphics/nine_slice.h"
 #include "engine/graphics/progress_timer.h"
+#include "engine/graphics/texture.h"
 #include "engine/io/files.h"
 #include "tests/engine/drawing/canvas.h"
 
@@ -101,6 +103,28 @@ TEST_F(Drawing, PicturesOutliveTheirRenderer)
     EXPECT_EQ(coloursAt({middle}), "R");
     mRenderer = std::make_unique<Renderer>();
     EXPECT_EQ(coloursAt({middle}), "R");
+}
+
+TEST_F(Drawing, AnEndedSceneLetsGoOfThePicturesThatOnlyItShowed)
+{
+    writePicture("old.png", {"R"});
+    writePicture("kept.png", {"G"});
+    add<Sprite>(middle, "old.png");
+    add<Sprite>(middle, "kept.png");
+    EXPECT_EQ(coloursAt({middle}), "G");
+    auto* next = make<Scene>();
+    auto* kept = make<Sprite>("kept.png"); // built before the old scene ends, as scenes are
+    kept->setPosition(middle);
+    next->addChild(kept);
+    director().replaceScene(next);
+    director().step(1.f / 60);
+    EXPECT_EQ(coloursAt({middle}), "G");
+    director().step(1.f / 60);
+    EXPECT_FALSE(textures::isLoaded("old.png"));
+    EXPECT_TRUE(textures::isLoaded("kept.png"));
+    writePicture("old.png", {"B"}); // read afresh when it is shown again
+    add<Sprite>(middle, "old.png");
+    EXPECT_EQ(coloursAt({middle}), "B");
 }
 
 TEST_F(Drawing, ANineSliceKeepsItsCornersAndShrinksThemOnlyWhenTheyDoNotFit)
