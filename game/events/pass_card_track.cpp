@@ -158,8 +158,9 @@ void PassCardDialog::addTrackHeader(Node& track)
                                                    }),
                                 {.at = middle + Vec2{185, 15}, .depth = 3});
     addCaption(activate, "activate", 38)->setOutline({152, 44, 192}, 3);
-    place(panel, keyLabel("bp_free", 40), {.at = middle + Vec2{-200, -73}, .colour = {130, 103, 206}});
-    place(panel, keyLabel("diamond_pass", 40), {.at = middle + Vec2{170, -73}, .colour = {218, 157, 250}});
+    place(panel, keyLabel("bp_free", 40), {.at = middle + Vec2{-200, -73}, .colour = {130, 103, 206}, .maxWidth = 260});
+    place(panel, keyLabel("diamond_pass", 40),
+          {.at = middle + Vec2{170, -73}, .colour = {218, 157, 250}, .maxWidth = 280});
 }
 
 Node* PassCardDialog::onPassCardSp(int position, int threshold)
@@ -211,9 +212,10 @@ void PassCardDialog::addIconBox(const PCReward& row, MySprite& button)
     place(button, kvo_CreateSprite(row.getIconBoxStr()),
           {.at = middle + Vec2{premium ? -50.f : 0.f, 0}, .depth = 1, .name = "iconBox"});
     const Prize prize = pass_card::prizeOf(row.bundle());
-    if (GameLabel* text = prizeText(row, prize, {premium ? 145.f : 190.f, 0}))
+    // A premium prize's text sits between its icon and the button's right edge.
+    if (GameLabel* text = prizeText(row, prize, {premium ? 142.f : 190.f, 0}))
         place(button, text,
-              {.at = middle + (premium ? Vec2{65, 0} : Vec2{0, -55}),
+              {.at = middle + (premium ? Vec2{54, 0} : Vec2{0, -55}),
                .depth = 2,
                .colour = premium ? premiumTextColour : freeTextColour});
     if (const std::string_view key = tagKey(prize); !key.empty()) {
