@@ -171,8 +171,8 @@ Node* PassCardDialog::onPassCardSp(int position, int threshold)
     row->setName(fmt::format("level_{}", position));
     Sprite& badge = *place(*row, kvo_CreateSprite(reached ? "passcard/text2.png" : "passcard/text1.png"),
                            {.at = centre(*row) + Vec2{-46, 0}, .depth = 2});
-    // Numbered as the header counts levels: the first row reached makes level 1.
-    place(badge, textLabel(std::to_string(position), 30),
+    // Counted from 0, as the header's badge names the level that its bar fills towards.
+    place(badge, textLabel(std::to_string(position - 1), 30),
           {.at = centre(badge), .colour = reached ? reachedBadgeColour : colours::white});
     if (reached && !std::exchange(mMarkerPlaced, true))
         place(*row, kvo_CreateSprite("passcard/line1.png"), {.at = centre(*row), .depth = 100});

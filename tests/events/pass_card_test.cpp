@@ -108,6 +108,13 @@ protected:
         game.tap(Vec2{40, 40});
         game.wait(0.3);
     }
+    /// The number on a row's level badge.
+    std::string badgeOf(int position) const
+    {
+        for (const Ref<Node>& child : game.find(fmt::format("level_{}", position))->getChildren())
+            if (pictureOf(*child).starts_with("passcard/text")) return textOf(*child->getChildren().front());
+        return {};
+    }
     bool toastShown() const { return game.find("mToast") != nullptr; }
     static int coins() { return gameData().getGlodNum(); }
     static int diamonds() { return gameData().getDiamondNum(); }
@@ -123,6 +130,10 @@ TEST_F(PassCardScreen, AReachedRowIsClaimedOnceAndSavedAnUnreachedOneOnlySaysSo)
     open();
     EXPECT_TRUE(game.shows("03D 05H"));
     EXPECT_TRUE(game.shows("350/600"));
+    // Two levels reached: the header's badge and the row that its bar fills towards both say 2.
+    EXPECT_EQ(textOf(*game.find("mTextBar")), "2");
+    EXPECT_EQ(badgeOf(3), "2");
+    EXPECT_EQ(badgeOf(1), "0");
 
     tapAndTake(rewardButton(2, false)); // 200 coins at 300 notes
     EXPECT_EQ(coins(), 200);

@@ -2,6 +2,8 @@
 #include "tests/support/journey.h"
 #include "tools/drive/screens.h"
 
+#include <set>
+
 namespace kestrune {
 namespace {
 
@@ -12,6 +14,12 @@ TEST_P(EveryScreen, OpensWithNothingMissing)
     Driver game;
     ASSERT_EQ(openScreen(game, GetParam()), "");
     game.wait(2);
+    // Toasts, fly-ins and the splash go by themselves; everything else stays until the player closes it.
+    const std::set<std::string> passing{"CollectRewardDialog", "GoldDialog",     "PromptDialog",
+                                        "PromptNetDialog",     "QuitGameDialog", "SplashScene"};
+    if (!passing.contains(GetParam())) {
+        EXPECT_TRUE(game.find(GetParam())) << "still shown";
+    }
     EXPECT_THAT(files::missingFiles(), testing::IsEmpty());
     EXPECT_THAT(files::missingStrings(), testing::IsEmpty());
 }

@@ -1,5 +1,6 @@
 #include "engine/core/director.h"
 #include "game/app/home_scene.h"
+#include "game/backend/facebook_dialog.h"
 #include "game/backend/pk_dialog.h"
 #include "game/platform/delete_confirm_view.h"
 #include "game/platform/login_view.h"
@@ -54,6 +55,8 @@ void openLeaderboards(Driver& driver)
 
 const ScreenList screens{
     {"DeleteConfirmView", openDeletion},
+    // As the older cloud save asks when the server holds a copy of its own.
+    {"FacebookDialog", [](Driver&) { addToScene(FacebookDialog::create(), 99999, "mFacebookDialog"); }},
     {"LoginView", openLoginView},
     {"PkDialog", openLeaderboards},
     {"QuitGameDialog", [](Driver&) { addToScene(make<QuitGameDialog>(), 9999); }},
