@@ -14,8 +14,8 @@ TEST_P(EveryScreen, OpensWithNothingMissing)
     Driver game;
     ASSERT_EQ(openScreen(game, GetParam()), "");
     game.wait(2);
-    // Toasts, fly-ins and the splash go by themselves; everything else stays until the player closes it.
-    const std::set<std::string> passing{"CollectRewardDialog", "GoldDialog",     "PromptDialog",
+    // Toasts, fly-ins and the loading scenes go by themselves; everything else stays until the player closes it.
+    const std::set<std::string> passing{"CollectRewardDialog", "GameLoadScene",  "GoldDialog", "PromptDialog",
                                         "PromptNetDialog",     "QuitGameDialog", "SplashScene"};
     if (!passing.contains(GetParam())) {
         EXPECT_TRUE(game.find(GetParam())) << "still shown";
