@@ -249,15 +249,6 @@ bool BlockLayer::startGame(float /*unused*/)
     return true;
 }
 
-void BlockLayer::halt()
-{
-    if (mCallbacks.gameStart) return;
-    SongManger::getInstance()->pauseMusicBg();
-    gameData().setIsStartGame(false);
-    unscheduleUpdate();
-    mRun.running = false;
-}
-
 double BlockLayer::getLineTime(const BlockRow& row) const
 {
     const float multiple = row.getBlocksFromMultiple() > 0 ? row.getBlocksFromMultiple() : 1;
@@ -309,7 +300,7 @@ void BlockLayer::songComplete()
 void BlockLayer::endPlay()
 {
     mRun.running = true;
-    halt();
+    stopGame();
     // Nothing is touched after the end: the tiles' touch check refuses too.
     setRowsListening(false);
     scheduleOnce(gameOverKey, gameOverDelay, [this] { onGameOver(); });
@@ -348,7 +339,7 @@ bool BlockLayer::moveRow(std::size_t index, float distance, float dt, bool& refi
     if (static_cast<double>(newY) < snowGuideShare * static_cast<double>(mGeometry.height) && !played &&
         !data.getSnowBlockGuide() && first && first->getIsSnowBlock()) {
         data.setSnowBlockGuide(true);
-        halt();
+        stopGame();
         SnowBlockGuide* guide = SnowBlockGuide::create();
         first->removeSnowBlock();
         if (guide) {
@@ -447,7 +438,7 @@ bool BlockLayer::forgiveMiss(BlockRow& row, float distance)
     row.runAction(blinks(seconds, act::callWithNode([this, guided](Node& node) {
                              runForgiven(static_cast<BlockRow&>(node), guided.get());
                          })));
-    halt();
+    stopGame();
     return true;
 }
 

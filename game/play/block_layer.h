@@ -104,6 +104,7 @@ public:
     void reliveGame();
     /// True lifts the rows by the missed row's height, so that it shows; false puts them down again.
     void setBlokcsOverCallBack(bool lift);
+    /// Pauses the music and the frame loop; does nothing before the song has started.
     void stopGame();
     void resumeGame();
     void setGameSongState();
@@ -258,7 +259,6 @@ private:
     /// Spawns while fewer than visibleRows + 6 rows stand; stops at the chart's end.
     void fillRows();
     bool spawnNext();
-    void halt();
     void endPlay();
     void dropRow(std::size_t index);
     /// Answers true when the frame ends here.
