@@ -259,6 +259,8 @@ private:
     /// Spawns while fewer than visibleRows + 6 rows stand; stops at the chart's end.
     void fillRows();
     bool spawnNext();
+    /// A long row switches the song between its two speeds, and spawning waits until the rows on screen thin out.
+    void switchSpeedAtLongRow();
     void endPlay();
     void dropRow(std::size_t index);
     /// Answers true when the frame ends here.

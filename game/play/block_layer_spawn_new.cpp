@@ -45,11 +45,7 @@ bool BlockLayer::addNextBlock_New()
     BLOCK_TYPE kind = longRow ? BLOCK_TYPE::Long : BLOCK_TYPE::Normal;
     bool doubleRow = false;
     if (longRow) {
-        mRun.drainWait = true;
-        mRun.spawnState = 1;
-        mSong.qteMode = !mSong.qteMode;
-        data.setIsAddMoved(speedFactor(mSong.qteMode));
-        data.setIsStartQTEModel(mSong.qteMode);
+        switchSpeedAtLongRow();
     } else if (token.starts_with('b')) {
         kind = BLOCK_TYPE::Double;
         doubleRow = true;
