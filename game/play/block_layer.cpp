@@ -26,7 +26,6 @@ constexpr char newUserStartKey[] = "nu_enter_startgame";
 constexpr char customFirstGoldKey[] = "mCustomFirstGold";
 constexpr char gameOverKey[] = "onGameOver";
 constexpr int extraRows = 6;           ///< rows spawned beyond those that fit the height
-constexpr int longRowTag = 111;        ///< the row of a mode switch
 constexpr float snowGuideShare = 0.6f; ///< of the height: where the first snow tile stops play
 constexpr float gameOverDelay = 0.2f;  ///< seconds
 constexpr int guideDepth = 9999;

@@ -165,6 +165,8 @@ public:
     bool isOver() const { return mRun.over; }
 
 private:
+    static constexpr int longRowTag = 111; ///< the row of a mode switch
+
     struct Geometry {
         float width = 0;
         float height = 0;

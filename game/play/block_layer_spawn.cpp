@@ -13,7 +13,6 @@
 namespace kestrune {
 namespace {
 
-constexpr int longRowTag = 111;
 constexpr int startLane = 1;
 constexpr float halloweenShare = 0.3f; ///< of the tiles, before which no Halloween tile comes
 constexpr int mostHalloweenTiles = 2;

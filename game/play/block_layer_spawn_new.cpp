@@ -10,7 +10,6 @@
 namespace kestrune {
 namespace {
 
-constexpr int longRowTag = 111;
 constexpr int lanes = 4;
 
 bool inLanes(const BlockAttribute& block)
