@@ -53,7 +53,7 @@ public:
     /// Reads the song, lays out the judge line and the first rows, and preloads the music.
     void initView();
 
-    // Frame loop: block_layer.cpp
+    // Frame loop: block_layer_frame.cpp
     /// Starts or resumes the rows and the music. False when they were running already.
     bool startGame(float unused = 0);
     void updateOne(float dt);
@@ -166,6 +166,7 @@ public:
 
 private:
     static constexpr int longRowTag = 111; ///< the row of a mode switch
+    static constexpr char gameOverKey[] = "onGameOver";
 
     struct Geometry {
         float width = 0;
