@@ -268,6 +268,10 @@ private:
     void dropRow(std::size_t index);
     /// Answers true when the frame ends here.
     bool moveRow(std::size_t index, float distance, float dt, bool& refill);
+    /// The first snow tile to come low enough stops play once for its guide.
+    void showSnowGuide(BlockRow& row, float newY);
+    /// A mode switch's row tells how long it lasts as it reaches the line, and lets spawning go on once it is gone.
+    void moveLongRow(std::size_t index, bool gone, bool& refill);
     bool forgiveMiss(BlockRow& row, float distance);
     void runForgiven(BlockRow& row, BlockNode* tile);
     void missRow(BlockRow& row);

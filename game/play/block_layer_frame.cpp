@@ -156,21 +156,9 @@ bool BlockLayer::moveRow(std::size_t index, float distance, float dt, bool& refi
         return true;
     }
 
-    BlockNode* first = row.getBlockTitles();
-    GameData& data = gameData();
-    if (static_cast<double>(newY) < snowGuideShare * static_cast<double>(mGeometry.height) && !played &&
-        !data.getSnowBlockGuide() && first && first->getIsSnowBlock()) {
-        data.setSnowBlockGuide(true);
-        stopGame();
-        SnowBlockGuide* guide = SnowBlockGuide::create();
-        first->removeSnowBlock();
-        if (guide) {
-            guide->setBlockSize(first->getContentSize());
-            guide->setBlockPos({windowSize().width * 0.5f + first->getPositionX(), newY});
-            addToScene(guide, guideDepth);
-        }
-    }
+    if (!played) showSnowGuide(row, newY);
 
+    GameData& data = gameData();
     const float blocks = row.getBlocksCount();
     if (newY + blocks * mGeometry.unitHeight < 0 && !row.getIsPlayed() && data.getShieldTime()) {
         if (data.getIsFirstGame() && forgiveMiss(row, distance)) return true;
@@ -180,21 +168,7 @@ bool BlockLayer::moveRow(std::size_t index, float distance, float dt, bool& refi
 
     const bool gone = newY + 1.1f * blocks * mGeometry.unitHeight < 0;
     if (row.getTag() == longRowTag) {
-        if (!mRun.longRowLatch && newY <= mGeometry.startHeight + 20) {
-            const float seconds = play_field::longRowSeconds(blocks, mGeometry.unitHeight, mRun.moveSpeed);
-            notifyFloat(notice::blockLongUpdate, seconds);
-            mRun.longRowLatch = true;
-        }
-        if (newY + mGeometry.unitHeight <= mGeometry.startHeight) data.setIsStartQTEModelTx(mSong.qteMode);
-        if (blocks >= 4 && mRows.size() <= 3 && mRun.drainWait) {
-            mRun.drainWait = false;
-            mRun.spawnState = 2;
-        }
-        if (gone) {
-            mRun.longRowLatch = false;
-            dropRow(index);
-            if (mRun.spawnState != 1) refill = true;
-        }
+        moveLongRow(index, gone, refill);
         return false;
     }
     if (!gone) return false;
@@ -207,6 +181,44 @@ bool BlockLayer::moveRow(std::size_t index, float distance, float dt, bool& refi
         refill = true;
     }
     return false;
+}
+
+void BlockLayer::showSnowGuide(BlockRow& row, float newY)
+{
+    BlockNode* first = row.getBlockTitles();
+    GameData& data = gameData();
+    if (static_cast<double>(newY) >= snowGuideShare * static_cast<double>(mGeometry.height) ||
+        data.getSnowBlockGuide() || !first || !first->getIsSnowBlock())
+        return;
+    data.setSnowBlockGuide(true);
+    stopGame();
+    SnowBlockGuide* guide = SnowBlockGuide::create();
+    first->removeSnowBlock();
+    if (!guide) return;
+    guide->setBlockSize(first->getContentSize());
+    guide->setBlockPos({windowSize().width * 0.5f + first->getPositionX(), newY});
+    addToScene(guide, guideDepth);
+}
+
+void BlockLayer::moveLongRow(std::size_t index, bool gone, bool& refill)
+{
+    const BlockRow& row = *mRows[index];
+    const float y = row.getPositionY();
+    const float blocks = row.getBlocksCount();
+    if (!mRun.longRowLatch && y <= mGeometry.startHeight + 20) {
+        const float seconds = play_field::longRowSeconds(blocks, mGeometry.unitHeight, mRun.moveSpeed);
+        notifyFloat(notice::blockLongUpdate, seconds);
+        mRun.longRowLatch = true;
+    }
+    if (y + mGeometry.unitHeight <= mGeometry.startHeight) gameData().setIsStartQTEModelTx(mSong.qteMode);
+    if (blocks >= 4 && mRows.size() <= 3 && mRun.drainWait) {
+        mRun.drainWait = false;
+        mRun.spawnState = 2;
+    }
+    if (!gone) return;
+    mRun.longRowLatch = false;
+    dropRow(index);
+    if (mRun.spawnState != 1) refill = true;
 }
 
 void BlockLayer::dropRow(std::size_t index)
