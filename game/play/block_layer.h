@@ -86,6 +86,15 @@ public:
     bool addNewStartBlocks();
     /// False when the chart has no block left.
     bool addNextBlock_New();
+    struct NewRowShape {
+        BLOCK_TYPE kind;
+        float length;      ///< of the first tile, in unit rows
+        float multiple;    ///< the row's speed
+        float tileSpeed;   ///< what a tile adds to it
+        float beatsToLine; ///< from where the row spawns
+    };
+    /// The tiles of a new-format row: one block, or two on the same beat.
+    void addNewRowTiles(BlockRow& row, BlockAttribute& block, BlockAttribute* next, const NewRowShape& shape);
     void addBlocks(BlockAttribute* block, BlockNode* tile, BlockRow* row, float beatsToLine);
     /// Runs a sideways moving tile's start `x` (in lanes) forward by the beats its row needs to reach the line.
     void onBlockMovePosX(BlockAttribute* block, BlockNode* tile, float& x, float beatsToLine, float speed);
