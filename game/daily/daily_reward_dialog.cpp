@@ -8,6 +8,7 @@
 #include "game/platform/watch_video.h"
 #include "game/result/collect_reward_dialog.h"
 #include "game/songs/song_manger.h"
+#include "game/state/credit.h"
 #include "game/state/notices.h"
 #include "game/ui/prompts.h"
 

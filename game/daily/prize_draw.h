@@ -13,7 +13,6 @@ struct CCWeightsRef {
     int amount;
     int weight; ///< its relative chance
 
-    bool isCoins() const { return type == PrizeKind::Coins || type == PrizeKind::ManyCoins; }
     bool isDiamonds() const { return type == PrizeKind::Diamonds || type == PrizeKind::ManyDiamonds; }
 };
 

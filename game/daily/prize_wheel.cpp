@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "game/result/collect_reward_dialog.h"
 #include "game/songs/song_manger.h"
+#include "game/state/credit.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 

@@ -7,6 +7,7 @@
 #include "game/daily/reward_pieces.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
+#include "game/state/credit.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 

@@ -30,14 +30,6 @@ void QuietDialog::showBanner() const
     gameData().setBannerAdsVisible(true, mBannerSource);
 }
 
-void credit(bool diamonds, int amount, std::string_view reason)
-{
-    if (diamonds)
-        gameData().setDiamondNum(amount, reason);
-    else
-        gameData().setGlodNum(amount, reason);
-}
-
 Label* amountLabel(int amount)
 {
     Label* label = textLabel("x" + std::to_string(amount), 27);

@@ -23,9 +23,6 @@ private:
     std::string mBannerSource;
 };
 
-/// Credits one currency and announces nothing.
-void credit(bool diamonds, int amount, std::string_view reason = "free");
-
 /// "x5", dark, for a light card.
 Label* amountLabel(int amount);
 /// A strip with "+coins" and "+diamonds", each if above 0. Its parts start at scale 0: `grow` brings them to theirs.

@@ -1,9 +1,9 @@
 #include "game/events/pass_card_rules.h"
 
 #include "game/events/goods_rules.h"
+#include "game/state/calendar.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace kestrune::pass_card {
 
@@ -89,10 +89,7 @@ int secondsLeft(int seasonEnd, int now)
 
 std::string timeLeftText(int seconds)
 {
-    constexpr int hour = 3600;
-    constexpr int day = 24 * hour;
-    seconds = std::max(seconds, 0);
-    return fmt::format("{:02}D {:02}H", seconds / day, seconds % day / hour);
+    return daysHoursText(seconds);
 }
 
 RowTap freeRowTap(bool reached)

@@ -53,7 +53,7 @@ public:
     /// Reads the song, lays out the judge line and the first rows, and preloads the music.
     void initView();
 
-    // Frame loop: block_layer.cpp
+    // Frame loop: block_layer_frame.cpp
     /// Starts or resumes the rows and the music. False when they were running already.
     bool startGame(float unused = 0);
     void updateOne(float dt);
@@ -86,6 +86,15 @@ public:
     bool addNewStartBlocks();
     /// False when the chart has no block left.
     bool addNextBlock_New();
+    struct NewRowShape {
+        BLOCK_TYPE kind;
+        float length;      ///< of the first tile, in unit rows
+        float multiple;    ///< the row's speed
+        float tileSpeed;   ///< what a tile adds to it
+        float beatsToLine; ///< from where the row spawns
+    };
+    /// The tiles of a new-format row: one block, or two on the same beat.
+    void addNewRowTiles(BlockRow& row, BlockAttribute& block, BlockAttribute* next, const NewRowShape& shape);
     void addBlocks(BlockAttribute* block, BlockNode* tile, BlockRow* row, float beatsToLine);
     /// Runs a sideways moving tile's start `x` (in lanes) forward by the beats its row needs to reach the line.
     void onBlockMovePosX(BlockAttribute* block, BlockNode* tile, float& x, float beatsToLine, float speed);
@@ -104,6 +113,7 @@ public:
     void reliveGame();
     /// True lifts the rows by the missed row's height, so that it shows; false puts them down again.
     void setBlokcsOverCallBack(bool lift);
+    /// Pauses the music and the frame loop; does nothing before the song has started.
     void stopGame();
     void resumeGame();
     void setGameSongState();
@@ -164,6 +174,9 @@ public:
     bool isOver() const { return mRun.over; }
 
 private:
+    static constexpr int longRowTag = 111; ///< the row of a mode switch
+    static constexpr char gameOverKey[] = "onGameOver";
+
     struct Geometry {
         float width = 0;
         float height = 0;
@@ -258,11 +271,16 @@ private:
     /// Spawns while fewer than visibleRows + 6 rows stand; stops at the chart's end.
     void fillRows();
     bool spawnNext();
-    void halt();
+    /// A long row switches the song between its two speeds, and spawning waits until the rows on screen thin out.
+    void switchSpeedAtLongRow();
     void endPlay();
     void dropRow(std::size_t index);
     /// Answers true when the frame ends here.
     bool moveRow(std::size_t index, float distance, float dt, bool& refill);
+    /// The first snow tile to come low enough stops play once for its guide.
+    void showSnowGuide(BlockRow& row, float newY);
+    /// A mode switch's row tells how long it lasts as it reaches the line, and lets spawning go on once it is gone.
+    void moveLongRow(std::size_t index, bool gone, bool& refill);
     bool forgiveMiss(BlockRow& row, float distance);
     void runForgiven(BlockRow& row, BlockNode* tile);
     void missRow(BlockRow& row);

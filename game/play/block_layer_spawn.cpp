@@ -13,7 +13,6 @@
 namespace kestrune {
 namespace {
 
-constexpr int longRowTag = 111;
 constexpr int startLane = 1;
 constexpr float halloweenShare = 0.3f; ///< of the tiles, before which no Halloween tile comes
 constexpr int mostHalloweenTiles = 2;
@@ -87,6 +86,15 @@ bool BlockLayer::addNewStartBlocks()
     return true;
 }
 
+void BlockLayer::switchSpeedAtLongRow()
+{
+    mRun.drainWait = true;
+    mRun.spawnState = 1;
+    mSong.qteMode = !mSong.qteMode;
+    gameData().setIsAddMoved(speedFactor(mSong.qteMode));
+    gameData().setIsStartQTEModel(mSong.qteMode);
+}
+
 bool BlockLayer::addNextBlock()
 {
     ++mRun.notesConsumed;
@@ -97,13 +105,7 @@ bool BlockLayer::addNextBlock()
     const float tileSpeed = data.getIsAddMoved() + (mEndlessSpeed - 1);
     const std::string& token = note->getNoteStr();
     const BLOCK_TYPE kind = kindOfToken(token);
-    if (kind == BLOCK_TYPE::Long) {
-        mRun.drainWait = true;
-        mRun.spawnState = 1;
-        mSong.qteMode = !mSong.qteMode;
-        data.setIsAddMoved(speedFactor(mSong.qteMode));
-        data.setIsStartQTEModel(mSong.qteMode);
-    }
+    if (kind == BLOCK_TYPE::Long) switchSpeedAtLongRow();
     const float length = note->getTileLength();
     if (note->getIsEmpty()) {
         mRun.spawnCursor += mGeometry.unitHeight * length;

@@ -10,7 +10,6 @@
 namespace kestrune {
 namespace {
 
-constexpr int longRowTag = 111;
 constexpr int lanes = 4;
 
 bool inLanes(const BlockAttribute& block)
@@ -45,11 +44,7 @@ bool BlockLayer::addNextBlock_New()
     BLOCK_TYPE kind = longRow ? BLOCK_TYPE::Long : BLOCK_TYPE::Normal;
     bool doubleRow = false;
     if (longRow) {
-        mRun.drainWait = true;
-        mRun.spawnState = 1;
-        mSong.qteMode = !mSong.qteMode;
-        data.setIsAddMoved(speedFactor(mSong.qteMode));
-        data.setIsStartQTEModel(mSong.qteMode);
+        switchSpeedAtLongRow();
     } else if (token.starts_with('b')) {
         kind = BLOCK_TYPE::Double;
         doubleRow = true;
@@ -86,12 +81,24 @@ bool BlockLayer::addNextBlock_New()
     row->setBlocksFromMultiple(multiple);
     const float beatsToLine = (y - getJudgeLine()) / mGeometry.unitHeight * 0.5f;
 
+    addNewRowTiles(
+        *row, *block, next,
+        {.kind = kind, .length = length, .multiple = multiple, .tileSpeed = tileSpeed, .beatsToLine = beatsToLine});
+    mRows.push_back(row);
+    row->setBlockRowIndex(++mRun.rowIndex);
+    ++mRun.rowsSpawned;
+    if (longRow) data.setEffectSign(true);
+    return true;
+}
+
+void BlockLayer::addNewRowTiles(BlockRow& row, BlockAttribute& block, BlockAttribute* next, const NewRowShape& shape)
+{
     const auto makeTile = [&](const BlockAttribute& from, float tileLength, BLOCK_TYPE tileKind) {
         BlockNode* tile = BlockNode::create(tileLength, tileKind);
         if (!tile) return tile;
-        tile->setBlocksFromMultiple(multiple);
+        tile->setBlocksFromMultiple(shape.multiple);
         tile->setColIndex(from.getBlockColumn());
-        tile->setAddSpeed(tileSpeed);
+        tile->setAddSpeed(shape.tileSpeed);
         bindChartTile(*tile);
         tile->setBlockObliqueLength(from.getBlockObliqueLength());
         tile->setBlockObliquePosX(from.getBlockObliquePosX());
@@ -102,37 +109,34 @@ bool BlockLayer::addNextBlock_New()
         tile->setNewSongJosn(true);
         if (from.getBlockDir() != 0) tile->setBlockMoveDir(static_cast<CLICK_MOVE_DIR>(from.getBlockDir()));
     };
+    GameData& data = gameData();
     const bool firstRow = mRows.empty();
-    BlockNode* first = makeTile(*block, length, kind);
+    BlockNode* first = makeTile(block, shape.length, shape.kind);
     if (next) {
         const BLOCK_TYPE secondKind = specialKind(*next, BLOCK_TYPE::Double);
-        BlockNode* second = makeTile(*next, play_field::blockLength(next->getBlockLength(), multiple), secondKind);
-        if (firstRow) row->addBlocksListener();
-        row->setBlockRowColIndex(next->getBlockColumn());
-        addBlocks(block, first, row, beatsToLine);
-        addBlocks(next, second, row, beatsToLine);
+        BlockNode* second =
+            makeTile(*next, play_field::blockLength(next->getBlockLength(), shape.multiple), secondKind);
+        if (firstRow) row.addBlocksListener();
+        row.setBlockRowColIndex(next->getBlockColumn());
+        addBlocks(&block, first, &row, shape.beatsToLine);
+        addBlocks(next, second, &row, shape.beatsToLine);
         if (data.getEffectSign() && first) {
             first->setEffectSign(true);
             data.setEffectSign(false);
         }
-        finish(first, *block);
+        finish(first, block);
         finish(second, *next);
     } else {
-        data.setBlockPosX(block->getBlockColumn());
-        if (firstRow) row->addBlocksListener();
-        row->setBlockRowColIndex(block->getBlockColumn());
-        addBlocks(block, first, row, beatsToLine);
+        data.setBlockPosX(block.getBlockColumn());
+        if (firstRow) row.addBlocksListener();
+        row.setBlockRowColIndex(block.getBlockColumn());
+        addBlocks(&block, first, &row, shape.beatsToLine);
         if (data.getEffectSign() && first) {
             first->setEffectSign(true);
             data.setEffectSign(false);
         }
-        finish(first, *block);
+        finish(first, block);
     }
-    mRows.push_back(row);
-    row->setBlockRowIndex(++mRun.rowIndex);
-    ++mRun.rowsSpawned;
-    if (longRow) data.setEffectSign(true);
-    return true;
 }
 
 void BlockLayer::addBlocks(BlockAttribute* block, BlockNode* tile, BlockRow* row, float beatsToLine)

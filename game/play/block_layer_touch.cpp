@@ -55,7 +55,7 @@ bool BlockLayer::leaveEmptySong()
 {
     // A missing or broken chart gives no rows: nothing could be played, so the player goes back to the list.
     if (!mRun.chartExhausted || mRun.rowsSpawned > 0 || !mCallbacks.gameStart) return false;
-    halt();
+    stopGame();
     mRun.over = true;
     gameData().setIsStartGame(false);
     HomeScene* home = make<HomeScene>();

@@ -43,8 +43,6 @@ public:
     int getLostLife() const { return mLostLife; }
     int getReliveCount() const { return mReliveCount; }
     int getScore() const { return mScore; }
-    int getBgMode() const { return mBgMode; }
-    int getIsQTEModel() const { return mIsQTEModel; }
 
     // Layout and HUD: game_scene.cpp
     void initView();
@@ -111,6 +109,10 @@ private:
     void bindStartCallback();
     void addHeartVideoButton();
     void addReplayHeartVideoButton();
+    /// On a replay, when its rule allows: two more hearts for a video.
+    void offerExtraHearts();
+    /// A new bar with its three star marks, and neither crown nor point shown.
+    void resetProgressMarks();
     void restoreBackdrop();
     void grantVideoHearts();
     Vec2 heartSlot(int slot, Size heart) const;

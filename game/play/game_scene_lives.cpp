@@ -237,18 +237,7 @@ void GameScene::resetUiData()
     mProgressPercent = 0;
     reliveLife(nullptr);
     data.setIsOpenGameScene(true);
-    const play_scene::ExtraHeartsFacts facts{.timesOffered = data.getAddLifePop(),
-                                             .offeredThisRun = data.getAddLifePopSign(),
-                                             .failsInARow = data.getFailCount(),
-                                             .deviceMusic = data.getLocalMusicState(),
-                                             .lastStars = mStarCount};
-    if (play_scene::offersExtraHearts(facts)) {
-        data.setAddLifePop(data.getAddLifePop() + 1);
-        data.setAddLifePopSign(true);
-        auto* offer = make<GameAddLife>();
-        offer->setADCallback([this](Node*) { startHeartVideo(); });
-        addToScene(offer, 999);
-    }
+    offerExtraHearts();
     mStarCount = 0;
     if (!data.getIsFirstGame() && !mVideoLifeBtn) addReplayHeartVideoButton();
     mIsQTEModel = mCurPlaySong ? GameData::getSongType(mCurPlaySong->getSongType()) : 1;
@@ -267,6 +256,29 @@ void GameScene::resetUiData()
     restoreBackdrop();
     SongManger::getInstance()->stopAllEffects();
     SongManger::getInstance()->stopMusicBg();
+    resetProgressMarks();
+    if (data.getIsFirstGame()) data.setFirstGameUnShare(true);
+}
+
+void GameScene::offerExtraHearts()
+{
+    GameData& data = gameData();
+    const play_scene::ExtraHeartsFacts facts{.timesOffered = data.getAddLifePop(),
+                                             .offeredThisRun = data.getAddLifePopSign(),
+                                             .failsInARow = data.getFailCount(),
+                                             .deviceMusic = data.getLocalMusicState(),
+                                             .lastStars = mStarCount};
+    if (play_scene::offersExtraHearts(facts)) {
+        data.setAddLifePop(data.getAddLifePop() + 1);
+        data.setAddLifePopSign(true);
+        auto* offer = make<GameAddLife>();
+        offer->setADCallback([this](Node*) { startHeartVideo(); });
+        addToScene(offer, 999);
+    }
+}
+
+void GameScene::resetProgressMarks()
+{
     if (mProgressBar) {
         discard(mProgressBar);
         createProgressBar();
@@ -281,7 +293,6 @@ void GameScene::resetUiData()
         point->setVisible(false);
         point->removeChildByName("mPointPar");
     }
-    if (data.getIsFirstGame()) data.setFirstGameUnShare(true);
 }
 
 void GameScene::addReplayHeartVideoButton()

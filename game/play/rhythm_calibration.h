@@ -39,7 +39,6 @@ public:
 
     const std::vector<Weak<Sprite>>& getTiles() const { return mTiles; }
     float getSpeed() const { return mSpeed; }
-    float getLandingHeight() const { return mLandingHeight; }
 
 private:
     void onEnter() override;

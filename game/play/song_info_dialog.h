@@ -31,11 +31,6 @@ public:
     /// Shows the record's best score, after the record took the last result.
     void updateMaxScore();
 
-    MySelfLabelTTF* getNameLabel() const { return mNameLabel; }
-    MySelfLabelTTF* getAuthorLabel() const { return mAuthorLabel; }
-    MultiLangLabelTTF* getHighscoreLabel() const { return mHighscoreLabel; }
-    MySelfLabelTTF* getScoreLabel() const { return mScoreLabel; }
-
 private:
     float mBaseY = 50;
     SongRecordModel* mSongRecord = nullptr; ///< null when no song is current

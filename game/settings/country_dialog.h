@@ -34,8 +34,6 @@ public:
     void addOrUpdateItem(TableViewCell& cell, int index);
     void onClose();
 
-    const CountryList& getCountries() const { return mCountries; }
-
 private:
     CountryList mCountries;
     Sprite* mPanel = nullptr;

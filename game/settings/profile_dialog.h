@@ -26,9 +26,6 @@ public:
     /// Frames the choice whose id is `value`, and no other.
     void updateBtnState(int value);
 
-    int getKind() const { return mKind; }
-    const std::vector<int>& getIds() const { return mIds; }
-
 private:
     MySprite* addChoice(int id, const std::string& picture, Vec2 at);
     static void scaleToWidth(Node& choice, float width);
@@ -53,8 +50,6 @@ public:
     void addHeadBgInfo();
     void createTableView(int kind);
     void updateBtn();
-
-    int getSelectedTab() const { return mSelectedTab; }
     const ChoiceRows& rowsOf(int kind) const;
 
 protected:

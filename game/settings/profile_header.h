@@ -22,7 +22,6 @@ public:
 
     void editBoxEditingDidEnd(EditBox* box) override { storeName(*box); }
     void editBoxReturn(EditBox* box) override { storeName(*box); }
-    EditBox* getNameBox() const { return mNameBox; }
 
 private:
     void addBanner(float x);

@@ -6,6 +6,7 @@
 #include "game/shop/skin_show_rules.h"
 #include "game/songs/skins.h"
 #include "game/songs/song_manger.h"
+#include "game/state/credit.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 #include "game/state/payloads.h"
@@ -169,10 +170,7 @@ void SkinShowNode::buy(bool withDiamonds)
     if (balance < price) return notify(withDiamonds ? notice::diamondCreate : notice::goldCreate);
     SkinRecordManager::getInstance()->unlockForGood(mRecord->getID());
     data.setCurUseSceneSkinId(mRecord->getID(), mRecord->getSkinId());
-    if (withDiamonds)
-        data.setDiamondNum(-price, "buy_skin");
-    else
-        data.setGlodNum(-price, "buy_skin");
+    credit(withDiamonds, -price, "buy_skin");
     updateBtnIdel();
     notify(withDiamonds ? notice::diamondUp : notice::goldUp);
     notifyInt(notice::skinListUpdateLock, mRecord->getID());

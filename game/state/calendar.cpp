@@ -3,6 +3,7 @@
 #include "engine/core/wall_clock.h"
 #include "game/state/saturate.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace kestrune {
@@ -27,6 +28,12 @@ std::string getTimeStr(int seconds)
 {
     return fmt::format("{:02}:{:02}:{:02}", seconds / secondsPerHour % 24, seconds / secondsPerMinute % 60,
                        seconds % 60);
+}
+
+std::string daysHoursText(int seconds)
+{
+    seconds = std::max(seconds, 0);
+    return fmt::format("{:02}D {:02}H", seconds / secondsPerDay, seconds % secondsPerDay / secondsPerHour);
 }
 
 } // namespace kestrune

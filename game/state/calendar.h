@@ -21,5 +21,7 @@ int lastMidnight();
 int secondsUntilMidnight();
 /// "01:02:03"; whole days are left out.
 std::string getTimeStr(int seconds);
+/// "03D 05H": whole days and the hours left over. A negative time shows as none.
+std::string daysHoursText(int seconds);
 
 } // namespace kestrune

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/platform/firebase_analytics_service.h"
+#include "game/state/credit.h"
 #include "game/state/saturate.h"
 
 namespace kestrune {
@@ -41,6 +42,14 @@ void GameData::setDiamondNum(int delta, std::string_view method)
     mDiamonds = saturatingAdd(mDiamonds, delta);
     saveDataByKeyValue(key::diamonds, mDiamonds, true);
     logLine("login-sequence GameData::setDiamondNum={}", mDiamonds);
+}
+
+void credit(bool diamonds, int amount, std::string_view reason)
+{
+    if (diamonds)
+        gameData().setDiamondNum(amount, reason);
+    else
+        gameData().setGlodNum(amount, reason);
 }
 
 void GameData::updateGlodNum(int value, bool uploadData)

@@ -1,4 +1,5 @@
 #include "game/home/pop_up_chain.h"
+#include "game/home/rows/countdowns.h"
 #include "game/home/rows/song_offer.h"
 #include "game/home/rows/star_banner.h"
 #include "game/home/song_lists.h"
@@ -78,6 +79,17 @@ TEST(PopUpChain, CountsSongsVideosAndTheRaceByItsRules)
         test.change(facts);
         EXPECT_EQ(duePopUp(facts), test.expected) << "case " << index++;
     }
+}
+
+TEST(Countdowns, AnEventShowsDaysAndHoursThenEndsAndWaitsForTheServersTime)
+{
+    const std::tuple<int, int, std::string> cases[] = {{1000 + 2 * 86400 + 5 * 3600 + 59, 1000, "02D 05H"},
+                                                       {1000 + 3599, 1000, "00D 00H"},
+                                                       {1000, 1000, "00D 00H"},
+                                                       {999, 1000, eventOverText},
+                                                       {5000, 0, ""}};
+    for (const auto& [end, now, text] : cases)
+        EXPECT_EQ(eventCountdown(end, now), text) << end << " at " << now;
 }
 
 TEST(SongOffer, ShowsTheButtonOfTheLockAndNoneForAnUnknownOne)

@@ -2,16 +2,13 @@
 
 #include "game/state/calendar.h"
 
-#include <fmt/core.h>
-
 namespace kestrune {
 
 std::string eventCountdown(int endTime, int serverTime)
 {
     if (serverTime < 1) return "";
     if (endTime < serverTime) return eventOverText;
-    const int left = endTime - serverTime;
-    return fmt::format("{:02}D {:02}H", left / secondsPerDay, left % secondsPerDay / secondsPerHour);
+    return daysHoursText(endTime - serverTime);
 }
 
 std::string raceCountdown(int raceTime, int now)
