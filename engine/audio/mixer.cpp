@@ -272,10 +272,4 @@ Mixer& mixer()
     return *instance;
 }
 
-double soundDuration(const std::string& path)
-{
-    const std::shared_ptr<SoundReader> sound = SoundReader::open(path);
-    return sound ? sound->duration() : 0;
-}
-
 } // namespace kestrune

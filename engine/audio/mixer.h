@@ -71,7 +71,4 @@ private:
 /// The game's mixer.
 Mixer& mixer();
 
-/// The length of a sound file in seconds; 0 when it is missing or is no sound.
-double soundDuration(const std::string& path);
-
 } // namespace kestrune

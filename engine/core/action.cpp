@@ -184,18 +184,6 @@ Action moveBy(float seconds, Vec2 offset, Easing easing)
     return tween(seconds, begin, easing);
 }
 
-Action curveTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end, Easing easing)
-{
-    const auto begin = [=](Node& node) {
-        return follow(node, [=, from = node.getPosition()](float t) {
-            const float u = 1 - t;
-            return (control1 - from) * (3 * u * u * t) + (control2 - from) * (3 * u * t * t) +
-                   (end - from) * (t * t * t);
-        });
-    };
-    return tween(seconds, begin, easing);
-}
-
 Action scaleTo(float seconds, float scale, Easing easing)
 {
     return scaleTo(seconds, Vec2{scale, scale}, easing);
@@ -239,15 +227,6 @@ Action fadeIn(float seconds)
 Action fadeOut(float seconds)
 {
     return fadeTo(seconds, 0);
-}
-
-Action tintTo(float seconds, Colour colour)
-{
-    return tween(seconds, [to = colour](Node& node) {
-        return [&node, to, from = node.getColour()](float t) {
-            node.setColour({mix(from.r, to.r, t), mix(from.g, to.g, t), mix(from.b, to.b, t)});
-        };
-    });
 }
 
 Action delay(float seconds)

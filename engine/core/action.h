@@ -59,8 +59,6 @@ Action tween(float seconds, TweenStart begin, Easing easing = nullptr);
 /// Moves add up, with one another and with changes of position made meanwhile.
 Action moveTo(float seconds, Vec2 position, Easing easing = nullptr);
 Action moveBy(float seconds, Vec2 offset, Easing easing = nullptr);
-/// Along a cubic curve with two control points.
-Action curveTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end, Easing easing = nullptr);
 Action scaleTo(float seconds, float scale, Easing easing = nullptr);
 Action scaleTo(float seconds, Vec2 scale, Easing easing = nullptr);
 /// Turns the shorter way round.
@@ -69,7 +67,6 @@ Action rotateBy(float seconds, float angle, Easing easing = nullptr);
 Action fadeTo(float seconds, int opacity, Easing easing = nullptr);
 Action fadeIn(float seconds);
 Action fadeOut(float seconds);
-Action tintTo(float seconds, Colour colour);
 Action delay(float seconds);
 
 /// Steps that take no time. Those that directly follow a step which stopped the action still run.

@@ -135,11 +135,6 @@ void Node::removeChildByName(std::string_view name)
     if (Node* child = getChildByName(name)) child->removeFromParent();
 }
 
-void Node::removeChildByTag(int tag)
-{
-    if (Node* child = getChildByTag(tag)) child->removeFromParent();
-}
-
 void Node::removeAllChildren()
 {
     for (const auto& child : std::vector(mChildren))

@@ -100,9 +100,8 @@ public:
     void removeFromParent();
     /// Leaves the parent but keeps actions and timers, which wait for the next entry.
     void detachFromParent();
-    /// These two do nothing when there is no such child.
+    /// Does nothing when there is no such child.
     void removeChildByName(std::string_view name);
-    void removeChildByTag(int tag);
     void removeAllChildren();
     /// Whether it is in the running scene.
     bool isRunning() const { return mRunning; }

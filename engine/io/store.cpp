@@ -105,11 +105,6 @@ float KeyValueStore::getFloat(std::string_view key, float fallback) const
     return mState->number(key, fallback);
 }
 
-double KeyValueStore::getDouble(std::string_view key, double fallback) const
-{
-    return mState->number(key, fallback);
-}
-
 std::string KeyValueStore::getString(std::string_view key, std::string_view fallback) const
 {
     const auto entry = mState->values.find(key);
@@ -137,11 +132,6 @@ void KeyValueStore::setInt64(std::string_view key, std::int64_t value)
 }
 
 void KeyValueStore::setFloat(std::string_view key, float value)
-{
-    setString(key, fmt::format("{}", value));
-}
-
-void KeyValueStore::setDouble(std::string_view key, double value)
 {
     setString(key, fmt::format("{}", value));
 }

@@ -36,7 +36,6 @@ public:
     int getInt(std::string_view key, int fallback = 0) const;
     std::int64_t getInt64(std::string_view key, std::int64_t fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;
-    double getDouble(std::string_view key, double fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     bool contains(std::string_view key) const;
 
@@ -44,7 +43,6 @@ public:
     void setInt(std::string_view key, int value);
     void setInt64(std::string_view key, std::int64_t value);
     void setFloat(std::string_view key, float value);
-    void setDouble(std::string_view key, double value);
     void setString(std::string_view key, std::string_view value);
     void remove(std::string_view key);
     /// Removes every key, and with them the writes that were not committed yet.

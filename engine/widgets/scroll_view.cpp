@@ -81,7 +81,6 @@ void ScrollView::moveContainer(Vec2 offset)
 {
     mContainer->setPosition(offset);
     onScrolled();
-    if (const auto callback = mOnScroll) callback();
 }
 
 bool ScrollView::onTouchBegan(const Touch& touch)
@@ -120,7 +119,7 @@ void ScrollView::dragBy(Vec2 delta)
     const Vec2 from = getContentOffset();
     const Vec2 wanted = from + alongAxis(delta);
     const bool beyondEnd = clampOffset(wanted) != wanted;
-    moveContainer(!beyondEnd ? wanted : mBounces ? from + alongAxis(delta) * overscrollShare : clampOffset(wanted));
+    moveContainer(beyondEnd ? from + alongAxis(delta) * overscrollShare : wanted);
     mMovedThisFrame += getContentOffset() - from;
 }
 
@@ -142,7 +141,7 @@ void ScrollView::coast(float seconds)
 {
     const Vec2 free = getContentOffset() + mVelocity * seconds;
     const Vec2 inside = clampOffset(free);
-    const Vec2 overscroll = mBounces ? (free - inside) * std::exp(-springBack * seconds) : Vec2{};
+    const Vec2 overscroll = (free - inside) * std::exp(-springBack * seconds);
     mVelocity = mVelocity * std::exp(-(free == inside ? friction : overscrollFriction) * seconds);
     if (mVelocity.length() < restingSpeed && overscroll.length() < 0.5f) return setContentOffset(inside);
     moveContainer(inside + overscroll);

@@ -26,13 +26,9 @@ public:
     Vec2 clampOffset(Vec2 offset) const;
     /// To the top, or to the left end.
     void scrollToStart();
-    void setScrollCallback(std::function<void()> callback) { mOnScroll = std::move(callback); }
 
     /// The wheel works either way.
     void setDraggable(bool draggable) { mDraggable = draggable; }
-    void setBounces(bool bounces) { mBounces = bounces; }
-    /// Off for a view inside another, so that both get the gesture.
-    void setSwallowsTouches(bool swallows) { getTouchListener()->swallows = swallows; }
 
     // For an owner that drags the view itself; the release lets it coast and spring back.
     void beginDrag();
@@ -62,9 +58,7 @@ private:
 
     Direction mDirection;
     Ref<Node> mContainer;
-    std::function<void()> mOnScroll;
     bool mDraggable = true;
-    bool mBounces = true;
     bool mHeld = false;
     bool mDragged = false;
     Vec2 mMovedThisFrame;
