@@ -157,6 +157,16 @@ TEST_F(BakedSongs, TheListGivesEachChartsTileCountAndFullScore)
     }
 }
 
+TEST_F(BakedSongs, AFileNameIsTheTitleInPlainLetters)
+{
+    std::map<std::string, std::string> fileOf;
+    for (SongModel* song : songs())
+        fileOf[song->getTrueName()] = song->getFileName();
+    EXPECT_EQ(fileOf["Für Elise"], "Fur Elise");
+    EXPECT_EQ(fileOf["Frère Jacques"], "Frere Jacques");
+    EXPECT_EQ(fileOf["A Little Night Music"], "A Little Night Music");
+}
+
 TEST_F(BakedSongs, TheFirstGroupUsesEveryKindOfTile)
 {
     std::set<std::string> kinds;

@@ -40,6 +40,29 @@ private:
     std::array<std::string, columns.size()> mCells;
 };
 
+/// The title with its accented Latin letters plain, since the game searches file names by ASCII alone: "Für Elise"
+/// becomes "Fur Elise". Letters without a plain form stay as they are.
+std::string plainLetters(std::string_view title)
+{
+    static const std::pair<std::string_view, char> folds[] = {
+        {"à", 'a'}, {"á", 'a'}, {"â", 'a'}, {"ä", 'a'}, {"å", 'a'}, {"ç", 'c'}, {"č", 'c'}, {"è", 'e'},
+        {"é", 'e'}, {"ê", 'e'}, {"ë", 'e'}, {"ě", 'e'}, {"í", 'i'}, {"î", 'i'}, {"ï", 'i'}, {"ñ", 'n'},
+        {"ó", 'o'}, {"ô", 'o'}, {"ö", 'o'}, {"ř", 'r'}, {"š", 's'}, {"ú", 'u'}, {"ù", 'u'}, {"û", 'u'},
+        {"ü", 'u'}, {"ý", 'y'}, {"ž", 'z'}, {"Ä", 'A'}, {"É", 'E'}, {"Ö", 'O'}, {"Ü", 'U'}};
+    std::string plain;
+    for (std::size_t at = 0; at < title.size();) {
+        const auto fold =
+            std::ranges::find_if(folds, [&](const auto& pair) { return title.substr(at).starts_with(pair.first); });
+        if (fold != std::end(folds)) {
+            plain += fold->second;
+            at += fold->first.size();
+        } else {
+            plain += title[at++];
+        }
+    }
+    return plain;
+}
+
 void describeOffer(Row& row, const Listing& listing)
 {
     row.set("id", listing.id);
@@ -109,7 +132,7 @@ std::string songListCsv(const std::vector<ListEntry>& entries, const std::map<st
         row.set("group", entry.group);
         row.set("backdrop", std::max(entry.group, 1));
         if (entry.kind == ListEntry::Kind::Song) {
-            row.set("file", replaced(entry.name, "_", " ")); // searched, so "fur elise" finds "Für Elise"
+            row.set("file", plainLetters(songs.at(entry.name).listing.title)); // shown by search, and searched
             describeOffer(row, songs.at(entry.name).listing);
             describePlay(row, songs.at(entry.name));
         } else {
