@@ -1,5 +1,6 @@
 #include "game/ui/lettering.h"
-#include <gtest/gtest.h>
+#include "tests/support/journey.h"
+#include "tools/drive/screens.h"
 
 namespace kestrune {
 namespace {
@@ -19,6 +20,25 @@ TEST(Lettering, ARibbonsWordFillsTheMiddleOfItsBand)
         EXPECT_NEAR(word.at.y, ribbon.at.y, 0.05f) << ribbon.picture.width;
         EXPECT_NEAR(word.size, ribbon.size, 0.05f) << ribbon.picture.width;
         EXPECT_NEAR(word.width, ribbon.width, 0.05f) << ribbon.picture.width;
+    }
+}
+
+TEST(Lettering, TheWordsOnPicturesAreInThePlayersLanguage)
+{
+    Driver game({.settings = {"language=de"}});
+    const std::pair<const char*, std::vector<const char*>> screens[] = {
+        {"DailyRewardDialog", {"Tagesbelohnung"}},
+        {"TurntableDialog", {"Glücksrad"}},
+        {"TurntableVideoDialog", {"Super-Glücksrad"}},
+        {"StoreShoppingDialog", {"Gratis drehen!", "Gratis-Diamanten"}},
+        {"GiveSkinDialog", {"Neuer Skin!"}},
+        {"HomeRecommendSong", {"Neuer Song!"}},
+        {"FirstOpenPages", {"Klassik", "EDM", "Rock", "Pop"}},
+    };
+    for (const auto& [screen, words] : screens) {
+        ASSERT_EQ(openScreen(game, screen), "");
+        for (const char* word : words)
+            EXPECT_TRUE(game.shows(word)) << screen << ": " << word;
     }
 }
 
