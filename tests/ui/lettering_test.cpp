@@ -34,6 +34,7 @@ TEST(Lettering, TheWordsOnPicturesAreInThePlayersLanguage)
         {"GiveSkinDialog", {"Neuer Skin!"}},
         {"HomeRecommendSong", {"Neuer Song!"}},
         {"FirstOpenPages", {"Klassik", "EDM", "Rock", "Pop"}},
+        {"HomeScene", {"Mondscheinsaal", "TOP"}},
     };
     for (const auto& [screen, words] : screens) {
         ASSERT_EQ(openScreen(game, screen), "");
