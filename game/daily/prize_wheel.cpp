@@ -1,6 +1,7 @@
 #include "game/daily/prize_wheel.h"
 
 #include "engine/audio/mixer.h"
+#include "game/daily/reward_pieces.h"
 #include "game/result/collect_reward_dialog.h"
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
@@ -45,8 +46,8 @@ void PrizeWheel::initView()
     gameData().setTurntableDot(true);
 
     Node& mask = *addModalMask(*this);
-    Node& panel =
-        *(mPanel = place(*this, kvo_CreateSprite(mLook.panel), {.at = windowCentre() + Vec2{0, mLook.panelLift}}));
+    Node& panel = *(mPanel = place(*this, kvo_CreateSprite(speaksChinese() ? mLook.chinesePanel : mLook.panel),
+                                   {.at = windowCentre() + Vec2{0, mLook.panelLift}}));
     letter(
         panel, mLook.title,
         {.at = {centre(panel).x, mLook.titleTop}, .size = 68, .width = 520, .colour = wheelTitleColour, .shadow = 3});

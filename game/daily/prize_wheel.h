@@ -18,6 +18,7 @@ protected:
         const char* name;
         PrizeList prizes;
         const char* panel;
+        const char* chinesePanel;
         const char* title; ///< a string key
         float titleTop;    ///< the middle of the title, below the panel's top
         const char* cell;

@@ -5,6 +5,7 @@
 #include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
 #include "game/ui/lettering.h"
+#include "game/ui/multi_language_manager.h"
 
 #include <fmt/core.h>
 
@@ -109,6 +110,11 @@ void addVideoCaption(Node& button, std::string_view key, float size, std::string
         part->setPosition(part->getPosition() + Vec2{0, 5});
 }
 
+bool speaksChinese()
+{
+    return MultiLanguageManager::getInstance()->getCurLanguageType() == language::Chinese;
+}
+
 void pulseForever(Node& button)
 {
     button.runAction(act::loop(
@@ -122,7 +128,8 @@ Node& addDailyRewardPage(Node& dialog, float titleAboveCentre)
     place(page, kvo_CreateSprite(fmt::format("homeScene/scene_{}/sy_bg_1.png", gameData().getCurSceneIndex())),
           {.at = window.centre(), .depth = -1, .size = {window.width + 10, window.height + 10}});
     Node& title =
-        *place(page, kvo_CreateSprite("dailyReward/english.png"), {.at = window.centre() + Vec2{0, titleAboveCentre}});
+        *place(page, kvo_CreateSprite(speaksChinese() ? "dailyReward/chinese.png" : "dailyReward/english.png"),
+               {.at = window.centre() + Vec2{0, titleAboveCentre}});
     letter(title, "daily_reward_title", {.at = {390, 85}, .size = 70, .width = 440, .shadow = 3});
     return page;
 }

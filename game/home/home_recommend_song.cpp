@@ -7,6 +7,7 @@
 #include "game/songs/song_record_manager.h"
 #include "game/state/notices.h"
 #include "game/state/payloads.h"
+#include "game/ui/multi_language_manager.h"
 
 namespace kestrune {
 namespace {
@@ -29,7 +30,8 @@ void HomeRecommendSong::initView()
     trackSong("New_Song_Recommend_Enter", *mRecord);
     showBannerWhileOpen("HomeRecommendSong");
     addCard();
-    addRibbonHeading("recomendSong/word_y.png", "new_song_heading");
+    const bool chinese = MultiLanguageManager::getInstance()->getCurLanguageType() == language::Chinese;
+    addRibbonHeading(chinese ? "recomendSong/word_c.png" : "recomendSong/word_y.png", "new_song_heading");
     addSong(*mRecord);
     addVideoButton();
 }

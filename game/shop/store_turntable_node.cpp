@@ -31,8 +31,9 @@ StoreShopingTruntableNode::StoreShopingTruntableNode()
     setContentSize(banner.getContentSize());
     place(*this, &banner, {.at = centre(*this), .name = "mBg"});
     addTitle(banner);
-    Node& word = *place(banner, kvo_CreateSprite("storeBanner/word-eng1.png"),
-                        {.at = perVec(banner, 0.3f, 0.42f), .depth = 1, .name = "mWord"});
+    Node& word = *place(
+        banner, kvo_CreateSprite(speaksChinese() ? "storeBanner/word-chinese1.png" : "storeBanner/word-eng1.png"),
+        {.at = perVec(banner, 0.3f, 0.42f), .depth = 1, .name = "mWord"});
     letter(word, "free_spin", ribbonLettering(word.getContentSize()));
     addBlinkingDots(banner);
     mRedDot = place(banner, kvo_CreateSprite("storeDialog/jbgm_ic_1.png"),
