@@ -3,6 +3,7 @@
 #include "game/songs/song_manger.h"
 #include "game/state/saved_key.h"
 #include "game/ui/layout.h"
+#include "game/ui/lettering.h"
 
 namespace kestrune {
 namespace {
@@ -17,11 +18,14 @@ constexpr char pageTurn[] = "sfx/switchPage_new.mp3";
 constexpr struct {
     const char* genre;
     const char* picture;
+    const char* key;
     float height;
-} tastes[] = {{"classic_piano", "userage/btn4.png", 0.66f},
-              {"edm_music", "userage/btn1.png", 0.54f},
-              {"rock_music", "userage/btn3.png", 0.42f},
-              {"pop_music", "userage/btn2.png", 0.30f}};
+} tastes[] = {{"classic_piano", "userage/btn4.png", "genre_classical", 0.66f},
+              {"edm_music", "userage/btn1.png", "EDM", 0.54f},
+              {"rock_music", "userage/btn3.png", "ROCK", 0.42f},
+              {"pop_music", "userage/btn2.png", "POP", 0.30f}};
+// A taste's name, right of the object on its button.
+constexpr Lettering tasteName{.at = {200, 80}, .size = 50, .width = 320, .anchor = Anchor::MiddleLeft};
 
 constexpr struct {
     const char* text;
@@ -88,8 +92,11 @@ void SplashScene::initFirstOpen_Muisc()
            {0, 50});
     for (const auto& taste : tastes) {
         const Vec2 at = perVec(page, 0.5f, taste.height) + Vec2{20, 0};
-        nodeAc(place(page, kvo_CreateMySprite(taste.picture, next), {.at = at, .depth = 1, .name = taste.genre}), 0.75f,
-               {0, 50});
+        MySprite* button =
+            place(page, kvo_CreateMySprite(taste.picture, next), {.at = at, .depth = 1, .name = taste.genre});
+        button->setCascadesOpacity(true); // the name fades in and out with its button
+        letter(*button, taste.key, tasteName);
+        nodeAc(button, 0.75f, {0, 50});
     }
     page.scheduleOnce("initFirstOpen_Muisc", 2, [&page, next] { addSkip(page, next); });
 }

@@ -24,7 +24,7 @@ void GiveSkinDialog::initView()
     const SceneRecordModel* skin = skins.getRecord(mSkinId);
 
     Node& panel = addCard();
-    addHeading(kvo_CreateSprite(speaksChinese() ? "recomendSong/word_c1.png" : "recomendSong/word_y1.png"));
+    addRibbonHeading(speaksChinese() ? "recomendSong/word_c1.png" : "recomendSong/word_y1.png", "new_skin_heading");
     place(panel, textLabel(skin->getName(), 34),
           {.at = perVec(panel, 0.5f, 0.31f) - Vec2{0, 40}, .colour = {180, 203, 238}});
     Node& ring = *place(panel, kvo_CreateSprite("recomendSong/kr_circle.png"), {.at = centre(panel) + Vec2{0, 50}});

@@ -10,6 +10,7 @@
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 #include "game/state/payloads.h"
+#include "game/ui/lettering.h"
 #include "game/ui/prompts.h"
 
 namespace kestrune {
@@ -30,6 +31,13 @@ Node& OfferDialog::addCard()
 void OfferDialog::addHeading(Node* heading)
 {
     place(*mPanel, heading, {.at = perVec(*mPanel, 0.5f, 0.9f), .maxWidth = 0.76f * mPanel->getWidth()});
+}
+
+void OfferDialog::addRibbonHeading(std::string_view ribbon, std::string_view key)
+{
+    Sprite* band = kvo_CreateSprite(ribbon);
+    addHeading(band);
+    letter(*band, key, ribbonLettering(band->getContentSize()));
 }
 
 void OfferDialog::addSong(SongRecordModel& song)

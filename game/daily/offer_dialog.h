@@ -18,6 +18,8 @@ protected:
     /// The mask, the popping panel and its close button.
     Node& addCard();
     void addHeading(Node* heading);
+    /// The heading ribbon, with a key's text on its band.
+    void addRibbonHeading(std::string_view ribbon, std::string_view key);
     /// A song's title, its artist and its icon, which plays the preview.
     void addSong(SongRecordModel& song);
     MySprite& addMainButton(std::function<void()> onTap);

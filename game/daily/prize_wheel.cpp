@@ -1,11 +1,13 @@
 #include "game/daily/prize_wheel.h"
 
 #include "engine/audio/mixer.h"
+#include "game/daily/reward_pieces.h"
 #include "game/result/collect_reward_dialog.h"
 #include "game/songs/song_manger.h"
 #include "game/state/credit.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
+#include "game/ui/lettering.h"
 
 namespace kestrune {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 constexpr int ringCells = 8;
 constexpr Vec2 cellOffsets[] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {0, 0}};
 constexpr char highlightName[] = "kuang";
+constexpr Colour wheelTitleColour{255, 228, 132};
 
 /// By prize kind.
 constexpr const char* prizeIcons[] = {"turntableDialog/coin.png", "turntableDialog/coin_1.png", "",
@@ -46,6 +49,9 @@ void PrizeWheel::initView()
     Node& mask = *addModalMask(*this);
     Node& panel = *(mPanel = place(*this, kvo_CreateSprite(speaksChinese() ? mLook.chinesePanel : mLook.panel),
                                    {.at = windowCentre() + Vec2{0, mLook.panelLift}}));
+    letter(
+        panel, mLook.title,
+        {.at = {centre(panel).x, mLook.titleTop}, .size = 68, .width = 520, .colour = wheelTitleColour, .shadow = 3});
     popIn(panel, offerPopIn, [this] {
         mOpened = true;
         onOpened();

@@ -19,6 +19,8 @@ protected:
         PrizeList prizes;
         const char* panel;
         const char* chinesePanel;
+        const char* title; ///< a string key
+        float titleTop;    ///< the middle of the title, below the panel's top
         const char* cell;
         const char* emptyCell;
         const char* button;

@@ -4,6 +4,7 @@
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
+#include "game/ui/lettering.h"
 #include "game/ui/multi_language_manager.h"
 
 #include <fmt/core.h>
@@ -101,15 +102,15 @@ void addVideoCaption(Node& button, std::string_view key, float size, std::string
         part->setPosition(part->getPosition() + Vec2{0, 5});
 }
 
+bool speaksChinese()
+{
+    return MultiLanguageManager::getInstance()->getCurLanguageType() == language::Chinese;
+}
+
 void pulseForever(Node& button)
 {
     button.runAction(act::loop(
         {act::scaleTo(0.5f, 1.05f), act::scaleTo(0.5f, 1), act::scaleTo(0.5f, 0.95f), act::scaleTo(0.5f, 1)}));
-}
-
-bool speaksChinese()
-{
-    return MultiLanguageManager::getInstance()->getCurLanguageType() == language::Chinese;
 }
 
 Node& addDailyRewardPage(Node& dialog, float titleAboveCentre)
@@ -118,8 +119,10 @@ Node& addDailyRewardPage(Node& dialog, float titleAboveCentre)
     const Size window = windowSize();
     place(page, kvo_CreateSprite(fmt::format("homeScene/scene_{}/sy_bg_1.png", gameData().getCurSceneIndex())),
           {.at = window.centre(), .depth = -1, .size = {window.width + 10, window.height + 10}});
-    place(page, kvo_CreateSprite(speaksChinese() ? "dailyReward/chinese.png" : "dailyReward/english.png"),
-          {.at = window.centre() + Vec2{0, titleAboveCentre}});
+    Node& title =
+        *place(page, kvo_CreateSprite(speaksChinese() ? "dailyReward/chinese.png" : "dailyReward/english.png"),
+               {.at = window.centre() + Vec2{0, titleAboveCentre}});
+    letter(title, "daily_reward_title", {.at = {390, 85}, .size = 70, .width = 440, .shadow = 3});
     return page;
 }
 

@@ -43,6 +43,7 @@ void addVideoCaption(Node& button, std::string_view key, float size, std::string
 void pulseForever(Node& button);
 /// The home scene's backdrop and the title of the daily rewards, in a node "mDailyRewardNode".
 Node& addDailyRewardPage(Node& dialog, float titleAboveCentre);
+/// Chinese players' pictures are their own.
 bool speaksChinese();
 
 /// Stops the music, makes the song the player's for good and starts it. Null does nothing. A download's overlay lies in

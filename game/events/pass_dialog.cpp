@@ -10,6 +10,7 @@
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 #include "game/state/payloads.h"
+#include "game/ui/lettering.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/table.h"
 
@@ -92,7 +93,9 @@ void PassDialog::createBanner()
                                  addToScene(help, helpDepth);
                              }),
           {.at = {180, banner.getHeight() - 250}, .depth = 200, .name = "helpBtn"});
-    place(banner, kvo_CreateSprite("passDialog/tx_battle.png"), {.at = middle + Vec2{180, -70}, .depth = 150});
+    Node& ribbon =
+        *place(banner, kvo_CreateSprite("passDialog/tx_battle.png"), {.at = middle + Vec2{180, -70}, .depth = 150});
+    letter(ribbon, "bp_title1", ribbonLettering(ribbon.getContentSize(), {4, 6}));
     if (!mPremium) {
         MySprite& buy = *place(banner,
                                kvo_CreateMySprite(GameData::getBtnStr("showSkin", "/button_video.png"),

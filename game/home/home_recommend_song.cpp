@@ -31,7 +31,7 @@ void HomeRecommendSong::initView()
     showBannerWhileOpen("HomeRecommendSong");
     addCard();
     const bool chinese = MultiLanguageManager::getInstance()->getCurLanguageType() == language::Chinese;
-    addHeading(kvo_CreateSprite(chinese ? "recomendSong/word_c.png" : "recomendSong/word_y.png"));
+    addRibbonHeading(chinese ? "recomendSong/word_c.png" : "recomendSong/word_y.png", "new_song_heading");
     addSong(*mRecord);
     addVideoButton();
 }

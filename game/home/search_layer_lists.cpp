@@ -5,6 +5,7 @@
 #include "game/home/search_layer.h"
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
+#include "game/ui/lettering.h"
 
 #include <algorithm>
 
@@ -16,11 +17,7 @@ constexpr int songsForMoreButton = 3;
 constexpr int highestGenreId = 9;
 constexpr char genresKey[] = "song_genre";
 // A genre's name on its button: left of the button's picture, in the language of the game.
-constexpr float genreNameSize = 42;
-constexpr float genreNameLeft = 20;
-constexpr float genreNameMiddle = 40;
-constexpr float genreNameWidth = 200;
-constexpr TextShadow genreNameShadow{.colour = {5, 5, 30}, .offset = {0, -2}, .blur = 2, .opacity = 128};
+constexpr Lettering genreName{.at = {20, 140}, .size = 42, .width = 200, .shadow = 2, .anchor = Anchor::MiddleLeft};
 
 struct ListLook {
     std::string_view key;
@@ -135,10 +132,7 @@ MySprite* SearchLayer::genreButton(const SongSortModel& genre)
         genre.getImgPath(), [this, code] { clickGenres(code); }, EClickEffect::None);
     button->setIsSwallowAllDirection(true);
     button->setTag(code);
-    place(
-        *button, keyLabel(genre.getName(), genreNameSize),
-        {.at = {genreNameLeft, genreNameMiddle}, .anchor = Anchor::MiddleLeft, .depth = 1, .maxWidth = genreNameWidth})
-        ->setShadow(genreNameShadow);
+    letter(*button, genre.getName(), genreName);
     return button;
 }
 

@@ -4,6 +4,7 @@
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
+#include "game/ui/lettering.h"
 
 namespace kestrune {
 namespace {
@@ -28,8 +29,10 @@ StoreShopingDiamondNode::StoreShopingDiamondNode()
     mLight = place(background, kvo_CreateSprite("storeBanner/light02.png"),
                    {.at = boxAt, .depth = 1, .name = "mGuang", .opacity = lightOpacity});
     mBox = place(background, kvo_CreateSprite("storeBanner/xiangzi.png"), {.at = boxAt, .depth = 2, .name = "mBox"});
-    place(background, kvo_CreateSprite(speaksChinese() ? "storeBanner/chinese.png" : "storeBanner/eng.png"),
-          {.at = perVec(background, 0.68f, 0.44f), .depth = 1, .name = "mWord"});
+    Node& word =
+        *place(background, kvo_CreateSprite(speaksChinese() ? "storeBanner/chinese.png" : "storeBanner/eng.png"),
+               {.at = perVec(background, 0.68f, 0.44f), .depth = 1, .name = "mWord"});
+    letter(word, "free_gems", ribbonLettering(word.getContentSize()));
     Node& badge = *place(*mBox, kvo_CreateSprite("dialog/jbgm_ic_1.png"),
                          {.at = perVec(*mBox, 0.92f, 0.9f), .depth = 1, .name = "mGetCountBg"});
     mCount = place(badge, textLabel("", 25), {.at = centre(badge), .name = "mGetCount"});

@@ -2,6 +2,7 @@
 #include "game/daily/turntable_dialog.h"
 #include "game/shop/store_shopping.h"
 #include "game/songs/song_manger.h"
+#include "game/ui/lettering.h"
 
 namespace kestrune {
 namespace {
@@ -30,8 +31,10 @@ StoreShopingTruntableNode::StoreShopingTruntableNode()
     setContentSize(banner.getContentSize());
     place(*this, &banner, {.at = centre(*this), .name = "mBg"});
     addTitle(banner);
-    place(banner, kvo_CreateSprite(speaksChinese() ? "storeBanner/word-chinese1.png" : "storeBanner/word-eng1.png"),
-          {.at = perVec(banner, 0.3f, 0.42f), .depth = 1, .name = "mWord"});
+    Node& word = *place(
+        banner, kvo_CreateSprite(speaksChinese() ? "storeBanner/word-chinese1.png" : "storeBanner/word-eng1.png"),
+        {.at = perVec(banner, 0.3f, 0.42f), .depth = 1, .name = "mWord"});
+    letter(word, "free_spin", ribbonLettering(word.getContentSize()));
     addBlinkingDots(banner);
     mRedDot = place(banner, kvo_CreateSprite("storeDialog/jbgm_ic_1.png"),
                     {.at = perVec(banner, 1, 1) - Vec2{18, 18}, .depth = 2, .name = "tDot"});

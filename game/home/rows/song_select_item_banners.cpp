@@ -8,6 +8,7 @@
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 #include "game/state/payloads.h"
+#include "game/ui/lettering.h"
 #include "game/ui/running_lights.h"
 
 #include <fmt/core.h>
@@ -16,6 +17,8 @@ namespace kestrune {
 namespace {
 
 constexpr int headWithEntries = 2001;
+/// A scene group's name, at the top of its picture.
+constexpr Lettering groupName{.at = {344.5f, 58}, .size = 46, .width = 400, .shadow = 2};
 
 enum CardNumber { DiamondCard = 1, WheelCard = 2, VipCard = 3 };
 
@@ -89,6 +92,7 @@ void SongSelectItem::addRecommendedRow()
     const float extra = hasStrip ? recommendedStripHeight : 0;
 
     addBackground(fmt::format("sceneIcon/{}.png", head.getIconType()));
+    letter(*mBgSprite, fmt::format("scene_title_{}", head.getIconType()), groupName);
     mBgSprite->setPositionY((getHeight() + extra) / 2);
     if (hasStrip) addRecommendedStrip(*song);
     addStarCounter(*mBgSprite, head.getIsSceneType(), extra);

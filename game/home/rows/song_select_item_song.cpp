@@ -5,6 +5,7 @@
 #include "game/songs/song_record_model.h"
 #include "game/state/event_standing.h"
 #include "game/state/game_data.h"
+#include "game/ui/lettering.h"
 #include "game/ui/prompts.h"
 #include "game/ui/star_crown_view.h"
 
@@ -15,6 +16,9 @@ namespace kestrune {
 namespace {
 
 using Button = SongOffer::Button;
+
+/// A tag's word, right of its mark.
+constexpr Lettering tagWord{.at = {52, 14}, .size = 18, .width = 48};
 
 /// The price button stands this far left of the video button.
 constexpr float buttonPitch = 170;
@@ -133,7 +137,10 @@ void SongSelectItem::showDifficulty(int hardType)
 void SongSelectItem::showHotTag(int hot)
 {
     mHotTag->setVisible(hot == 1 || hot == 2);
-    if (mHotTag->isVisible()) mHotTag->setPicture(hot == 1 ? "homeScene/sy_pic_7.png" : "homeScene/sy_pic_7_2.png");
+    if (!mHotTag->isVisible()) return;
+    mHotTag->setPicture(hot == 1 ? "homeScene/sy_pic_7.png" : "homeScene/sy_pic_7_2.png");
+    mHotTag->removeAllChildren();
+    letter(*mHotTag, hot == 1 ? "tag_new" : "tag_hot", tagWord);
 }
 
 void SongSelectItem::addFestivalImg()
@@ -145,6 +152,7 @@ void SongSelectItem::addFestivalImg()
         place(*mBgSprite,
               kvo_CreateSprite(SpringtimeManager::getInstance()->getActivityTypeString("ModeTip/img_music_1", ".png")),
               {.at = perVec(*mBgSprite, 1, 1) + Vec2{0, -5}, .anchor = Anchor::TopRight});
+    letter(*mFestivalImg, "tag_live", tagWord);
 }
 
 void SongSelectItem::showStanding(bool open, bool bare)
