@@ -37,6 +37,23 @@ RewardBundle PCReward::bundle() const
             .removeAd = mRemoveAd};
 }
 
+namespace {
+
+/// The seven prizes that both tables give in the same order, from `column` on.
+template <typename Reward>
+void readPrizes(Reward& reward, const GCCsvHelper& table, int row, int column)
+{
+    reward.setRewardGold(table.getInt(row, column));
+    reward.setRewardDiamond(table.getInt(row, column + 1));
+    reward.setBannerId(table.getInt(row, column + 2));
+    reward.setPictureId(table.getInt(row, column + 3));
+    reward.setSongId(table.getInt(row, column + 4));
+    reward.setSkinId(table.getInt(row, column + 5));
+    reward.setHeadBgId(table.getInt(row, column + 6));
+}
+
+} // namespace
+
 std::vector<VAReward> readEventRewardTable(const GCCsvHelper& table)
 {
     std::vector<VAReward> rows(std::max(rowsOf(table), 0));
@@ -45,13 +62,7 @@ std::vector<VAReward> readEventRewardTable(const GCCsvHelper& table)
         VAReward& reward = rows[i];
         reward.setIndex(table.getInt(row, 0));
         reward.setNumber(table.getInt(row, 1));
-        reward.setRewardGold(table.getInt(row, 2));
-        reward.setRewardDiamond(table.getInt(row, 3));
-        reward.setBannerId(table.getInt(row, 4));
-        reward.setPictureId(table.getInt(row, 5));
-        reward.setSongId(table.getInt(row, 6));
-        reward.setSkinId(table.getInt(row, 7));
-        reward.setHeadBgId(table.getInt(row, 8));
+        readPrizes(reward, table, row, 2);
         reward.setIconBoxStr(table.getData(row, 9));
     }
     return rows;
@@ -66,13 +77,7 @@ std::vector<PCReward> readPassCardTable(const GCCsvHelper& table)
         reward.setIndex(table.getInt(row, 0));
         reward.setCurType(table.getInt(row, 1));
         reward.setNumber(table.getInt(row, 2));
-        reward.setRewardGold(table.getInt(row, 3));
-        reward.setRewardDiamond(table.getInt(row, 4));
-        reward.setBannerId(table.getInt(row, 5));
-        reward.setPictureId(table.getInt(row, 6));
-        reward.setSongId(table.getInt(row, 7));
-        reward.setSkinId(table.getInt(row, 8));
-        reward.setHeadBgId(table.getInt(row, 9));
+        readPrizes(reward, table, row, 3);
         reward.setRemoveAd(table.getInt(row, 10));
         reward.setIconBoxStr(table.getData(row, 11));
     }

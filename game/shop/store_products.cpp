@@ -3,6 +3,7 @@
 #include "engine/core/notifications.h"
 #include "game/events/pass_card_manager.h"
 #include "game/platform/iap_platform_delegate.h"
+#include "game/state/credit.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 #include "game/state/products.h"
@@ -71,10 +72,7 @@ bool grantPurchase(std::string_view productId)
     } else if (productId == product::passCard) {
         PassCardManager::getInstance()->setOpenPC(true);
     } else if (const CurrencyPack* pack = findCurrencyPack(productId)) {
-        if (pack->kind == LOTTERY_REWARD_TYPE::Diamond)
-            data.setDiamondNum(pack->amount, purchaseReason);
-        else
-            data.setGlodNum(pack->amount, purchaseReason);
+        credit(pack->kind == LOTTERY_REWARD_TYPE::Diamond, pack->amount, purchaseReason);
     } else {
         return false;
     }
