@@ -1,5 +1,7 @@
+#include "engine/graphics/texture.h"
 #include "engine/io/files.h"
 #include "game/app/home_scene.h"
+#include "game/home/backdrop.h"
 #include "game/play/block_layer.h"
 #include "game/play/block_node.h"
 #include "game/play/block_row.h"
@@ -35,6 +37,8 @@ TEST(PlayJourney, AFirstLaunchPlaysTheGuideSongToTheResultAndThenGoesHome)
     app.launch([](Driver& game) {
         ASSERT_TRUE(game.until("GameScene", 30));
         EXPECT_EQ(game.find<GameScene>()->getMaxLife(), 5);
+        game.wait(0.5);
+        EXPECT_TRUE(textures::isLoaded("gameOver/H_js_bg.jpg")) << "decoded ahead of the song's end";
         const AutoplayResult played = autoplay(game);
         ASSERT_EQ(played.error, "");
         EXPECT_EQ(played.missed, 0);
@@ -43,6 +47,8 @@ TEST(PlayJourney, AFirstLaunchPlaysTheGuideSongToTheResultAndThenGoesHome)
         ASSERT_TRUE(game.until("GameOverDialog", 5));
         EXPECT_FALSE(gameData().getIsFirstGame());
         game.wait(3); // the buttons slide in
+        EXPECT_TRUE(textures::isLoaded(homeSkinPicture(gameData().getCurSceneIndex(), "sy_bg_1.png")))
+            << "decoded ahead of the way home";
         EXPECT_TRUE(game.tap("mBackHomeBtn"));
         EXPECT_TRUE(game.until("HomeScene", 10));
     });
