@@ -1,4 +1,5 @@
 #include "bench/own_process.h"
+#include "bench/screen_steps.h"
 #include "bench/target.h"
 #include "engine/core/director.h"
 #include "engine/core/input.h"
@@ -18,22 +19,14 @@
 namespace kestrune {
 namespace {
 
-constexpr double frameBudgetMs = 1000.0 / 60;
 constexpr int shortSong = 1001;       ///< the guide song, the shortest of the list
 constexpr double settleSeconds = 3.5; ///< a new screen's pieces slide in, and a pop-up of the day may follow
-
-using Clock = std::chrono::steady_clock;
 
 /// Says which step did not come, and gives no figures.
 std::vector<double> stopped(const char* step)
 {
     std::printf("  the step %s did not come\n", step);
     return {};
-}
-
-double msSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 /// The frames of each step, in milliseconds.
@@ -58,8 +51,7 @@ public:
         for (const std::string& name : names) {
             const std::vector<double>& frames = mSteps[name];
             out.push_back(frames.empty() ? 0 : std::ranges::max(frames));
-            out.push_back(
-                static_cast<double>(std::ranges::count_if(frames, [](double ms) { return ms > frameBudgetMs; })));
+            out.push_back(static_cast<double>(lateFrames(frames)));
             out.push_back(static_cast<double>(frames.size()));
         }
         return out;
@@ -82,32 +74,6 @@ Node* playButtonInView(Driver& game)
                 return node;
     }
     return nullptr;
-}
-
-/// Closes by their crosses the pop-ups that a screen opens by itself, and what each opens as it closes.
-void closePopUps(Driver& game)
-{
-    constexpr std::string_view crosses[] = {"rank/close.png", "dailyReward/guanbi.png", "dialog/zsgm_bt_3.png",
-                                            "eggReward/guanbi.png"};
-    for (int round = 0; round < 6; ++round) {
-        const std::vector<Node*> nodes = game.findAll();
-        const auto cross = std::ranges::find_if(nodes, [&](Node* node) {
-            return std::ranges::find(crosses, pictureOf(*node)) != std::end(crosses) && node->isRunning() &&
-                   node->isShownAt(node->getWorldBox().centre());
-        });
-        if (cross == nodes.end() || !game.tap(*cross)) return;
-        game.wait(1);
-    }
-}
-
-bool untilPlaying(Driver& game)
-{
-    return game.until(
-        [&] {
-            const GameScene* scene = game.find<GameScene>();
-            return scene && scene->getBlockLayer();
-        },
-        30);
 }
 
 /// Plays the song to the end; the step "play to result" keeps its last second of play and the result screen until
@@ -137,11 +103,7 @@ void inWindowStepsBetweenScreens(benchmark::State& state)
     for (auto _ : state)
         figures = inOwnProcess([] {
             const TempFolder folder;
-            {
-                KeyValueStore saved; // closed before the game opens it
-                if (saved.open(folder.path()).usable()) saved.setBool("save_game_FirstGame", false);
-                saved.commit();
-            }
+            markPlayedBefore(folder.path());
             const auto launched = Clock::now();
             Driver game({.dataFolder = folder.path(), .size = {720, 1280}, .onScreen = true});
             const double launchFrameMs = msSince(launched);

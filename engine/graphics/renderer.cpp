@@ -101,6 +101,11 @@ Image Renderer::readPixels() const
     return GlDevice::readPixels(mViewport.frame);
 }
 
+const DrawList& Renderer::getDrawList() const
+{
+    return *mList;
+}
+
 int Renderer::getDrawCalls() const
 {
     return static_cast<int>(mList->batches.size());

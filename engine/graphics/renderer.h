@@ -58,6 +58,8 @@ public:
     Image readPixels() const;
     /// Of the frame collected since `begin`.
     int getDrawCalls() const;
+    /// The frame collected since `begin`, to be measured.
+    const DrawList& getDrawList() const;
     const Viewport& getViewport() const { return mViewport; }
 
     /// Stretches the frame over `box`. A negative width or height flips it.

@@ -191,6 +191,11 @@ std::string Driver::shot(const std::string& file)
     return files::write(file, encodePng(image)) ? "" : "cannot write " + file;
 }
 
+const Renderer* Driver::renderer() const
+{
+    return mState->renderer ? &*mState->renderer : nullptr;
+}
+
 int Driver::drawCalls() const
 {
     return mState->renderer ? mState->renderer->getDrawCalls() : 0;

@@ -11,6 +11,7 @@
 
 namespace kestrune {
 
+class Renderer;
 struct Image;
 namespace desktop {
 class DesktopHost;
@@ -118,6 +119,8 @@ public:
     std::string shot(const std::string& file);
     /// Of the last frame drawn.
     int drawCalls() const;
+    /// What drew the last frame; null before the first.
+    const Renderer* renderer() const;
 
     // What the game asked for since the last time of asking
     std::vector<HostCall> calls();
