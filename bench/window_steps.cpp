@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <thread>
 
 // The steps between screens as a player sees them: every frame drawn in a real window of 720x1280, under Xvfb when
 // there is no display, and timed from the start of its work to the end of its drawing.
@@ -104,15 +105,18 @@ void inWindowStepsBetweenScreens(benchmark::State& state)
         figures = inOwnProcess([] {
             const TempFolder folder;
             markPlayedBefore(folder.path());
+            // From the start of the process's game, its window opened first, to the home scene's first frame drawn.
             const auto launched = Clock::now();
             Driver game({.dataFolder = folder.path(), .size = {720, 1280}, .onScreen = true});
-            const double launchFrameMs = msSince(launched);
             StepFrames steps(game);
             steps.begin("launch_to_home");
-            steps.of("launch_to_home").push_back(launchFrameMs);
-            double homeMs = 0;
-            game.until("HomeScene", 30);
-            homeMs = msSince(launched);
+            // Paced as the window would be, 60 frames a second at most, so that the milliseconds are the player's.
+            const auto paced = Clock::now();
+            for (int frame = 1; game.scene() != "HomeScene" && frame < 1800; ++frame) {
+                game.frame();
+                std::this_thread::sleep_until(paced + std::chrono::microseconds(frame * 1'000'000 / 60));
+            }
+            const double homeMs = msSince(launched);
             const double launchFrames = static_cast<double>(steps.of("launch_to_home").size());
             game.wait(settleSeconds);
 

@@ -9,6 +9,7 @@
 #include <pthread.h>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace kestrune {
 
@@ -93,7 +94,10 @@ Workers*& workers()
     static Workers* instance = [] {
         // A forked process has none of its parent's threads: it starts afresh, and decodes what its parent had
         // queued by itself, as `take` claims what no worker began.
-        pthread_atfork(nullptr, nullptr, [] { workers() = new Workers; });
+        pthread_atfork(nullptr, nullptr, [] {
+            static std::vector<Workers*> retired; // still reachable: their threads are gone, not their memory
+            retired.push_back(std::exchange(workers(), new Workers));
+        });
         return new Workers;
     }();
     return instance;

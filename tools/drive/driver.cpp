@@ -36,14 +36,17 @@ struct Driver::State {
 
     double elapsed() const { return static_cast<double>(frames) / options.fps; }
 
+    void openWindow()
+    {
+        const auto kind = options.onScreen ? desktop::Window::Kind::OnScreen : desktop::Window::Kind::OffScreen;
+        windowError = window.emplace().open(kind, options.size, {});
+        if (windowError.empty()) window->synchronise(false); // a measured frame must not wait for the display
+    }
+
     /// False when there is no window to draw in.
     bool draw()
     {
-        if (!window) {
-            const auto kind = options.onScreen ? desktop::Window::Kind::OnScreen : desktop::Window::Kind::OffScreen;
-            windowError = window.emplace().open(kind, options.size, {});
-            if (windowError.empty()) window->synchronise(false); // a measured frame must not wait for the display
-        }
+        if (!window) openWindow();
         if (!windowError.empty()) return false;
         if (!renderer) renderer.emplace();
         director().setFrameSize(window->pixelSize());
@@ -60,6 +63,7 @@ struct Driver::State {
         if (std::string obstacle = session.open(options.dataFolder); !obstacle.empty()) return obstacle;
 
         session.host().recordCalls();
+        if (options.onScreen) openWindow(); // before the launch, as the game does
         if (!session.launch(options.size)) return "the game could not start";
         if (options.emptyScene) {
             MultiLanguageManager::getInstance()->init("data/language_support.json");
