@@ -94,7 +94,8 @@ int prepare(const std::vector<std::string>& paths, Object& owner)
 {
     int started = 0;
     for (const std::string& path : paths) {
-        if (isLoaded(path) || preparing().contains(path)) continue;
+        // A picture that is not there is no fault here: the screen may never ask for it.
+        if (isLoaded(path) || preparing().contains(path) || !files::exists(path)) continue;
         auto bytes = files::read(path);
         if (!bytes) continue;
         // Held by its decoding alone until it is ready: a screen that has gone by then leaves nothing behind.
