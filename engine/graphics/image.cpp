@@ -24,10 +24,16 @@ void premultiply(Image& image)
     }
 }
 
-/// The decoder knows more formats than the game uses, and pads a JPEG file that was cut short.
+/// The decoder knows more formats than the game uses, and pads a file that was cut short. Pictures are decoded after
+/// they are asked for, so a cut one must be told by its bytes: a PNG file ends with its end chunk, a JPEG file with
+/// its end marker after the start of its scan.
 bool isWholePngOrJpeg(std::string_view bytes)
 {
-    if (bytes.starts_with("\x89PNG")) return true;
+    constexpr std::size_t pngHeader = 33; // the signature and the header chunk
+    if (bytes.starts_with("\x89PNG")) {
+        const auto end = bytes.rfind("IEND");
+        return end != bytes.npos && end > pngHeader;
+    }
     const auto end = bytes.rfind("\xFF\xD9");
     return bytes.starts_with("\xFF\xD8") && end != bytes.npos && end > bytes.rfind("\xFF\xDA");
 }

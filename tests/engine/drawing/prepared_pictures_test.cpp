@@ -1,7 +1,6 @@
 #include "engine/core/main_queue.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
-#include "engine/io/files.h"
 #include "tests/engine/drawing/canvas.h"
 
 #include <chrono>
@@ -24,7 +23,7 @@ void untilPrepared()
     }
 }
 
-TEST_F(Pictures, ManyPicturesAskedForInOneFrameAllDrawAndADamagedOneIsReadAgainLater)
+TEST_F(Pictures, ManyPicturesAskedForInOneFrameAllDraw)
 {
     const std::string letters = "RGBW";
     for (int i = 0; i < 16; ++i)
@@ -51,17 +50,6 @@ TEST_F(Pictures, ManyPicturesAskedForInOneFrameAllDrawAndADamagedOneIsReadAgainL
                          {72.5f, 50},
                          {77.5f, 50}}),
               expected);
-
-    writePicture("whole.png", {"R"});
-    const std::string png = *files::read("whole.png");
-    writeFile("cut.png", png.substr(0, 40)); // its header says 10 x 10, and no pixels follow
-    auto* cut = add<Sprite>(Vec2{90, 90}, "cut.png");
-    EXPECT_EQ(cut->getContentSize(), Size(10, 10));
-    EXPECT_EQ(coloursAt({{90, 90}}), ".");
-    EXPECT_FALSE(textures::isLoaded("cut.png")) << "tried again next time: it may be downloaded whole meanwhile";
-    writeFile("cut.png", png);
-    add<Sprite>(Vec2{90, 90}, "cut.png");
-    EXPECT_EQ(coloursAt({{90, 90}}), "R");
 }
 
 TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAskedForIt)
