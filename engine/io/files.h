@@ -24,6 +24,8 @@ std::uint64_t size(std::string_view path);
 /// The whole file, after the decoding hook. A missing one is logged once and recorded: ask `exists` first for a
 /// file that may well be absent.
 std::optional<std::string> read(std::string_view path);
+/// Whether `read` passes this file through the decoding hook, so that its bytes on disk are not what it holds.
+bool isDecoded(std::string_view path);
 
 // These four take absolute paths.
 /// Replaces the file whole or not at all.

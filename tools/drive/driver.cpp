@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include "desktop/host/desktop_host.h"
+#include "desktop/host/services.h"
 #include "desktop/session.h"
 #include "desktop/window.h"
 #include "engine/audio/mixer.h"
@@ -71,6 +72,7 @@ Driver::Driver(DriverOptions options) : mState(std::make_unique<State>())
     setWallClock(
         [&state] { return state.options.now * 1000 + std::llround((state.elapsed() + state.skipped) * 1000); });
     setTransfersStepped(!state.options.realTimeTransfers);
+    desktop::setMeasuringStepped(!state.options.realTimeTransfers);
     mixer().observeEffects([&state](const std::string& path) { state.effects.push_back(path); });
     state.error = state.start();
 }

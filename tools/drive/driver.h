@@ -28,7 +28,8 @@ struct DriverOptions {
     std::vector<std::string> settings; ///< each NAME=VALUE
     /// Runs an empty scene in place of the game's first, to try a node or a manager on its own.
     bool emptyScene = false;
-    /// Transfers run on their threads, in real time. Otherwise each ends within the frame after it was asked for.
+    /// Transfers and the measuring of the player's music run on their threads, in real time. Otherwise each transfer
+    /// ends within the frame after it was asked for, and each measurement a second later.
     bool realTimeTransfers = false;
 };
 
