@@ -26,14 +26,17 @@ struct KeyValueStore::State {
     SaveFile file;
     SaveFile::Values values;
     SaveFile::Changes changes;
-    int lockFile = -1; ///< locked for as long as the store is open; the system lets go of it after a crash
+    /// The folder itself, locked for as long as the store is open; the system lets go of it after a crash. A lock on
+    /// a file in it would be lost with the file, when someone deletes it or moves it away while the game runs, and a
+    /// second copy could then start; the folder stays the same whatever happens to its files.
+    int folderLock = -1;
     bool failing = false;
 
     OpenResult lock(const std::string& folder)
     {
-        lockFile = ::open((folder + "/save.lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-        if (lockFile < 0) return failure(folder, std::strerror(errno));
-        if (flock(lockFile, LOCK_EX | LOCK_NB) == 0) return {Status::Opened};
+        folderLock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folderLock < 0) return failure(folder, std::strerror(errno));
+        if (flock(folderLock, LOCK_EX | LOCK_NB) == 0) return {Status::Opened};
         if (errno != EWOULDBLOCK) return failure(folder, std::strerror(errno));
         return {Status::InUse, fmt::format("Another copy of the game is already running on {}.", folder)};
     }
@@ -80,7 +83,7 @@ void KeyValueStore::close()
 {
     commit();
     mState->file.close();
-    if (mState->lockFile >= 0) ::close(mState->lockFile);
+    if (mState->folderLock >= 0) ::close(mState->folderLock);
     mState = std::make_unique<State>();
 }
 

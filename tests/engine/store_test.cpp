@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <random>
 
 namespace kestrune {
@@ -179,6 +180,24 @@ TEST_F(Store, ASecondCopyIsRefusedUntilTheFirstHasGone)
     saved.close();
     EXPECT_EQ(second.open(folder.path()).status, Status::Opened);
     EXPECT_EQ(saved.open(folder / "save.db/below a file").status, Status::Failed);
+}
+
+TEST_F(Store, TheGuardHoldsWhateverBecomesOfTheFolderFiles)
+{
+    const auto entries = [&] {
+        return std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder.path()), {});
+    };
+    reopen();
+    saved.setInt("coins", 1);
+    saved.commit();
+    ASSERT_FALSE(entries().empty());
+    for (const std::filesystem::path& entry : entries())
+        std::filesystem::rename(entry, folder / ("moved " + entry.filename().string()));
+    KeyValueStore second;
+    EXPECT_EQ(second.open(folder.path()).status, Status::InUse);
+    for (const std::filesystem::path& entry : entries())
+        std::filesystem::remove(entry);
+    EXPECT_EQ(second.open(folder.path()).status, Status::InUse);
 }
 
 } // namespace
