@@ -1,3 +1,4 @@
+#include "desktop/host/desktop_host.h"
 #include "engine/core/director.h"
 #include "engine/core/wall_clock.h"
 #include "engine/io/files.h"
@@ -56,6 +57,20 @@ TEST(Session, AnswersArriveAndTheWallClockRunsInTheBackground)
     game.wait(1);
     EXPECT_EQ(nowSeconds(), 1066);
     EXPECT_NEAR(played, 1 - game.frameSeconds(), 1e-4);
+}
+
+TEST(Driver, KeepsOnlyTheLatestHostCalls)
+{
+    Driver game({.emptyScene = true});
+    game.calls();
+    constexpr std::size_t kept = desktop::DesktopHost::keptCalls, made = kept + 10;
+    for (std::size_t call = 0; call < made; ++call)
+        game.host().call({.className = "probe", .method = std::to_string(call)});
+    const std::vector<HostCall> calls = game.calls();
+    ASSERT_EQ(calls.size(), kept);
+    EXPECT_EQ(calls.front().method, std::to_string(made - kept));
+    EXPECT_EQ(calls.back().method, std::to_string(made - 1));
+    EXPECT_TRUE(game.calls().empty());
 }
 
 TEST(Driver, ATapGoesToTheFrontMostTargetThatCanBeSeen)
