@@ -30,7 +30,7 @@ struct KeyValueStore::State {
     /// a file in it would be lost with the file, when someone deletes it or moves it away while the game runs, and a
     /// second copy could then start; the folder stays the same whatever happens to its files.
     int folderLock = -1;
-    bool failing = false;
+    SaveTrouble trouble = SaveTrouble::None;
 
     OpenResult lock(const std::string& folder)
     {
@@ -163,11 +163,17 @@ bool KeyValueStore::commit()
     State& state = *mState;
     if (state.changes.empty() || !state.file.isOpen()) return true;
     const bool saved = state.file.apply(state.changes);
+    const bool wasFailing = state.trouble != SaveTrouble::None;
     if (saved) state.changes = {};
-    if (!saved && !state.failing) logWarning("cannot save, and will keep trying: {}", state.file.error());
-    if (saved && state.failing) logLine("saving works again");
-    state.failing = !saved;
+    if (!saved && !wasFailing) logWarning("cannot save, and will keep trying: {}", state.file.error());
+    if (saved && wasFailing) logLine("saving works again");
+    state.trouble = state.file.trouble();
     return saved;
+}
+
+SaveTrouble KeyValueStore::trouble() const
+{
+    return mState->trouble;
 }
 
 KeyValueStore& store()

@@ -5,6 +5,7 @@
 #include "engine/net/downloader.h"
 #include "engine/net/network.h"
 #include "tests/support/journey.h"
+#include "tests/support/sql.h"
 
 namespace kestrune {
 namespace {
@@ -36,6 +37,38 @@ TEST(Session, ThePlayerIsToldOfADamagedSaveOnce)
         EXPECT_FALSE(game.find("hostDamagedSave"));
     });
     app.launch([](Driver& game) { EXPECT_FALSE(game.find("hostDamagedSave")); });
+}
+
+TEST(Session, ThePlayerHearsOnceThatProgressCannotBeSavedAndAgainWhenItCan)
+{
+    Installation app;
+    app.launch([](Driver& game) { game.wait(1); });
+    const std::string path = app.folder / "save.db";
+    const auto refuse = [&] {
+        runSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, ''); END");
+    };
+    constexpr char refused[] = "The save file is damaged";
+    refuse();
+    app.launch([&](Driver& game) {
+        store().setInt("bought", 1);
+        game.frame();
+        EXPECT_TRUE(game.shows(refused));
+        game.wait(6);
+        EXPECT_FALSE(game.shows(refused)) << "told once";
+
+        runSql(path, "DROP TRIGGER refuse");
+        game.frame();
+        EXPECT_TRUE(game.shows("saved again"));
+        EXPECT_FALSE(game.shows(refused));
+
+        refuse();
+        store().setInt("bought", 2);
+        game.frame();
+        EXPECT_TRUE(game.shows(refused));
+        EXPECT_TRUE(game.quit());
+        EXPECT_TRUE(game.shows("will be lost"));
+    });
+    app.withStore([](KeyValueStore& saved) { EXPECT_EQ(saved.getInt("bought"), 1); });
 }
 
 TEST(Session, AnswersArriveAndTheWallClockRunsInTheBackground)
