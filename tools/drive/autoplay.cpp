@@ -171,6 +171,7 @@ AutoplayResult Autoplayer::run(double lateMs, double seconds)
         result.score = field->getScore();
     }
     result.missed = mMissed;
+    result.timedOut = !done;
     if (!done) result.error = "neither the result screen nor the revive offer came";
     return result;
 }
