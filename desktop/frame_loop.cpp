@@ -88,8 +88,9 @@ private:
     {
         const double until = monotonicSeconds() + lostWritesNoticeSeconds;
         while (monotonicSeconds() < until && store().trouble() != SaveTrouble::None) {
-            for (SDL_Event event; SDL_PollEvent(&event);) {
-            } // the window was closed already: only keep it alive
+            // The window was closed already: its events only keep it alive.
+            for (SDL_Event event; SDL_PollEvent(&event);)
+                continue;
             mSession.runFrame(monotonicSeconds());
             show();
         }
