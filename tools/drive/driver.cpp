@@ -150,6 +150,11 @@ void Driver::background()
     mState->session.enterBackground();
 }
 
+bool Driver::quit()
+{
+    return mState->session.quit();
+}
+
 void Driver::foreground()
 {
     mState->session.enterForeground();

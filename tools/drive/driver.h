@@ -82,6 +82,9 @@ public:
     // Life cycle and settings
     void background();
     void foreground();
+    /// Saves what it can, as closing the window does, and answers whether writes still cannot be saved. The game
+    /// stays, so that what the player is told can be looked at; the driver's end quits for good.
+    bool quit();
     /// Takes NAME=VALUE. Returns what is wrong with it, or "".
     std::string set(std::string_view assignment);
 
