@@ -102,8 +102,23 @@ void BuySongInfoDialog::initView()
                                     kvo_CreateMySprite(
                                         "passcard/bg3.png", [this] { onBuy(); }, EClickEffect::None),
                                     {.at = {size.width / 2, -80}});
-    place(panel, priceLabel(36),
-          {.at = button.getPosition() + Vec2{0, 3}, .depth = 1, .name = "mActivityLable", .colour = {188, 106, 0}});
+    // The price stands large on the panel; the button says what it does, as the other packs' buttons do, and the
+    // purchase turns it to "purchased".
+    place(panel, keyLabel(owned ? "purchased" : "golden_2010_buy", 36),
+          {.at = button.getPosition() + Vec2{0, 3},
+           .depth = 1,
+           .name = "mActivityLable",
+           .colour = {188, 106, 0},
+           .maxWidth = button.getWidth() - 40});
+    // Tapping the dimmed ground closes the dialog too, but a player looks for a button.
+    MySprite* shut = closeButton("shopdialog/quarterSong/x.png", [this] {
+        playSound(sfx::menuClick);
+        close();
+    });
+    place(panel, shut,
+          {.at = {size.width - shut->getWidth() / 2 - 16, size.height - shut->getHeight() / 2 - 16},
+           .depth = 3,
+           .name = "mCloseBtn"});
 
     place(panel, keyLabel("music_bundle", 36),
           {.at = {size.width / 2, size.height - 70}, .name = "mLabel", .colour = {94, 15, 118}, .maxWidth = 560});

@@ -5,6 +5,7 @@
 #include "game/state/game_data.h"
 #include "game/ui/wait_overlays.h"
 #include "tests/support/journey.h"
+#include "tools/drive/screens.h"
 
 namespace kestrune {
 namespace {
@@ -40,6 +41,18 @@ TEST_F(OlderBoard, AListIsShownInTheOrderItCameWithTheRestEmpty)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getDepth(), 999);
     EXPECT_EQ(game.find("dialog_progress"), nullptr);
+}
+
+TEST_F(OlderBoard, TheDriversPageCarriesTheBackendsRivals)
+{
+    ASSERT_EQ(openScreen(game, "RankDialog"), "");
+    // Every row that the page shows at first holds a rival, with a name, a flag and notes.
+    for (int slot = 0; slot < 8; ++slot) {
+        const RankItemInfo line = LeaderboardData::getInstance()->getRankFromIndex(slot, AllTimeBoard);
+        EXPECT_FALSE(line.name.empty()) << slot;
+        EXPECT_FALSE(line.country.empty()) << slot;
+        EXPECT_GT(line.score, 0) << slot;
+    }
 }
 
 TEST_F(OlderBoard, AnyOtherAnswerOpensNothingAndTakesTheOverlayAway)

@@ -114,6 +114,37 @@ TEST_F(Rows, ACellReusesOnlyARowOfItsOwnKind)
                                                      std::pair{2022, SONG_ITEM_TYPE::LocalMusic}));
 }
 
+TEST_F(Rows, TheRecommendedSongStandsUnderTheGroupsPictureAndCoversNoneOfIt)
+{
+    for (const int songsToday : {0, 3}) {
+        SCOPED_TRACE(songsToday);
+        gameData().setDailyRecom(0);
+        gameData().setCurDayPlaySongNum(songsToday);
+        openHome();
+        SongSelectItem* head = scrollTo(2001);
+        ASSERT_NE(head, nullptr);
+        const Node* picture = head->getChildByName("bg");
+        ASSERT_NE(picture, nullptr);
+        const Rect scene = picture->getWorldBox();
+        const Rect row = head->getWorldBox();
+        for (const char* name : {"mIcon", "mLine", "mGetAllStarCount"}) {
+            const Node* part = picture->getChildByName(name);
+            ASSERT_NE(part, nullptr) << name;
+            const Rect box = part->getWorldBox();
+            EXPECT_GE(box.bottom(), scene.bottom()) << name << " hangs below the group's picture";
+            EXPECT_LE(box.top(), scene.top()) << name;
+        }
+        const Node* strip = picture->getChildByName("dailyNode");
+        ASSERT_EQ(strip != nullptr, songsToday >= 3);
+        if (strip) {
+            const Rect box = strip->getWorldBox();
+            EXPECT_LE(box.top(), scene.bottom() + 1) << "the strip covers the group's picture";
+            EXPECT_GE(box.bottom(), row.bottom() - 1) << "the strip leaves its row";
+            EXPECT_LE(scene.top(), row.top() + 1);
+        }
+    }
+}
+
 TEST_F(Rows, StartingTheRecommendedSongLeavesTheGroupsHeadAsItWas)
 {
     gameData().setIsVip(true);

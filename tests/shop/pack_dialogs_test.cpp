@@ -52,6 +52,23 @@ TEST_F(PackDialogs, TheArtistCarouselPlaysItsPreviewsAsEffects)
     EXPECT_EQ(centreTitle(), "Neon Tide");
 }
 
+TEST_F(PackDialogs, TheArtistPackShowsItsPriceOnceAndClosesByItsButton)
+{
+    addToScene(BuySongInfoDialog::create(), 999, "mBuySongInfoDialog");
+    game.wait(0.1);
+    // The two price labels are one price: a rim and its face, at one spot.
+    std::vector<Vec2> prices;
+    for (const Node* node : game.findAll())
+        if (node->isShown() && textOf(*node) == "$2.99") prices.push_back(node->getWorldBox().centre());
+    ASSERT_FALSE(prices.empty());
+    for (const Vec2 at : prices)
+        EXPECT_LT(std::hypot(at.x - prices.front().x, at.y - prices.front().y), 1) << "the price shows twice";
+    EXPECT_EQ(textOf(*game.find("mActivityLable")), "Buy");
+
+    ASSERT_TRUE(game.tap("mCloseBtn"));
+    EXPECT_TRUE(game.untilGone("mBuySongInfoDialog"));
+}
+
 TEST_F(PackDialogs, AnOwnedPackIsGrantedAgainWithoutTheStore)
 {
     gameData().setQuarterSongPackState(true);

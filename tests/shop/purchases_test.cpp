@@ -105,8 +105,8 @@ TEST_F(Buying, TheArtistPackFromALockedRowUnlocksItsFiveSongs)
     ASSERT_TRUE(confirmPurchase(game));
     EXPECT_TRUE(gameData().getSongPackState());
     EXPECT_TRUE(allUnlocked(artistSongs));
-    // Without the shop page on the scene, the dialog keeps its price.
-    EXPECT_EQ(textIn(game.find("mActivityLable")), "$2.99");
+    // Without the shop page on the scene, the dialog keeps its button as it was.
+    EXPECT_EQ(textIn(game.find("mActivityLable")), "Buy");
 
     game.tap(Vec2{360, 40});
     EXPECT_TRUE(game.untilGone("mBuySongInfoDialog"));

@@ -148,6 +148,7 @@ AutoplayResult Autoplayer::run(double seconds)
         result.score = field->getScore();
     }
     result.missed = mMissed;
+    result.timedOut = !done;
     if (!done) result.error = "neither the result screen nor the revive offer came";
     return result;
 }

@@ -16,7 +16,8 @@ struct AutoplayResult {
     int cool = 0;
     int missed = 0; ///< rows that went by untouched
     int score = 0;
-    std::string error; ///< "" when it reached the result screen or the revive offer
+    std::string error;     ///< "" when it reached the result screen or the revive offer
+    bool timedOut = false; ///< the song was still on when the time ran out
 };
 
 /// Plays the song on screen by touches alone, each at the moment its note is heard (`lateMs` later), until the

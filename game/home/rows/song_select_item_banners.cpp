@@ -47,23 +47,19 @@ SongRecordModel* chooseRecommendedSong()
     return song;
 }
 
-/// "12/27" at the bottom left, `drop` points lower than usual.
-void addStarCounter(Node& background, int group, float drop)
+/// "12/27" at the bottom left of the group's picture.
+void addStarCounter(Node& background, int group)
 {
     constexpr DigitStrip digits{"fonts/num/num.png"};
     const SongRecordManager& records = *SongRecordManager::getInstance();
     place(background, kvo_CreateSprite("homeScene/sy_pic_1.png"),
-          {.at = {-31, 11 - drop}, .anchor = Anchor::BottomLeft, .depth = 1, .name = "mIcon"});
-    Node& star = *place(background, kvo_CreateSprite("homeScene/sy_ic_13.png"),
-                        {.at = {5, background.getHeight() / 2 - 148 - drop},
-                         .anchor = Anchor::MiddleLeft,
-                         .depth = 1,
-                         .name = "mLine"});
-    Node& won = *place(background, make<BitmapLabel>(std::to_string(records.getCurSceneStarGetCount(group)), digits),
-                       {.at = perVec(star, 1, 1) + Vec2{5, -5 - drop},
-                        .anchor = Anchor::MiddleLeft,
-                        .depth = 2,
-                        .name = "mGetAllStarCount"});
+          {.at = {-31, 11}, .anchor = Anchor::BottomLeft, .depth = 1, .name = "mIcon"});
+    Node& star = *place(
+        background, kvo_CreateSprite("homeScene/sy_ic_13.png"),
+        {.at = {5, background.getHeight() / 2 - 148}, .anchor = Anchor::MiddleLeft, .depth = 1, .name = "mLine"});
+    Node& won = *place(
+        background, make<BitmapLabel>(std::to_string(records.getCurSceneStarGetCount(group)), digits),
+        {.at = perVec(star, 1, 1) + Vec2{5, -5}, .anchor = Anchor::MiddleLeft, .depth = 2, .name = "mGetAllStarCount"});
     Node& slash = *place(won, kvo_CreateSprite("homeScene/sy_ic_14.png"),
                          {.at = perVec(won, 1, 0.5f) + Vec2{1, -5}, .anchor = Anchor::MiddleLeft, .name = "mStarLine"});
     place(slash, make<BitmapLabel>(std::to_string(records.getCurSceneStarAllCount(group)), digits),
@@ -95,7 +91,7 @@ void SongSelectItem::addRecommendedRow()
     letter(*mBgSprite, fmt::format("scene_title_{}", head.getIconType()), groupName);
     mBgSprite->setPositionY((getHeight() + extra) / 2);
     if (hasStrip) addRecommendedStrip(*song);
-    addStarCounter(*mBgSprite, head.getIsSceneType(), extra);
+    addStarCounter(*mBgSprite, head.getIsSceneType());
     if (head.getID() == headWithEntries)
         place(*mBgSprite, make<SideEntries>(mBgSprite->getContentSize()), {.depth = 89});
     if (isFirstGroup(head)) addHeadBanner(*mBgSprite);
@@ -103,9 +99,10 @@ void SongSelectItem::addRecommendedRow()
 
 void SongSelectItem::addRecommendedStrip(SongRecordModel& song)
 {
+    // In the band that the taller row leaves under the group's picture, so that it covers none of it.
     Node& strip =
         *place(*mBgSprite, kvo_CreateSprite("homeScene/disel.png"),
-               {.at = {mBgSprite->getWidth() / 2, recommendedStripHeight / 2}, .depth = 20, .name = "dailyNode"});
+               {.at = {mBgSprite->getWidth() / 2, -recommendedStripHeight / 2}, .depth = 20, .name = "dailyNode"});
     strip.setContentSize({getWidth(), strip.getHeight()});
     for (const float delay : {0.f, 1.f})
         createRotating(strip, "homeScene/disel2.png", "homeScene/gt_l.png", delay, 1000, "clipperName", 0);
