@@ -188,6 +188,11 @@ int Driver::drawCalls() const
     return mState->renderer ? mState->renderer->getDrawCalls() : 0;
 }
 
+double Driver::filledScreens() const
+{
+    return mState->renderer ? mState->renderer->getFilledScreens() : 0;
+}
+
 std::vector<HostCall> Driver::calls()
 {
     return host().takeCalls();

@@ -119,6 +119,8 @@ public:
     std::string shot(const std::string& file);
     /// Of the last frame drawn.
     int drawCalls() const;
+    /// Of the last frame drawn: the window's pixels that its draw calls fill, in windows.
+    double filledScreens() const;
 
     // What the game asked for since the last time of asking
     std::vector<HostCall> calls();
