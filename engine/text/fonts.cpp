@@ -21,12 +21,28 @@ constexpr const char* fallbackConfiguration = R"(<fontconfig>
 <cachedir prefix="xdg">fontconfig</cachedir>
 <selectfont><rejectfont><glob>*/NotoSerif-*</glob><glob>*/NotoSerifDisplay*</glob><glob>*Italic*</glob></rejectfont></selectfont>
 </fontconfig>)";
-constexpr const char* fallbackFamilies = "Noto Sans,Noto Sans Arabic,Noto Sans Hebrew,Noto Sans Thai,"
-                                         "Noto Sans Devanagari,Noto Sans Bengali,WenQuanYi Micro Hei";
+constexpr const char* machineFamilies = "Noto Sans,Noto Sans Arabic,Noto Sans Hebrew,Noto Sans Thai,"
+                                        "Noto Sans Devanagari,Noto Sans Bengali,WenQuanYi Micro Hei";
+
+/// The faces of the scripts that the game's font lacks, shipped beside it; what they lack comes from the machine.
+struct ScriptFace {
+    const char* file;
+    /// Chinese and Japanese write many Han letters in other forms: text in this language takes its Han letters from
+    /// this face ahead of the label's own font, and only them, so that Latin letters and digits stay in that font.
+    const char* hanLanguage;
+};
+constexpr ScriptFace scriptFaces[] = {
+    {"fonts/scripts/han_simplified.ttf", "zh-cn"}, {"fonts/scripts/han_traditional.woff2", "zh-tw"},
+    {"fonts/scripts/hangul.ttf", nullptr},         {"fonts/scripts/devanagari.ttf", nullptr},
+    {"fonts/scripts/arabic.ttf", nullptr},
+};
+/// Below the CJK radicals: Latin, Greek, Cyrillic, punctuation and symbols, all of which the label's font has.
+constexpr FcChar32 lastBeforeHan = 0x2E7F;
 
 constexpr float layoutSize = 100;
 
 std::string systemFont;
+std::string textLanguage = "en";
 
 const FcChar8* fcText(const char* text)
 {
@@ -40,9 +56,11 @@ public:
         FcConfigParseAndLoadFromMemory(mConfiguration, fcText(fallbackConfiguration), FcTrue);
         FcConfigBuildFonts(mConfiguration);
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(mFontMap), mConfiguration);
+        addScriptFaces();
 
         mContext = pango_font_map_create_context(mFontMap);
-        pango_context_set_language(mContext, pango_language_from_string("en"));
+        mLanguage = textLanguage;
+        pango_context_set_language(mContext, pango_language_from_string(mLanguage.c_str()));
         pango_context_set_round_glyph_positions(mContext, false);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -54,6 +72,7 @@ public:
 
     TextLayout makeLayout(const std::string& file)
     {
+        if (mLanguage != textLanguage) changeLanguage();
         PangoFontDescription* font = describe(file);
         pango_font_description_set_absolute_size(font, layoutSize * PANGO_SCALE);
         TextLayout layout(pango_layout_new(mContext));
@@ -66,12 +85,69 @@ private:
     {
         PangoFontDescription*& font = mFonts[file];
         if (font) return font;
-        font = file.empty() ? nullptr : addFile(file);
-        if (!font) font = pango_font_description_new();
+        font = pango_font_description_copy(faceOf(file));
         const char* own = pango_font_description_get_family(font);
-        const std::string families = own ? fmt::format("{},{}", own, fallbackFamilies) : fallbackFamilies;
+        std::string families = own ? fmt::format("{},{}", own, mFallbacks) : mFallbacks;
+        if (const auto han = mHanFaces.find(mLanguage); han != mHanFaces.end()) families = han->second + ',' + families;
         pango_font_description_set_family(font, families.c_str());
         return font;
+    }
+
+    /// The font file's own face, added once.
+    PangoFontDescription* faceOf(const std::string& file)
+    {
+        PangoFontDescription*& face = mFaces[file];
+        if (!face && !file.empty()) face = addFile(file);
+        if (!face) face = pango_font_description_new();
+        return face;
+    }
+
+    void changeLanguage()
+    {
+        mLanguage = textLanguage;
+        pango_context_set_language(mContext, pango_language_from_string(mLanguage.c_str()));
+        for (auto& [file, font] : mFonts)
+            pango_font_description_free(font);
+        mFonts.clear();
+    }
+
+    void addScriptFaces()
+    {
+        for (const ScriptFace& face : scriptFaces) {
+            const std::string path = files::fullPath(face.file);
+            if (path.empty() || !FcConfigAppFontAddFile(mConfiguration, fcText(path.c_str()))) continue;
+            FcPattern* added = lastAdded();
+            FcChar8* family = nullptr;
+            if (FcPatternGetString(added, FC_FAMILY, 0, &family) != FcResultMatch) continue;
+            const std::string name = reinterpret_cast<const char*>(family);
+            if (face.hanLanguage) {
+                keepOnlyHan(added);
+                mHanFaces[face.hanLanguage] = name;
+            }
+            mFallbacks += name + ',';
+        }
+        mFallbacks += machineFamilies;
+        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(mFontMap));
+    }
+
+    FcPattern* lastAdded() const
+    {
+        const FcFontSet* added = FcConfigGetFonts(mConfiguration, FcSetApplication);
+        return added->fonts[added->nfont - 1];
+    }
+
+    static void keepOnlyHan(FcPattern* face)
+    {
+        FcCharSet* covered = nullptr;
+        if (FcPatternGetCharSet(face, FC_CHARSET, 0, &covered) != FcResultMatch) return;
+        FcCharSet* before = FcCharSetCreate();
+        for (FcChar32 letter = 0; letter <= lastBeforeHan; ++letter)
+            FcCharSetAddChar(before, letter);
+        FcCharSet* han = FcCharSetSubtract(covered, before);
+        FcPatternDel(face, FC_CHARSET);
+        FcPatternAddCharSet(face, FC_CHARSET, han);
+        FcCharSetDestroy(han);
+        FcCharSetDestroy(before);
     }
 
     PangoFontDescription* addFile(const std::string& file)
@@ -86,14 +162,17 @@ private:
             return nullptr;
         }
         pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(mFontMap));
-        const FcFontSet* added = FcConfigGetFonts(mConfiguration, FcSetApplication);
-        return pango_fc_font_description_from_pattern(added->fonts[added->nfont - 1], false);
+        return pango_fc_font_description_from_pattern(lastAdded(), false);
     }
 
     FcConfig* mConfiguration;
     PangoFontMap* mFontMap;
     PangoContext* mContext = nullptr;
-    std::map<std::string, PangoFontDescription*> mFonts;
+    std::map<std::string, PangoFontDescription*> mFaces; ///< by file
+    std::map<std::string, PangoFontDescription*> mFonts; ///< by file, with the fallbacks of the language
+    std::string mLanguage;
+    std::string mFallbacks;
+    std::map<std::string, std::string> mHanFaces; ///< by language
 };
 
 } // namespace
@@ -101,6 +180,16 @@ private:
 void setSystemFont(std::string file)
 {
     systemFont = std::move(file);
+}
+
+void setTextLanguage(std::string language)
+{
+    textLanguage = std::move(language);
+}
+
+const std::string& currentTextLanguage()
+{
+    return textLanguage;
 }
 
 const std::string& fontFileOf(const TextStyle& style)

@@ -36,8 +36,11 @@ struct TextStyle {
     TextShadow shadow;
 };
 
-/// Names the font file that text without a font of its own is set in. Whatever a font lacks comes from the
-/// machine's Noto and WenQuanYi fonts.
+/// Names the font file that text without a font of its own is set in. Whatever a font lacks comes from the faces in
+/// fonts/scripts/ and then from the machine's Noto and WenQuanYi fonts.
 void setSystemFont(std::string file);
+/// The language of the text from now on, as a tag such as "en", "ja" or "zh-tw": it picks the forms of Han letters.
+void setTextLanguage(std::string language);
+const std::string& currentTextLanguage();
 
 } // namespace kestrune

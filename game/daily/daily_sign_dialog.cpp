@@ -35,9 +35,17 @@ void addReward(Node& cell, int day)
         place(cell, textLabel(fmt::format("x{}", coins + diamonds), 28), {.at = {centre(cell).x, 35}});
         return;
     }
-    const Vec2 right{cell.getWidth(), 40};
+    // The caption's band lies along the card's bottom, inside its rim, and the chest stands on the band, a little
+    // smaller, so that the words cross neither the chest nor the rim nor the day's name.
+    constexpr float bandMiddle = 27;
+    constexpr float bandHeight = 48;
+    constexpr float chestScale = 0.72f;
+    constexpr float chestLift = 6;
+    const Vec2 right{cell.getWidth(), bandMiddle};
     place(cell, kvo_CreateSprite("dailyReward/sign/jl_ch.png"),
-          {.at = {centre(cell).x, 2}, .anchor = Anchor::BottomCentre});
+          {.at = {centre(cell).x, bandMiddle + bandHeight / 2 + chestLift},
+           .anchor = Anchor::BottomCentre,
+           .scale = chestScale});
     place(cell, kvo_CreateSprite("dailyReward/sign/jl_ldi.png"), {.at = right, .anchor = Anchor::MiddleRight});
     place(cell, keyLabel(fmt::format("coin x{} + diamond x{}", coins, diamonds), 28),
           {.at = right - Vec2{20, 0}, .anchor = Anchor::MiddleRight, .maxWidth = 440});
@@ -110,8 +118,11 @@ MySprite* DailySignDialog::addMainButton(std::string_view name, std::string_view
                              {.at = {0, -800}, .name = name});
     addCornerBadge(*button, 0.6f);
     pulseForever(*button);
-    place(*mSignNode, keyLabel(hint, 32, {0.85f * windowSize().width, 0}),
-          {.at = {0, -690}, .name = "mBoxLabel", .colour = {65, 115, 147}});
+    // One line, narrowed to 0.85 of the window where it is longer: a second line would reach the button. Light
+    // enough to read at 4.5:1 on the backdrop.
+    constexpr Colour hintColour{188, 206, 217};
+    place(*mSignNode, keyLabel(hint, 32),
+          {.at = {0, -690}, .name = "mBoxLabel", .colour = hintColour, .maxWidth = 0.85f * windowSize().width});
     return button;
 }
 

@@ -1,5 +1,6 @@
 #include "game/home/search_item.h"
 
+#include "game/home/rows/row_style.h"
 #include "game/platform/function_library.h"
 #include "game/platform/watch_video.h"
 #include "game/songs/down_load_layer.h"
@@ -51,7 +52,7 @@ SearchItem::SearchItem()
               {.at = {-70, -35}, .anchor = Anchor::MiddleLeft, .colour = {180, 203, 238}, .maxWidth = textWidth});
     mAuthorLabel =
         place(*this, textLabel("", 25),
-              {.at = {-70, -75}, .anchor = Anchor::MiddleLeft, .colour = {82, 117, 154}, .maxWidth = textWidth});
+              {.at = {-70, -75}, .anchor = Anchor::MiddleLeft, .colour = rowColour::author, .maxWidth = textWidth});
 }
 
 void SearchItem::updateItem(SongRecordModel* record)

@@ -13,6 +13,7 @@
 #include "game/state/game_data.h"
 #include "game/ui/wait_overlays.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace kestrune {
@@ -93,8 +94,12 @@ void ShareDialog::addBeatenShare(Node& background)
 
 void ShareDialog::addStarsAndScore()
 {
+    // Points. On a short window the title comes down from 150 above the group, so that it keeps clear of the top.
+    constexpr float groupHeight = 1100;
+    constexpr float titleRise = 150;
+    constexpr float titleRoomBelowTop = 60;
     Node& background = *getChildByName("Bg");
-    Node& group = *place(background, make<Node>(), {.at = {windowSize().width / 2, 1100}});
+    Node& group = *place(background, make<Node>(), {.at = {windowSize().width / 2, groupHeight}});
     for (const StarSlot& slot : starSlots) {
         Node& star = *place(group, kvo_CreateSprite("gameOver/H_js_1.png"),
                             {.at = slot.at, .anchor = slot.anchor, .name = slot.name, .scale = slot.scale});
@@ -109,7 +114,9 @@ void ShareDialog::addStarsAndScore()
               textLabel(playedSongTitle(gameData().getLocalMusicState(), gameData().getLocalMusicName(),
                                         mRecord->getTrueName()),
                         50),
-              {.at = {0, 150}, .colour = {104, 204, 255}, .maxWidth = windowSize().width - 60});
+              {.at = {0, std::min(titleRise, windowSize().height - groupHeight - titleRoomBelowTop)},
+               .colour = {104, 204, 255},
+               .maxWidth = windowSize().width - 60});
 }
 
 void ShareDialog::addButtons(Node& background)

@@ -6,6 +6,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
+#include "engine/text/text_style.h"
 #include "game/platform/device_library.h"
 #include "game/state/notices.h"
 #include "game/ui/strings.h"
@@ -21,18 +22,25 @@ constexpr std::size_t maxOffers = 200;
 struct Language {
     std::string_view devicePrefix;
     std::string_view word;
+    std::string_view tag; ///< of the text in the word's files
     bool canBeOffered = true;
 };
 
 /// By code.
 constexpr Language languages[] = {
-    {"en", "english"},    {"zh", "chinese"},           {"fr", "french"},           {"it", "italian"},
-    {"de", "german"},     {"es", "spanish"},           {"nl", "dutch", false},     {"ru", "russian"},
-    {"ko", "korean"},     {"ja", "japanese"},          {"hu", "hungarian", false}, {"pt", "portuguese"},
-    {"ar", "arabic"},     {"nb", "norwegian", false},  {"pl", "polish", false},    {"tr", "english"},
-    {"uk", "english"},    {"ro", "english"},           {"bg", "english"},          {"be", "english"},
-    {"vi", "vietnamese"}, {"TW", "chinese_tradition"}, {"th", "english"},          {"hi", "hindi"},
-    {"in", "indonesia"},
+    {"en", "english", "en"},          {"zh", "chinese", "zh-cn"},
+    {"fr", "french", "fr"},           {"it", "italian", "it"},
+    {"de", "german", "de"},           {"es", "spanish", "es"},
+    {"nl", "dutch", "nl", false},     {"ru", "russian", "ru"},
+    {"ko", "korean", "ko"},           {"ja", "japanese", "ja"},
+    {"hu", "hungarian", "hu", false}, {"pt", "portuguese", "pt"},
+    {"ar", "arabic", "ar"},           {"nb", "norwegian", "nb", false},
+    {"pl", "polish", "pl", false},    {"tr", "english", "en"},
+    {"uk", "english", "en"},          {"ro", "english", "en"},
+    {"bg", "english", "en"},          {"be", "english", "en"},
+    {"vi", "vietnamese", "vi"},       {"TW", "chinese_tradition", "zh-tw"},
+    {"th", "english", "en"},          {"hi", "hindi", "hi"},
+    {"in", "indonesia", "id"},
 };
 
 template <typename Test>
@@ -91,6 +99,7 @@ void MultiLanguageManager::loadLanguage(int code, bool save)
     if (save) store().setInt(savedLanguageKey, code);
 
     const std::string word = wordOr("english");
+    setTextLanguage(std::string(languages[parse(word)].tag));
     if (const std::string sheet = languageFile(word, sheetName); files::exists(sheet)) frames::addSheet(sheet);
     CStrinCfg& table = CStrinCfg::getInstance();
     CStrinCfg::setStringFile(languageFile(word, "strMap.xml"));

@@ -170,7 +170,7 @@ TEST_F(Art, AMistakeIsReportedAtItsLineOfTheSheet)
         {R"(<card size="big"/>)", "not a length"},
         {R"(<for a="1..3" b="1, 2"/>)", "2 entries, not 3"},
         {R"(<template name="again"><again/></template><again/>)", "uses itself"},
-        {"<label>音</label>", "cannot write"},
+        {"<label>음</label>", "cannot write"},
         {"<card size=8/>", "XML"},
     };
     for (const auto& [drawing, reason] : drawings)

@@ -8,7 +8,7 @@ namespace kestrune {
 
 namespace rowColour {
 inline constexpr Colour title{180, 203, 238};
-inline constexpr Colour author{82, 117, 154};
+inline constexpr Colour author{125, 152, 179}; // 4.6:1 on the row's card
 inline constexpr Colour playText{205, 194, 255};
 inline constexpr Colour price{184, 232, 255};
 inline constexpr Colour videoText{226, 251, 255};

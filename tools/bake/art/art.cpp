@@ -8,6 +8,26 @@
 namespace kestrune::bake {
 namespace {
 
+struct FontFile {
+    std::vector<std::string> outputs;
+    std::string package; ///< the file below the packages' folder
+};
+
+/// The game asks for its one typeface under two names; the faces of the scripts that it lacks lie beside it, rounded
+/// as it is.
+const FontFile fontFiles[] = {
+    {{"assets/fonts/arial.ttf", "assets/fonts/FRAMD.TTF"},
+     "@expo-google-fonts/m-plus-rounded-1c/700Bold/MPLUSRounded1c_700Bold.ttf"},
+    {{"assets/fonts/scripts/han_simplified.ttf"},
+     "@expo-google-fonts/zcool-kuaile/400Regular/ZCOOLKuaiLe_400Regular.ttf"},
+    {{"assets/fonts/scripts/han_traditional.woff2"},
+     "@fontsource/huninn/files/huninn-chinese-traditional-400-normal.woff2"},
+    {{"assets/fonts/scripts/hangul.ttf"}, "@expo-google-fonts/jua/400Regular/Jua_400Regular.ttf"},
+    {{"assets/fonts/scripts/devanagari.ttf"}, "@expo-google-fonts/baloo-2/600SemiBold/Baloo2_600SemiBold.ttf"},
+    {{"assets/fonts/scripts/arabic.ttf"},
+     "@expo-google-fonts/baloo-bhaijaan-2/600SemiBold/BalooBhaijaan2_600SemiBold.ttf"},
+};
+
 Job pictureJob(const Place& place, const std::string& root, Product product, std::shared_ptr<Library> library, int key)
 {
     constexpr double pixelsPerSecond = 3e6;
@@ -47,11 +67,14 @@ void planArt(Plan& plan)
         for (const Element& element : expander.expand(sheet))
             planProduct(plan, element, library);
     }
-    // The game asks for its one typeface under two names.
-    plan.add({{plan.settings.contentDir + "/art/package.json"},
-              {"assets/fonts/arial.ttf", "assets/fonts/FRAMD.TTF"},
-              library->digest(),
-              [library](Problems& problems) { return std::vector(2, library->fontFile(problems)); }});
+    for (const auto& [outputs, file] : fontFiles) {
+        plan.add({{plan.settings.contentDir + "/art/package.json"},
+                  outputs,
+                  fingerprint({library->digest(), file}),
+                  [library, file, count = outputs.size()](Problems& problems) {
+                      return std::vector(count, library->fontFile(file, problems));
+                  }});
+    }
 }
 
 } // namespace kestrune::bake

@@ -12,6 +12,8 @@ namespace {
 /// Words are laid out this large and scaled down, so that no rounding to pixels shows.
 constexpr double layoutSize = 1000;
 constexpr double capitalHeight = 0.7 * layoutSize;
+/// Its weights other than bold; the bold one has a family name of its own.
+constexpr const char* typeface = "Rounded Mplus 1c,Rounded Mplus 1c Bold";
 
 std::string pathData(const cairo_path_t& path, double scale, double middle)
 {
@@ -47,7 +49,7 @@ std::optional<Lettering::Outline> Lettering::outline(const std::string& text, do
 {
     PangoContext* context = pango_font_map_create_context(mFonts);
     PangoLayout* layout = pango_layout_new(context);
-    PangoFontDescription* font = pango_font_description_from_string("Fredoka");
+    PangoFontDescription* font = pango_font_description_from_string(typeface);
     pango_font_description_set_weight(font, static_cast<PangoWeight>(weight));
     pango_font_description_set_absolute_size(font, layoutSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);

@@ -14,7 +14,7 @@ namespace {
 const std::string objectFile = "/node_modules/@iconify-json/fluent-emoji/icons.json";
 const std::string glyphFolder = "/node_modules/@phosphor-icons/core/assets/";
 const std::string flagFolder = "/node_modules/circle-flags/flags/";
-const std::string typefaceFolder = "/node_modules/@expo-google-fonts/fredoka/";
+const std::string typefaceFolder = "/node_modules/@expo-google-fonts/m-plus-rounded-1c/";
 
 /// Ids get a prefix, since those of two packaged pictures may be the same.
 std::string symbolOf(const std::string& id, int side, std::string body)
@@ -78,10 +78,10 @@ std::string Library::symbol(const Element& import, const std::string& id, Proble
     return label(import, id, problems);
 }
 
-std::string Library::fontFile(Problems& problems)
+std::string Library::fontFile(const std::string& file, Problems& problems)
 {
     if (!install(problems)) return {};
-    const std::string path = mInstallDir + typefaceFolder + "500Medium/Fredoka_500Medium.ttf";
+    const std::string path = mInstallDir + "/node_modules/" + file;
     const auto bytes = readFile(path);
     if (!bytes) problems.add({path}, "cannot be read");
     return bytes.value_or("");

@@ -23,8 +23,8 @@ public:
     /// The <symbol> that an <import> stands for.
     std::string symbol(const Element& import, const std::string& id, Problems& problems);
 
-    /// The typeface as the game's labels use it.
-    std::string fontFile(Problems& problems);
+    /// The bytes of a font file of the packages, named below their folder.
+    std::string fontFile(const std::string& file, Problems& problems);
 
 private:
     bool install(Problems& problems);
