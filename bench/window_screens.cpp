@@ -1,4 +1,3 @@
-#include "bench/fill.h"
 #include "bench/own_process.h"
 #include "bench/screen_steps.h"
 #include "bench/target.h"
@@ -190,7 +189,7 @@ void inWindowHomeListScroll(benchmark::State& state)
 }
 BENCHMARK(inWindowHomeListScroll)->Arg(60)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// What each main screen fills in a frame, in whole windows: its colour and its stencils.
+/// What each main screen fills in a frame, in whole windows, as the renderer counts it.
 void screensFilled(benchmark::State& state)
 {
     std::vector<double> figures;
@@ -206,10 +205,7 @@ void screensFilled(benchmark::State& state)
             std::vector<double> out;
             const auto measure = [&] {
                 game.picture();
-                const Fill fill =
-                    game.renderer() ? filledWindows(game.renderer()->getDrawList(), windowSize()) : Fill{};
-                out.push_back(fill.colour);
-                out.push_back(fill.stencil);
+                out.push_back(game.filledScreens());
             };
             game.until("HomeScene", 30);
             game.wait(3.5);
@@ -235,15 +231,15 @@ void screensFilled(benchmark::State& state)
             closePopUps(game);
             measure();
             // in the order of `names`
-            std::vector<double> ordered(out.begin(), out.begin() + 2);
-            ordered.insert(ordered.end(), out.end() - 6, out.end());
-            ordered.insert(ordered.end(), out.begin() + 2, out.end() - 6);
+            std::vector<double> ordered(out.begin(), out.begin() + 1);
+            ordered.insert(ordered.end(), out.end() - 3, out.end());
+            ordered.insert(ordered.end(), out.begin() + 1, out.end() - 3);
             return ordered;
         });
-    if (figures.size() != 2 * names.size()) return state.SkipWithError("a screen did not come");
+    if (figures.size() != names.size()) return state.SkipWithError("a screen did not come");
     for (std::size_t at = 0; at < names.size(); ++at)
-        std::printf("%-44s colour=%-5.2f stencil=%-5.2f target: at most 2 windows a frame\n",
-                    ("windows filled, " + names[at]).c_str(), figures[2 * at], figures[2 * at + 1]);
+        std::printf("%-44s %10.2f    target: at most 2 windows a frame, stencils included\n",
+                    ("windows filled, " + names[at]).c_str(), figures[at]);
     showTarget(state, "each screen fills at most 2 windows a frame");
 }
 BENCHMARK(screensFilled)->Iterations(1)->Unit(benchmark::kSecond);

@@ -18,7 +18,8 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libjimage\n"
            "leak:libdbus\n"
            "leak:libfontconfig\n" // holds its patterns by offsets, which are not seen as pointers
-           "leak:libasound\n";
+           "leak:libasound\n"
+           "leak:vorbis_info_init\n"; // the sound library's Ogg reader drops the header of a file it turns away
 }
 
 extern "C" const char* __lsan_default_options()

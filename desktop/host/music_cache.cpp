@@ -17,8 +17,18 @@ constexpr int highestMp3Rate = 48000; ///< Hz; quicker sound is halved in rate
 constexpr double compression = 0.5;   ///< from 0, the best, to 1
 constexpr std::int64_t chunkFrames = 8192;
 
+/// Up to `chunkFrames` frames of mixed channels from `at` on, fewer at the sound's real end.
+void readMono(SoundReader& sound, std::int64_t at, std::vector<float>& mono)
+{
+    mono.clear();
+    for (std::int64_t i = at; i < at + chunkFrames && i < sound.frameCount(); ++i) {
+        const SoundFrame frame = sound.frame(i);
+        if (i < sound.frameCount()) mono.push_back((frame[0] + frame[1]) / 2);
+    }
+}
+
 /// The sound from `first` on, in stereo, at `step` times fewer frames.
-bool writeMp3(SoundReader& sound, std::int64_t first, int step, const std::string& path)
+bool writeMp3(SoundReader& sound, std::int64_t first, int step, const std::string& path, const std::stop_token& stop)
 {
     SF_INFO info{
         .samplerate = sound.sampleRate() / step, .channels = 2, .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
@@ -28,7 +38,7 @@ bool writeMp3(SoundReader& sound, std::int64_t first, int step, const std::strin
     sf_command(file, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
     std::vector<float> samples;
     bool written = true;
-    for (std::int64_t at = first; at < sound.frameCount() && written;) {
+    for (std::int64_t at = first; at < sound.frameCount() && written && !stop.stop_requested();) {
         samples.clear();
         for (std::int64_t n = 0; n < chunkFrames && at < sound.frameCount(); ++n) {
             SoundFrame sum{};
@@ -41,26 +51,33 @@ bool writeMp3(SoundReader& sound, std::int64_t first, int step, const std::strin
         const auto frames = static_cast<sf_count_t>(samples.size() / 2);
         written = sf_writef_float(file, samples.data(), frames) == frames;
     }
-    return sf_close(file) == 0 && written;
+    return sf_close(file) == 0 && written && !stop.stop_requested();
 }
 
 } // namespace
 
 std::vector<float> monoSamples(SoundReader& sound)
 {
-    std::vector<float> mono(static_cast<std::size_t>(sound.frameCount()));
-    for (std::int64_t i = 0; i < sound.frameCount(); ++i) {
-        const SoundFrame frame = sound.frame(i);
-        mono[i] = (frame[0] + frame[1]) / 2;
+    std::vector<float> mono, piece;
+    for (std::int64_t at = 0; at < sound.frameCount(); at += chunkFrames) {
+        readMono(sound, at, piece);
+        mono.insert(mono.end(), piece.begin(), piece.end());
     }
     return mono;
 }
 
-float cacheSongOnTheBeat(const std::string& source, const std::string& cache)
+float cacheSongOnTheBeat(const std::string& source, const std::string& cache, std::stop_token stop)
 {
     const std::shared_ptr<SoundReader> sound = files::exists(source) ? SoundReader::open(source) : nullptr;
     if (!sound) return 0;
-    const std::optional<Tempo> tempo = estimateTempo(monoSamples(*sound), sound->sampleRate());
+    TempoMeter meter(sound->sampleRate());
+    std::vector<float> piece;
+    for (std::int64_t at = 0; at < sound->frameCount() && !stop.stop_requested(); at += chunkFrames) {
+        readMono(*sound, at, piece);
+        meter.add(piece);
+    }
+    if (stop.stop_requested()) return 0;
+    const std::optional<Tempo> tempo = meter.result();
     if (!tempo) {
         logWarning("no steady beat in {}", source);
         return 0;
@@ -68,9 +85,9 @@ float cacheSongOnTheBeat(const std::string& source, const std::string& cache)
     const int step = sound->sampleRate() > highestMp3Rate ? 2 : 1;
     const auto first = static_cast<std::int64_t>(std::llround(tempo->firstBeat * sound->sampleRate()));
     const std::string partial = cache + ".part";
-    if (!writeMp3(*sound, first, step, partial) || !files::rename(partial, cache)) {
+    if (!writeMp3(*sound, first, step, partial, stop) || !files::rename(partial, cache)) {
         files::remove(partial);
-        logWarning("{} cannot be written", cache);
+        if (!stop.stop_requested()) logWarning("{} cannot be written", cache);
         return 0;
     }
     return static_cast<float>(tempo->bpm);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,13 @@ class SoundReader;
 
 namespace kestrune::desktop {
 
-/// The whole sound, both channels mixed.
+/// The whole sound, both channels mixed, as far as it really goes.
 std::vector<float> monoSamples(SoundReader& sound);
 
 /// Measures the tempo of a music file (mp3, ogg, flac or wav, told by its bytes) and writes it to `cache` as mp3,
 /// less its start up to the first beat, so that beats fall on whole beats from the start. Answers the tempo in beats a
-/// minute, or 0 when the file cannot be read or has no steady beat; `cache` is then left as it was.
-float cacheSongOnTheBeat(const std::string& source, const std::string& cache);
+/// minute, or 0 when the file cannot be read, has no steady beat or `stop` was asked for; `cache` is then left as it
+/// was. The file is read a piece at a time: an hour of music takes no more memory than a minute.
+float cacheSongOnTheBeat(const std::string& source, const std::string& cache, std::stop_token stop = {});
 
 } // namespace kestrune::desktop

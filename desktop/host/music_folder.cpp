@@ -10,13 +10,18 @@
 #include <taglib/tag.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 namespace kestrune::desktop {
 namespace {
 
 const Setting musicFolderSetting{"music_dir", "", "the folder of the player's own music; empty for none"};
 constexpr char cacheName[] = "musicCache.mp3"; ///< in the writable folder, where the play screen looks
+constexpr float steppedMeasureSeconds = 1;
+std::atomic<bool> measuringStepped = false;
 
 /// Nothing for a file that is not music. The title falls back to the file's name.
 std::optional<LocalMusicInfo> musicOf(const std::filesystem::path& file, int id)
@@ -43,7 +48,9 @@ std::vector<std::filesystem::path> filesIn(const std::string& folder)
 }
 
 /// Lists the folder as the phone's toolkit does, and loads only a song of the last listing: the game names it by the
-/// id and the path of that listing, and no other file is read.
+/// id and the path of that listing, and no other file is read. A song is measured on a thread of its own, since an
+/// hour of music takes half a minute, and answered later; a newer load stops the one before, which then answers
+/// nothing.
 class MusicFolder : public Service {
 public:
     explicit MusicFolder(DesktopHost& host)
@@ -65,17 +72,39 @@ private:
         native::toolkit::getMusicsFinish();
     }
 
-    float load(const std::string& path, int id) const
+    float load(const std::string& path, int id)
     {
         const auto song = std::ranges::find(mListed, id, &LocalMusicInfo::id);
         if (song == mListed.end() || song->path != path) {
             logWarning("song {} was not in the last listing of the music folder", id);
             return 0;
         }
-        return cacheSongOnTheBeat(song->path, files::writablePath() + cacheName);
+        auto measured = std::make_shared<std::promise<float>>();
+        unschedule(measuredKey);
+        mMeasuring =
+            std::jthread([source = song->path, cache = files::writablePath() + cacheName, measured](
+                             std::stop_token stop) { measured->set_value(cacheSongOnTheBeat(source, cache, stop)); });
+        mMeasured = measured->get_future();
+        mWaited = 0;
+        schedule(measuredKey, 0, [this, id](float seconds) { answerOnceMeasured(id, seconds); });
+        return musicLoadsLater;
     }
 
+    void answerOnceMeasured(int id, float seconds)
+    {
+        mWaited += seconds;
+        const bool done = measuringStepped ? mWaited >= steppedMeasureSeconds
+                                           : mMeasured.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!done) return;
+        unschedule(measuredKey);
+        native::toolkit::onMusicLoaded(id, mMeasured.get());
+    }
+
+    static constexpr char measuredKey[] = "measured";
     std::vector<LocalMusicInfo> mListed;
+    std::jthread mMeasuring; ///< the last one: stopped, and waited for, by the next and at the end
+    std::future<float> mMeasured;
+    float mWaited = 0; ///< seconds since the last measuring began
 };
 
 } // namespace
@@ -83,6 +112,11 @@ private:
 std::unique_ptr<Service> startMusicFolder(DesktopHost& host)
 {
     return std::make_unique<MusicFolder>(host);
+}
+
+void setMeasuringStepped(bool stepped)
+{
+    measuringStepped = stepped;
 }
 
 } // namespace kestrune::desktop

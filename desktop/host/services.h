@@ -20,4 +20,8 @@ std::unique_ptr<Service> startBackend(DesktopHost& host);
 std::unique_ptr<Service> startBilling(DesktopHost& host);
 std::unique_ptr<Service> startMusicFolder(DesktopHost& host);
 
+/// For a stepped clock: a song from the music folder is then measured in a fixed time of that clock, whatever it takes
+/// in truth, so that the same commands give the same run.
+void setMeasuringStepped(bool stepped);
+
 } // namespace kestrune::desktop

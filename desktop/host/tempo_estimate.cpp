@@ -72,41 +72,10 @@ struct Envelope {
     double mean() const { return std::accumulate(strength.begin(), strength.end(), 0.0) / std::ssize(strength); }
 };
 
-/// Positive changes of the log spectrum, less their local mean. Fast sound is slowed to a whole fraction of its rate
-/// first: onsets need no treble above 8 kHz.
-Envelope onsetEnvelope(std::span<const float> mono, int sampleRate)
+/// Positive changes of the flux, less their local mean.
+Envelope detrended(const std::vector<float>& flux, double hopSeconds, double startSeconds)
 {
-    const int step = std::max(1, sampleRate / lowestRate);
-    const double rate = static_cast<double>(sampleRate) / step;
-    std::size_t size = 16;
-    while (2 * size <= spectrumSeconds * rate)
-        size *= 2;
-    const std::size_t hop = size / 4;
-    const std::size_t samples = mono.size() / step;
-    Envelope envelope{.hopSeconds = hop / rate, .startSeconds = (size / 2 + hop) / rate};
-    if (samples < size) return envelope;
-
-    std::vector<float> window(size);
-    for (std::size_t i = 0; i < size; ++i)
-        window[i] = static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / size));
-    std::vector<Complex> spectrum(size);
-    std::vector<float> level(size / 2 + 1), previous(size / 2 + 1);
-    std::vector<float> flux;
-    for (std::size_t first = 0; first + size <= samples; first += hop) {
-        for (std::size_t i = 0; i < size; ++i) {
-            const std::size_t at = (first + i) * step;
-            spectrum[i] = std::accumulate(&mono[at], &mono[at] + step, 0.0f) / static_cast<float>(step) * window[i];
-        }
-        transform(spectrum);
-        float rise = 0;
-        for (std::size_t bin = 0; bin < level.size(); ++bin) {
-            level[bin] = std::log1p(100 * std::sqrt(std::norm(spectrum[bin])));
-            rise += std::max(0.0f, level[bin] - previous[bin]);
-        }
-        flux.push_back(flux.empty() ? 0 : rise);
-        std::swap(level, previous);
-    }
-
+    Envelope envelope{.hopSeconds = hopSeconds, .startSeconds = startSeconds};
     const auto reach = static_cast<std::ptrdiff_t>(detrendSeconds / envelope.hopSeconds);
     std::vector<double> sumUpTo(flux.size() + 1);
     std::partial_sum(flux.begin(), flux.end(), sumUpTo.begin() + 1);
@@ -277,11 +246,60 @@ double quickestNotePeriod(const Grid& beat, const Envelope& envelope)
 
 } // namespace
 
-std::optional<Tempo> estimateTempo(std::span<const float> mono, int sampleRate)
+/// Fast sound is slowed to a whole fraction of its rate first: onsets need no treble above 8 kHz.
+TempoMeter::TempoMeter(int sampleRate)
+    : mSampleRate(sampleRate), mStep(std::max(1, sampleRate / lowestRate)),
+      mRate(static_cast<double>(sampleRate) / mStep)
 {
-    if (sampleRate <= 0 || static_cast<double>(mono.size()) < shortestPiece * sampleRate) return std::nullopt;
-    if (std::ranges::none_of(mono, [](float sample) { return std::abs(sample) > quietest; })) return std::nullopt;
-    const Envelope envelope = onsetEnvelope(mono, sampleRate);
+    while (2 * mSize <= spectrumSeconds * mRate)
+        mSize *= 2;
+    mWindow.resize(mSize);
+    for (std::size_t i = 0; i < mSize; ++i)
+        mWindow[i] = static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / mSize));
+    mSpectrum.resize(mSize);
+    mLevel.resize(mSize / 2 + 1);
+    mPrevious.resize(mSize / 2 + 1);
+}
+
+void TempoMeter::add(std::span<const float> mono)
+{
+    if (mSampleRate <= 0) return;
+    for (const float sample : mono) {
+        mHeard = mHeard || std::abs(sample) > quietest;
+        mPartSum += sample;
+        if (++mPartCount < mStep) continue;
+        mSlowed.push_back(mPartSum / static_cast<float>(mStep));
+        mPartSum = 0;
+        mPartCount = 0;
+    }
+    mSamples += std::ssize(mono);
+    const std::size_t hop = mSize / 4;
+    std::size_t first = 0;
+    for (; first + mSize <= mSlowed.size(); first += hop)
+        addSpectrum(first);
+    mSlowed.erase(mSlowed.begin(), mSlowed.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+/// The positive change of the log spectrum of the window that starts there.
+void TempoMeter::addSpectrum(std::size_t first)
+{
+    for (std::size_t i = 0; i < mSize; ++i)
+        mSpectrum[i] = mSlowed[first + i] * mWindow[i];
+    transform(mSpectrum);
+    float rise = 0;
+    for (std::size_t bin = 0; bin < mLevel.size(); ++bin) {
+        mLevel[bin] = std::log1p(100 * std::sqrt(std::norm(mSpectrum[bin])));
+        rise += std::max(0.0f, mLevel[bin] - mPrevious[bin]);
+    }
+    mFlux.push_back(mFlux.empty() ? 0 : rise);
+    std::swap(mLevel, mPrevious);
+}
+
+std::optional<Tempo> TempoMeter::result() const
+{
+    if (mSampleRate <= 0 || static_cast<double>(mSamples) < shortestPiece * mSampleRate || !mHeard) return std::nullopt;
+    const std::size_t hop = mSize / 4;
+    const Envelope envelope = detrended(mFlux, hop / mRate, (mSize / 2 + hop) / mRate);
     if (envelope.strength.empty() || envelope.mean() <= 0) return std::nullopt;
 
     Grid best;
@@ -298,6 +316,13 @@ std::optional<Tempo> estimateTempo(std::span<const float> mono, int sampleRate)
     const double beatSeconds = 60 / bpm;
     const double firstBeat = std::fmod(envelope.startSeconds + best.phase * envelope.hopSeconds, beatSeconds);
     return Tempo{.bpm = bpm, .firstBeat = firstBeat < 0 ? firstBeat + beatSeconds : firstBeat};
+}
+
+std::optional<Tempo> estimateTempo(std::span<const float> mono, int sampleRate)
+{
+    TempoMeter meter(sampleRate);
+    meter.add(mono);
+    return meter.result();
 }
 
 } // namespace kestrune::desktop

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@ namespace kestrune {
 /// One left and one right sample.
 using SoundFrame = std::array<float, 2>;
 
-/// Decodes a sound file that is held in memory. The format is told from the bytes, never from the name.
+/// Decodes a sound file a piece at a time, from the disk, so that a long one costs no more memory than a short one.
+/// The format is told from the bytes, never from the name. The length that a header claims is believed only as far as
+/// the file's size allows, and a sound that ends before its claimed length ends there once it is read that far.
 class SoundReader {
 public:
     /// Null, with a log line, when the file is missing or is no sound.
@@ -24,6 +27,7 @@ public:
     ~SoundReader();
 
     int sampleRate() const { return mSampleRate; }
+    /// At most what the file's bytes can hold; less once its real end has been read.
     std::int64_t frameCount() const { return mFrameCount; }
     double duration() const { return static_cast<double>(mFrameCount) / mSampleRate; }
     /// Silence outside the sound and past the place where a cut file ends. Cheap when read in order.
@@ -32,13 +36,21 @@ public:
     void decodeWhole();
 
 private:
-    explicit SoundReader(std::string bytes) : mBytes(std::move(bytes)) {}
+    /// What the decoder reads: the file itself, or its bytes after the decoding hook.
+    struct Source {
+        std::FILE* file = nullptr;
+        std::string bytes;
+        std::int64_t size = 0;
+        std::int64_t offset = 0;
+    };
+
+    SoundReader() = default;
     bool start();
     bool seek(std::int64_t frame);
     void decode(std::int64_t first, std::int64_t count);
+    std::int64_t mostFramesHeld(int format) const;
 
-    std::string mBytes;
-    std::int64_t mByteOffset = 0;
+    Source mSource;
     sf_private_tag* mDecoder = nullptr;
     int mSampleRate = 0;
     int mChannels = 0;

@@ -52,17 +52,24 @@ std::string find(std::string_view path, fs::file_type type)
     return {};
 }
 
+std::optional<std::int32_t> decodingKey(std::string_view path)
+{
+    const std::scoped_lock lock(state().mutex);
+    const auto entry = state().keyByExtension.find(std::string(path.substr(path.rfind('.') + 1)));
+    if (!state().decoder || entry == state().keyByExtension.end()) return std::nullopt;
+    return entry->second;
+}
+
 void decode(const std::string& path, std::string& bytes)
 {
+    const std::optional<std::int32_t> key = decodingKey(path);
+    if (!key) return;
     std::unique_lock lock(state().mutex);
     const Decoder decoder = state().decoder;
-    const auto entry = state().keyByExtension.find(path.substr(path.rfind('.') + 1));
-    if (!decoder || entry == state().keyByExtension.end()) return;
-    const std::int32_t key = entry->second;
     lock.unlock();
 
     std::uint64_t length = bytes.size();
-    decoder(path, reinterpret_cast<unsigned char*>(bytes.data()), length, key);
+    decoder(path, reinterpret_cast<unsigned char*>(bytes.data()), length, *key);
     if (length < bytes.size()) bytes.resize(length);
 }
 
@@ -139,6 +146,11 @@ std::optional<std::string> read(std::string_view path)
     return bytes;
 }
 
+bool isDecoded(std::string_view path)
+{
+    return decodingKey(path).has_value();
+}
+
 bool write(const std::string& path, std::string_view bytes)
 {
     const std::string draft = path + ".part";
@@ -158,6 +170,22 @@ bool remove(const std::string& path)
 bool rename(const std::string& from, const std::string& to)
 {
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string moveAside(const std::string& path, std::initializer_list<std::string_view> companions)
+{
+    const auto taken = [&](const std::string& name) {
+        if (exists(name)) return true;
+        for (std::string_view suffix : companions)
+            if (exists(name + std::string(suffix))) return true;
+        return false;
+    };
+    std::string aside;
+    for (int number = 1; aside.empty() || taken(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", path, number);
+    for (std::string_view suffix : companions)
+        rename(path + std::string(suffix), aside + std::string(suffix));
+    return rename(path, aside) ? aside : "";
 }
 
 bool createDirectory(const std::string& path)

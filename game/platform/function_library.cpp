@@ -1,6 +1,7 @@
 #include "game/platform/function_library.h"
 
 #include "engine/core/director.h"
+#include "engine/core/main_queue.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "game/platform/host_classes.h"
@@ -132,9 +133,21 @@ void FunctionLibrary::getLocalMusics()
     call("getLocalMusics");
 }
 
-float FunctionLibrary::loadMusic(std::string_view path, int id) const
+void FunctionLibrary::loadMusic(std::string_view path, int id, std::function<void(float bpm)> answered)
 {
-    return ask<float>("doLoad", path, id);
+    mMusicLoaded.clear();
+    const float bpm = ask<float>("doLoad", path, id);
+    if (bpm == musicLoadsLater) {
+        mLoadingId = id;
+        mMusicLoaded.park(std::move(answered));
+    } else {
+        postToMain([answered = std::move(answered), bpm] { answered(bpm); });
+    }
+}
+
+void FunctionLibrary::onMusicLoaded(int id, float bpm)
+{
+    if (id == mLoadingId) mMusicLoaded.run(bpm);
 }
 
 StringList FunctionLibrary::getCDNParamList() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/callback_slot.h"
 #include "engine/host/host.h"
 
 #include <functional>
@@ -68,8 +69,12 @@ public:
     void addLocalMusic(LocalMusicInfo music) { mIncomingMusics.push_back(std::move(music)); }
     /// The host has reported its last file. An answer to an earlier request replaces the list, never adds to it.
     void finishLocalMusics() { mLocalMusics = std::exchange(mIncomingMusics, {}); }
-    /// Prepares a device song. Its tempo in beats per minute; 0 or less when that failed.
-    float loadMusic(std::string_view path, int id) const;
+    /// Has the host prepare a device song and measure it. `answered` gets its tempo in beats per minute, 0 or less
+    /// when that failed, on the main thread and never inside this call: at once when the host answers at once, or when
+    /// the host's `onMusicLoaded` comes. A newer load replaces the one still waiting.
+    void loadMusic(std::string_view path, int id, std::function<void(float bpm)> answered);
+    /// The host's later answer; one for another song, or with no load waiting, is ignored.
+    void onMusicLoaded(int id, float bpm);
 
     // The content server
     /// The header lines of every request.
@@ -81,6 +86,11 @@ private:
 
     std::vector<LocalMusicInfo> mLocalMusics;
     std::vector<LocalMusicInfo> mIncomingMusics;
+    int mLoadingId = 0;
+    CallbackSlot<float> mMusicLoaded;
 };
+
+/// What `doLoad` answers for a host that measures the song where no frame waits, and tells `onMusicLoaded` later.
+inline constexpr float musicLoadsLater = -1;
 
 } // namespace kestrune

@@ -127,6 +127,11 @@ void toolkit::getMusicsFinish()
     });
 }
 
+void toolkit::onMusicLoaded(int id, float bpm)
+{
+    postToMain([=] { FunctionLibrary::getInstance()->onMusicLoaded(id, bpm); });
+}
+
 void toolkit::showPermissionAlert()
 {
     postToMain([] { postToast(Toast::NoPermission); });

@@ -29,6 +29,8 @@ void onProductsSyncCompleted();
 namespace toolkit {
 void setMusicsInfo(const LocalMusicInfo& music);
 void getMusicsFinish();
+/// The later answer to `doLoad`: the song's tempo, or 0 when it cannot be played.
+void onMusicLoaded(int id, float bpm);
 void showPermissionAlert();
 void setUserId(const std::string& id);
 void setUserName(const std::string& name);

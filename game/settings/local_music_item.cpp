@@ -23,12 +23,16 @@ std::string shortTitle(const LocalMusicInfo& song)
     return getFiniteLengthString(song.name, longestTitle);
 }
 
-void loadMusicFunc(Node& popUp, const LocalMusicInfo& song, const Weak<LocalMusicItem>& row)
+/// The host may take long over a long song; the player can go back meanwhile, and then its answer starts nothing.
+void loadMusicFunc(const Weak<Node>& popUp, const LocalMusicInfo& song, const Weak<LocalMusicItem>& row)
 {
     files::createDirectory(files::writablePath() + "mp3/");
-    const float bpm = FunctionLibrary::getInstance()->loadMusic(song.path, song.id);
-    if (LocalMusicItem* item = row.get()) item->setBPM(bpm);
-    after(popUp, startDelay, [song, bpm] { runGameScense(song, bpm, deviceSongCarrier); });
+    FunctionLibrary::getInstance()->loadMusic(song.path, song.id, [popUp, song, row](float bpm) {
+        Node* waiting = popUp.get();
+        if (!waiting) return;
+        if (LocalMusicItem* item = row.get()) item->setBPM(bpm);
+        after(*waiting, startDelay, [song, bpm] { runGameScense(song, bpm, deviceSongCarrier); });
+    });
 }
 
 } // namespace
@@ -99,8 +103,12 @@ void LocalMusicItem::initPop()
 
 void clickItemEvent(Node& popUp, const LocalMusicInfo& song, Weak<LocalMusicItem> row)
 {
-    LoadTouchDialog::show();
-    after(popUp, loadDelay, [&popUp, song, row] { loadMusicFunc(popUp, song, row); });
+    const Weak<Node> asking(&popUp);
+    LoadTouchDialog::show([asking] {
+        if (Node* shown = asking.get()) shown->removeFromParent();
+        gameData().setCustomTick(false); // as for a song that could not be started
+    });
+    after(popUp, loadDelay, [asking, song, row] { loadMusicFunc(asking, song, row); });
 }
 
 bool runGameScense(const LocalMusicInfo& song, float bpm, int carrier)

@@ -28,7 +28,8 @@ private:
     MySelfLabelTTF* mTitle = nullptr;
 };
 
-/// Loads a device song and starts it under the carrier song, behind a wait overlay; `popUp` carries the timers.
+/// Loads a device song and starts it under the carrier song, behind a wait overlay; `popUp` carries the timers. The
+/// back key gives up the wait and closes `popUp`.
 void clickItemEvent(Node& popUp, const LocalMusicInfo& song, Weak<LocalMusicItem> row);
 /// Stores the song in the game state and starts play when the tempo was measured. A start that cannot be made leaves
 /// no device song behind. Answers whether play started; in every case the unlocked import is used up.

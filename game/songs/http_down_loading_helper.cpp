@@ -1,7 +1,9 @@
 #include "game/songs/http_down_loading_helper.h"
 
+#include "engine/audio/sound_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/notifications.h"
+#include "engine/graphics/image.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/net/downloader.h"
@@ -9,6 +11,7 @@
 #include "engine/net/network.h"
 #include "game/platform/download_report.h"
 #include "game/platform/function_library.h"
+#include "game/songs/block_chart.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
@@ -41,6 +44,21 @@ bool isPresent(const DownloadItem& item)
 {
     return (item.checkLocal && files::size(item.pathPre + item.nameStr) > 0) ||
            (item.checkWritable && files::size(keptPath(item)) > 0);
+}
+
+/// Whether a file that has arrived is what its item says. A server may answer success with a page of its own (a
+/// captive portal's) or with noise; kept, it would stand for the song's file for good.
+bool isReadable(const DownloadItem& item, const std::string& path)
+{
+    if (item.isMusic) {
+        const std::shared_ptr<SoundReader> sound = SoundReader::open(path);
+        if (!sound) return false;
+        sound->frame(0); // decodes the first piece: noise that passes for a header has no sound behind it
+        return sound->frameCount() > 0;
+    }
+    if (item.cachePathPre == "song/") return !readBlockChart(files::read(path).value_or("")).blocks.empty();
+    if (item.cachePathPre == "songIcon/") return loadImage(path).has_value();
+    return true;
 }
 
 bool readJson(const std::string& body)
@@ -168,9 +186,13 @@ void HttpDownLoadingHelper::onFileArrived(const RequestPtr& request, std::size_t
 {
     const DownloadItem& item = request->items[index];
     logLine("downloadMultiFile onFileTaskSuccess temp_{}", item.cacheNameStr);
-    if (files::size(temporaryPath(item)) == 0 || !files::rename(temporaryPath(item), keptPath(item))) {
+    if (files::size(temporaryPath(item)) == 0 || !isReadable(item, temporaryPath(item))) {
         files::remove(temporaryPath(item));
-        return onFileFailed(request, index, "the file is empty or cannot be stored");
+        return onFileFailed(request, index, "the file is empty or not what it should be");
+    }
+    if (!files::rename(temporaryPath(item), keptPath(item))) {
+        files::remove(temporaryPath(item));
+        return onFileFailed(request, index, "the file cannot be stored");
     }
     downloadMultiFile(request, index + 1);
 }

@@ -68,9 +68,17 @@ LoadTouchDialog::LoadTouchDialog() : WaitOverlay(0)
     mMask->setName("bg");
 }
 
-void LoadTouchDialog::show()
+void LoadTouchDialog::show(std::function<void()> onBack)
 {
-    if (!findInScene(loadName)) addToScene(make<LoadTouchDialog>(), overlayDepth, loadName);
+    if (findInScene(loadName)) return;
+    LoadTouchDialog* overlay = addToScene(make<LoadTouchDialog>(), overlayDepth, loadName);
+    if (!overlay || !onBack) return;
+    overlay->setKeyListener({.swallows = true, .released = [overlay, onBack = std::move(onBack)](Key key) {
+                                 if (key != Key::Back) return;
+                                 const std::function<void()> giveUp = onBack;
+                                 overlay->removeFromParent();
+                                 giveUp();
+                             }});
 }
 
 void LoadTouchDialog::hide()

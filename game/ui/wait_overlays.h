@@ -44,8 +44,9 @@ private:
 /// The clear overlay without a time-out; its owner removes it.
 class LoadTouchDialog : public WaitOverlay {
 public:
-    /// Puts one on the running scene as "LoadTouchDialog", unless there is one already.
-    static void show();
+    /// Puts one on the running scene as "LoadTouchDialog", unless there is one already. With `onBack`, the back key
+    /// gives up the wait: the overlay goes, then `onBack` runs, and nothing behind hears the key.
+    static void show(std::function<void()> onBack = {});
     static void hide();
 
     LoadTouchDialog();

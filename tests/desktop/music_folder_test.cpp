@@ -4,6 +4,7 @@
 #include "engine/io/files.h"
 #include "game/platform/function_library.h"
 #include "tests/desktop/baked_tempos.h"
+#include "tests/engine/sound_file.h"
 #include "tests/support/journey.h"
 
 #include <sndfile.h>
@@ -46,10 +47,17 @@ protected:
         return FunctionLibrary::getInstance()->getLocalMusicList();
     }
 
-    static float load(const LocalMusicInfo& song)
+    /// The tempo, once the host has answered; the frames go on meanwhile.
+    float load(const std::string& path, int id)
     {
-        return FunctionLibrary::getInstance()->loadMusic(song.path, song.id);
+        std::optional<float> bpm;
+        FunctionLibrary::getInstance()->loadMusic(path, id, [&](float answer) { bpm = answer; });
+        game.until([&] { return bpm.has_value(); }, longestMeasure);
+        return bpm.value_or(-1);
     }
+    float load(const LocalMusicInfo& song) { return load(song.path, song.id); }
+
+    static constexpr double longestMeasure = 600; ///< seconds of frames, for a slow sanitized build
 
     Driver game{{.emptyScene = true}};
     const std::string folder = files::writablePath() + "music/";
@@ -99,10 +107,34 @@ TEST_F(MusicFolder, LoadsOnlyASongOfTheLastListingAndNothingWithoutABeat)
     ASSERT_TRUE(files::write(cache, "before"));
     EXPECT_EQ(load(named("silent.wav")), 0);
     EXPECT_EQ(load(named("broken.mp3")), 0);
-    EXPECT_EQ(FunctionLibrary::getInstance()->loadMusic("/etc/passwd", named("a.mp3").id), 0);
-    EXPECT_EQ(FunctionLibrary::getInstance()->loadMusic(named("a.mp3").path, 7), 0);
+    EXPECT_EQ(load("/etc/passwd", named("a.mp3").id), 0);
+    EXPECT_EQ(load(named("a.mp3").path, 7), 0);
     EXPECT_EQ(files::read(cache), "before");
     EXPECT_GT(load(named("a.mp3")), 0);
+}
+
+TEST_F(MusicFolder, ASongThatClaimsMoreThanItHoldsIsMeasuredAsFarAsItGoesWhileFramesGoOn)
+{
+    // A WAV file whose data claims more than the file holds is not listed at all.
+    constexpr int flac = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    writeSong("lying.flac", flac);
+    const std::string path = folder + "lying.flac";
+    files::write(path, withClaimedLength(files::read(path).value(), flac, (1ull << 36) - 1));
+    const std::vector<LocalMusicInfo> songs = listing();
+    ASSERT_EQ(songs.size(), 1u);
+    for (const LocalMusicInfo& song : songs) {
+        SCOPED_TRACE(song.path);
+        files::remove(cache);
+        std::optional<float> bpm;
+        FunctionLibrary::getInstance()->loadMusic(song.path, song.id, [&](float answer) { bpm = answer; });
+        game.frame();
+        EXPECT_FALSE(bpm) << "the song is measured where no frame waits";
+        ASSERT_TRUE(game.until([&] { return bpm.has_value(); }, longestMeasure));
+        EXPECT_TRUE(isListedTempo(*bpm, twinkleBpm)) << *bpm;
+        const std::shared_ptr<SoundReader> cached = SoundReader::open(cache);
+        ASSERT_TRUE(cached);
+        EXPECT_NEAR(cached->duration(), 20, 1);
+    }
 }
 
 } // namespace

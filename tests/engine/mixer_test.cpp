@@ -1,4 +1,5 @@
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_reader.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/temp_folder.h"
@@ -152,6 +153,26 @@ TEST_F(Mixing, AFileThatWasCutShortEndsInSilence)
         sound.playMusic(folder / "cut");
         sound.seekMusic(2.9);
         EXPECT_THAT(hear(rate), Each(0.f)) << format;
+        EXPECT_FALSE(sound.isMusicPlaying()) << format;
+    }
+}
+
+TEST_F(Mixing, ASoundEndsWhereItsBytesDoWhateverItsHeaderClaims)
+{
+    constexpr int wav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    const std::pair<int, std::uint64_t> cases[] = {{flac, (1ull << 36) - 1}, {wav, 3600ull * rate}};
+    for (const auto& [format, claimed] : cases) {
+        const std::string honest = files::read(sweep({rate, rate, format})).value();
+        files::write(folder / "lying", withClaimedLength(honest, format, claimed));
+        const std::shared_ptr<SoundReader> lying = SoundReader::open(folder / "lying");
+        ASSERT_TRUE(lying) << format;
+        EXPECT_LE(lying->frameCount(), static_cast<std::int64_t>(honest.size()) * 8192) << format;
+        for (int i = 0; i < 2 * rate; ++i)
+            lying->frame(i);
+        EXPECT_EQ(lying->frameCount(), rate) << "read that far, its real end is known";
+
+        sound.playMusic(folder / "lying");
+        hear(2 * rate);
         EXPECT_FALSE(sound.isMusicPlaying()) << format;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +27,24 @@ inline std::string writeSound(const std::string& path, SoundShape shape, const s
     sf_writef_float(file, samples.data(), shape.frames);
     sf_close(file);
     return path;
+}
+
+/// The bytes of a sound whose header claims `claimed` frames, however many it holds: a FLAC file's stream header holds
+/// 36 bits of them, a WAV file's data chunk its length in bytes.
+inline std::string withClaimedLength(std::string bytes, int format, std::uint64_t claimed, int frameBytes = 2)
+{
+    if ((format & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC) {
+        constexpr std::size_t countAt = 4 + 4 + 13; // "fLaC", a block header, then the stream header's fields
+        bytes[countAt] = static_cast<char>((bytes[countAt] & 0xF0) | ((claimed >> 32) & 0x0F));
+        for (int i = 0; i < 4; ++i)
+            bytes[countAt + 1 + i] = static_cast<char>(claimed >> (24 - 8 * i));
+    } else {
+        const std::size_t data = bytes.find("data") + 4;
+        const auto length = static_cast<std::uint32_t>(std::min<std::uint64_t>(claimed * frameBytes, 0xFFFFFFF0u));
+        for (int i = 0; i < 4; ++i)
+            bytes[data + i] = static_cast<char>(length >> (8 * i));
+    }
+    return bytes;
 }
 
 } // namespace kestrune

@@ -138,7 +138,11 @@ std::vector<CallOut> toolkitCallsOut()
         {[=] { kit->setAndroidMassageTime(60); }, "addNoticfy(60)"},
         {[=] { see(kit->doCopyPictureToPhoto("a", "b", false)); }, "copyToPhoto(a, b, false)", "true"},
         {[=] { kit->getLocalMusics(); }, "getLocalMusics()"},
-        {[=] { see(kit->loadMusic("a.mp3", 7)); }, "doLoad(a.mp3, 7)", "97.5"},
+        {[=] {
+             kit->loadMusic("a.mp3", 7, seeing("tempo"));
+             runMainQueue();
+         },
+         "doLoad(a.mp3, 7)", "tempo 97.5"},
         {[=] { kit->deleteUserDefault(); }, "deleteUserDefault()"},
         {[=] { std::thread([=] { see(kit->getCDNParamList().at(1)); }).join(); }, "getCDNParamList()", "B: 2"},
         {[=] { see(device->getCurrentLanguage()); }, nullptr, "de"},
@@ -334,6 +338,8 @@ std::vector<CallIn> toolkitCallsIn()
          "notification_Create_LocalMusicDialog_Ui Zoë 🎹 /a.mp3 Me 9000 4",
          {},
          seeMusic},
+        {"FunctionLibrary.onMusicLoaded|4|97.5", "tempo 97.5",
+         [] { FunctionLibrary::getInstance()->loadMusic("b.mp3", 4, seeing("tempo")); }},
         {"FunctionLibrary.showPermissionAlert", "toast 10"},
         {"FunctionLibrary.setUserId|7", ""},
         {"FunctionLibrary.setUserName|Zoë", ""},

@@ -1,4 +1,7 @@
+#include "desktop/host/desktop_host.h"
 #include "game/platform/function_library.h"
+#include "game/platform/host_classes.h"
+#include "game/platform/natives.h"
 #include "game/settings/local_info_dialog.h"
 #include "game/settings/local_music_dialog.h"
 #include "game/settings/local_music_item.h"
@@ -108,6 +111,32 @@ TEST_F(LocalMusic, TheConfirmationLoadsTheSongItWasOpenedForThoughTheRowShowsAno
     EXPECT_EQ(std::get<int>(loads[0].args[1]), 0);
     EXPECT_FALSE(game.find("LoadTouchDialog"));
     EXPECT_TRUE(game.find("psLabel")) << "a song that cannot be loaded leaves the confirmation open";
+}
+
+TEST_F(LocalMusic, TheWaitForALateTempoHoldsUntilItComesAndBackGivesItUp)
+{
+    game.host().offer(hostClass::toolkit, "doLoad", [](const std::string&, int) { return musicLoadsLater; });
+    for (const bool goesBack : {true, false}) {
+        SCOPED_TRACE(goesBack);
+        auto* row = place(*runningScene(), LocalMusicItem::create(song("First", 0)));
+        gameData().setCustomTick(true);
+        row->initPop();
+        game.wait(0.5);
+        ASSERT_TRUE(game.tap("mEvaluationBtn"));
+        game.wait(5);
+        EXPECT_TRUE(game.find("LoadTouchDialog")) << "it waits for the answer";
+        if (goesBack) {
+            game.back();
+            game.frame();
+            EXPECT_FALSE(game.find("LoadTouchDialog"));
+            EXPECT_FALSE(game.find("psLabel")) << "the confirmation has gone with the wait";
+            EXPECT_FALSE(gameData().getCustomTick()) << "the unlocked import is used up";
+        }
+        row->removeFromParent();
+        native::toolkit::onMusicLoaded(0, 120);
+        EXPECT_EQ(game.until("GameScene", 10), !goesBack) << "a late answer finds its screen gone";
+        EXPECT_EQ(gameData().getLocalMusicState(), !goesBack);
+    }
 }
 
 TEST_F(LocalMusic, AStartUsesTheImportUpAndLeavesNoDeviceSongWhenItFails)

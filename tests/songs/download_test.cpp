@@ -1,3 +1,4 @@
+#include "engine/audio/sound_reader.h"
 #include "game/songs/down_load_layer.h"
 #include "game/songs/http_down_loading_helper.h"
 #include "game/songs/song_manger.h"
@@ -7,11 +8,15 @@
 #include "tests/support/journey.h"
 #include "tests/support/loopback_server.h"
 
+#include <random>
+
 namespace kestrune {
 namespace {
 
 using testing::ElementsAre;
 using Fault = LoopbackServer::Fault;
+
+constexpr int lastBuiltIn = 1303; ///< songs up to this id have their icon and chart among the app's files
 
 class Download : public testing::Test {
 protected:
@@ -64,6 +69,52 @@ TEST_F(Download, TwoFailuresAreReportedOnceAndLeaveNoFile)
     game.wait(1);
     EXPECT_THAT(results, ElementsAre(-ids[0]));
     EXPECT_TRUE(gameData().IsNeedDownLoad(ids[0], false));
+}
+
+TEST_F(Download, AnAnswerThatIsNoSoundIsAFailureAndALaterTryCanSucceed)
+{
+    std::mt19937 draw(7);
+    std::string noise(40000, '\0');
+    for (char& byte : noise)
+        byte = static_cast<char>(draw() % 255); // never the 0xFF that starts an MP3 frame
+    const std::string portal = "<!DOCTYPE html><html><body><form>Sign in to the hotel network</form></body></html>";
+    for (const std::string& body : {portal, noise}) {
+        const int id = ids.at(results.size());
+        const std::string kept = files::writablePath() + "mp3/" + musicFileName(id);
+        const std::size_t asked = server.received().size();
+        server.serve("/mp3/" + musicFileName(id), body);
+        fetch(id);
+        game.until([&] { return server.received().size() >= asked + 2; }, 1); // the answer, then the probe
+        serve(id);
+        game.wait(1);
+        EXPECT_EQ(results.back(), id) << body.substr(0, 15);
+        EXPECT_TRUE(SoundReader::open(kept)) << "the retry replaced what was no sound";
+
+        server.serve("/mp3/" + musicFileName(ids.at(results.size())), body); // and once more after the probe
+        fetch(ids[results.size()]);
+        game.wait(1);
+        EXPECT_LT(results.back(), 0);
+        EXPECT_TRUE(gameData().IsNeedDownLoad(-results.back(), false)) << "nothing was kept";
+    }
+}
+
+TEST_F(Download, AChartOrIconThatCannotBeReadIsNotKept)
+{
+    int id = lastBuiltIn + 1;
+    while (!SongRecordManager::getInstance()->getRecord(id) && id < lastBuiltIn + 1000)
+        ++id;
+    const SongRecordModel* record = SongRecordManager::getInstance()->getRecord(id);
+    ASSERT_TRUE(record);
+    const std::string icon = "songIcon/" + std::to_string(record->getIconType()) + ".jpg";
+    const std::string chart = "song/" + std::to_string(id) + "_n.mc";
+    for (const std::string& path : {icon, chart})
+        server.serve("/" + path, "<html>Sign in</html>");
+    serve(id);
+    fetch(id);
+    game.wait(2);
+    for (const std::string& path : {icon, chart})
+        EXPECT_FALSE(files::exists(files::writablePath() + path)) << path;
+    EXPECT_TRUE(results.empty()) << "an icon or chart that fails ends the request unreported";
 }
 
 TEST_F(Download, AFileThatCannotBeStoredIsAFailure)

@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include "desktop/host/desktop_host.h"
+#include "desktop/host/services.h"
 #include "desktop/session.h"
 #include "desktop/window.h"
 #include "engine/audio/mixer.h"
@@ -91,6 +92,7 @@ Driver::Driver(DriverOptions options) : mState(std::make_unique<State>())
     setWallClock(
         [&state] { return state.options.now * 1000 + std::llround((state.elapsed() + state.skipped) * 1000); });
     setTransfersStepped(!state.options.realTimeTransfers);
+    desktop::setMeasuringStepped(!state.options.realTimeTransfers);
     mixer().observeEffects([&state](const std::string& path) { state.effects.push_back(path); });
     state.error = state.start();
 }
@@ -172,6 +174,11 @@ void Driver::background()
     mState->session.enterBackground();
 }
 
+bool Driver::quit()
+{
+    return mState->session.quit();
+}
+
 void Driver::foreground()
 {
     mState->session.enterForeground();
@@ -195,14 +202,14 @@ std::string Driver::shot(const std::string& file)
     return files::write(file, encodePng(image)) ? "" : "cannot write " + file;
 }
 
-const Renderer* Driver::renderer() const
-{
-    return mState->renderer ? &*mState->renderer : nullptr;
-}
-
 int Driver::drawCalls() const
 {
     return mState->renderer ? mState->renderer->getDrawCalls() : 0;
+}
+
+double Driver::filledScreens() const
+{
+    return mState->renderer ? mState->renderer->getFilledScreens() : 0;
 }
 
 std::vector<HostCall> Driver::calls()

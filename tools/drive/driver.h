@@ -29,7 +29,8 @@ struct DriverOptions {
     std::vector<std::string> settings; ///< each NAME=VALUE
     /// Runs an empty scene in place of the game's first, to try a node or a manager on its own.
     bool emptyScene = false;
-    /// Transfers run on their threads, in real time. Otherwise each ends within the frame after it was asked for.
+    /// Transfers and the measuring of the player's music run on their threads, in real time. Otherwise each transfer
+    /// ends within the frame after it was asked for, and each measurement a second later.
     bool realTimeTransfers = false;
     /// Draws every frame in a window on the display, as the game does, without waiting for the display. The real
     /// seconds that `onEachFrame` reports then include drawing.
@@ -85,6 +86,9 @@ public:
     // Life cycle and settings
     void background();
     void foreground();
+    /// Saves what it can, as closing the window does, and answers whether writes still cannot be saved. The game
+    /// stays, so that what the player is told can be looked at; the driver's end quits for good.
+    bool quit();
     /// Takes NAME=VALUE. Returns what is wrong with it, or "".
     std::string set(std::string_view assignment);
 
@@ -119,8 +123,8 @@ public:
     std::string shot(const std::string& file);
     /// Of the last frame drawn.
     int drawCalls() const;
-    /// What drew the last frame; null before the first.
-    const Renderer* renderer() const;
+    /// Of the last frame drawn: the window's pixels that its draw calls fill, in windows.
+    double filledScreens() const;
 
     // What the game asked for since the last time of asking
     std::vector<HostCall> calls();

@@ -1,7 +1,10 @@
 #include "tools/fuzz/targets.h"
 
 #include "desktop/host/competitions.h"
+#include "desktop/host/music_cache.h"
+#include "engine/audio/sound_reader.h"
 
+#include "engine/core/director.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/settings.h"
@@ -16,20 +19,32 @@
 #include "game/events/reward_tables.h"
 #include "game/events/springtime_rank_dialog.h"
 #include "game/platform/ad_data.h"
+#include "game/play/game_scene.h"
 #include "game/songs/block_chart.h"
 #include "game/songs/classic_chart.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_model.h"
+#include "game/songs/song_record_manager.h"
 #include "game/state/base64.h"
 #include "game/state/csv_helper.h"
 #include "game/state/daily_challenge.h"
 #include "game/state/fair_play.h"
+#include "game/state/game_data.h"
 #include "game/ui/strings.h"
+#include "tools/drive/autoplay.h"
 #include "tools/drive/driver.h"
 
+#include <sndfile.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <thread>
 
 namespace kestrune::fuzz {
 namespace {
@@ -179,6 +194,103 @@ std::vector<std::string> boardSeeds()
     return {json.text()};
 }
 
+// Sound files, as the player's music folder and the content server may hold them.
+
+/// A click track of five seconds at 120 beats a minute, in each format the readers know.
+std::vector<std::string> soundSeeds()
+{
+    constexpr int rate = 8000;
+    std::vector<float> clicks(5 * rate);
+    for (std::size_t i = 0; i < clicks.size(); ++i)
+        clicks[i] = i % (rate / 2) < 80 ? static_cast<float>(0.8 * std::sin(0.7 * static_cast<double>(i))) : 0;
+    const TempFolder folder;
+    std::vector<std::string> seeds;
+    for (const int format : {SF_FORMAT_WAV | SF_FORMAT_PCM_16, SF_FORMAT_FLAC | SF_FORMAT_PCM_16,
+                             SF_FORMAT_OGG | SF_FORMAT_VORBIS, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}) {
+        const std::string path = folder.path() + "/seed";
+        SF_INFO info{.samplerate = rate, .channels = 1, .format = format};
+        if (SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info)) {
+            sf_writef_float(file, clicks.data(), std::ssize(clicks));
+            sf_close(file);
+            seeds.push_back(files::read(path).value_or(""));
+        }
+    }
+    return seeds;
+}
+
+/// The engine's reader, as the mixer uses it: in order, then with a seek, then whole.
+void readSound(std::string_view bytes)
+{
+    constexpr std::int64_t mostFramesRead = 1 << 20; // a few bytes of FLAC may well hold hours of silence
+    const TempFolder folder;
+    const std::string path = folder.path() + "/sound";
+    files::write(path, bytes);
+    const std::shared_ptr<SoundReader> sound = SoundReader::open(path);
+    if (!sound) return;
+    for (std::int64_t i = 0; i < std::min(sound->frameCount(), mostFramesRead); i += 3)
+        sound->frame(i);
+    sound->frame(sound->frameCount() / 2);
+    sound->decodeWhole();
+}
+
+/// The desktop host's reading of a song of the music folder: its tempo, and its copy from the first beat on. A file
+/// that really holds hours of music is given up after a while, as a player choosing another song would.
+void cacheSound(std::string_view bytes)
+{
+    constexpr auto longestMeasure = std::chrono::seconds(5);
+    const TempFolder folder;
+    files::write(folder.path() + "/song", bytes);
+    std::stop_source giveUp;
+    std::jthread watch([&giveUp, longestMeasure](std::stop_token measured) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, measured, longestMeasure, [] { return false; });
+        giveUp.request_stop();
+    });
+    desktop::cacheSongOnTheBeat(folder.path() + "/song", folder.path() + "/musicCache.mp3", giveUp.get_token());
+}
+
+// Charts played, not only read: a few seconds of each on the play field, touched as a player would.
+constexpr int playedSongId = 1001;
+constexpr double playedSeconds = 6;
+
+void playChart(const std::function<void(SongModel&)>& readChart)
+{
+    Driver& game = launchGame();
+    gameData().setIsFirstGame(false);
+    gameData().setSnowBlockGuide(false);
+    SongRecordManager::getInstance()->setCurPlaySong(SongRecordManager::getInstance()->getRecord(playedSongId));
+    const Ref<SongModel> song = make<SongModel>();
+    song->setID(playedSongId);
+    song->setBPM(120);
+    readChart(*song);
+    SongManger::getInstance()->setSong(song);
+    SongManger::getInstance()->reset();
+    director().replaceScene(GameScene::create());
+    game.frame();
+    autoplay(game, 0, playedSeconds);
+    director().replaceScene(make<Scene>());
+    game.frame();
+    SongManger::getInstance()->setSong(nullptr);
+}
+
+/// Takes the chart's JSON, before its Base64 wrapping (which `classic_chart` tries), so that changes reach the notes.
+void playClassic(std::string_view bytes)
+{
+    playChart([&](SongModel& song) { readClassicChart(song, orvuSaveData(bytes)); });
+}
+
+void playBlocks(std::string_view bytes)
+{
+    playChart([&](SongModel& song) {
+        BlockChart chart = readBlockChart(bytes);
+        song.blocks = std::move(chart.blocks);
+        song.setNewBPM(chart.tempo);
+        song.setTilesNewNum(chart.rows);
+        song.setIsNewSongJson(true);
+    });
+}
+
 } // namespace
 
 const std::vector<Target>& targets()
@@ -204,10 +316,26 @@ const std::vector<Target>& targets()
         {"note_board", readNoteBoard, boardSeeds},
         {"event_board", readEventBoard, boardSeeds, 250},
         {"activities", readActivities, [] { return std::vector{desktop::activityListAt(defaultDriverTime)}; }},
+        {"played_classic_chart", playClassic,
+         [] {
+             std::vector<std::string> charts = assets({"song/1003_all", "song/1029_all"});
+             for (std::string& chart : charts)
+                 chart = orvuParseData(chart);
+             return charts;
+         },
+         40},
+        {"played_block_chart", playBlocks,
+         [] {
+             return assets({"song/1004_n.mc", "song/1007_n.mc"});
+         },
+         40},
         {"ad_rules", readAdRules,
          [] {
              return std::vector{files::read(KESTRUNE_BAKE_DIR "/server/KestruneServerConfig_New.json").value_or("")};
          }},
+        // Sound files.
+        {"sound_file", readSound, soundSeeds, 300},
+        {"music_cache", cacheSound, soundSeeds, 40},
     };
     return all;
 }
@@ -218,13 +346,13 @@ const Target* targetNamed(std::string_view name)
     return found == targets().end() ? nullptr : &*found;
 }
 
-void launchGame()
+Driver& launchGame()
 {
     static Driver* game = [] {
         settings::set("remote_songlist", "true");
         return new Driver({.emptyScene = true}); // for the rest of the process, as a game runs
     }();
-    (void)game;
+    return *game;
 }
 
 std::string mutate(std::string bytes, unsigned draw)

@@ -18,6 +18,11 @@ JNIEXPORT void JNICALL Java_cn_sablecrest_toolkits_FunctionLibrary_getMusicsFini
     native::toolkit::getMusicsFinish();
 }
 
+JNIEXPORT void JNICALL Java_cn_sablecrest_toolkits_FunctionLibrary_onMusicLoaded(JNIEnv*, jclass, jint id, jfloat bpm)
+{
+    native::toolkit::onMusicLoaded(id, bpm);
+}
+
 JNIEXPORT void JNICALL Java_cn_sablecrest_toolkits_FunctionLibrary_showPermissionAlert(JNIEnv*, jclass)
 {
     native::toolkit::showPermissionAlert();

@@ -27,11 +27,12 @@ public class FunctionLibrary {
     static void doShake(int strength) { called(strength); }
     static void addNoticfy(int seconds) { called(seconds); }
     static boolean copyToPhoto(String path, String name, boolean flag) { called(path, name, flag); return true; }
-    static float doLoad(String path, int id) { called(path, id); return 97.5f; }
+    static float doLoad(String path, int id) { called(path, id); return id == 4 ? -1 : 97.5f; } // 4 answers later
     static List<String> getCDNParamList() { called(); return List.of("A: 1", "B: 2"); }
 
     static native void setMusicsInfo(String name, String path, String author, int duration, int id);
     static native void getMusicsFinish();
+    static native void onMusicLoaded(int id, float bpm);
     static native void showPermissionAlert();
     static native void onLoginSuccess();
     static native void onLoginFail();

@@ -73,6 +73,7 @@ public class Probe {
         if (type == boolean.class) return Boolean.valueOf(word);
         if (type == int.class) return Integer.valueOf(word);
         if (type == long.class) return Long.valueOf(word);
+        if (type == float.class) return Float.valueOf(word);
         return word.equals("null") ? null : word;
     }
 
