@@ -16,8 +16,22 @@ Texture::Texture(Image image, Source source)
     : mSize(image.width, image.height), mSource(std::move(source)), mImage(std::move(image)), mOpaque(mImage.opaque)
 {}
 
+bool Texture::isOpaque() const
+{
+    if (!mOpaque) takeFirstPixels();
+    return mOpaque;
+}
+
+void Texture::takeFirstPixels() const
+{
+    if (!mFirst) return;
+    mImage = std::exchange(mFirst, {})();
+    mOpaque = mOpaque || mImage.opaque;
+}
+
 Image Texture::takePixels()
 {
+    takeFirstPixels();
     return mImage.pixels.empty() ? mSource() : std::exchange(mImage, {});
 }
 
@@ -65,12 +79,14 @@ std::shared_ptr<Texture> decodedLater(std::string bytes, std::string_view path,
     }
     auto pending = std::make_shared<std::optional<PendingImage>>();
     const Size size(header->width, header->height);
-    auto texture = std::make_shared<Texture>(size, header->opaque, [pending, path = std::string(path)]() mutable {
-        if (!*pending) return loadImage(path).value_or(Image{});
-        Image image = (*std::exchange(pending, std::make_shared<std::optional<PendingImage>>()))->take();
-        if (image.pixels.empty()) forget(path); // damaged after its header: read again next time
-        return image;
-    });
+    auto texture = std::make_shared<Texture>(
+        size, header->opaque,
+        [pending, path = std::string(path)] {
+            Image image = (**pending).take();
+            if (image.pixels.empty()) forget(path); // damaged after its header: read again next time
+            return image;
+        },
+        [path = std::string(path)] { return loadImage(path).value_or(Image{}); });
     std::function<void()> ready;
     if (whenReady) ready = [texture, whenReady = std::move(whenReady)] { whenReady(texture); };
     pending->emplace(std::move(bytes), std::string(path), std::move(ready));

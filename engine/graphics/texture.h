@@ -21,22 +21,29 @@ public:
     using Source = std::function<Image()>;
 
     Texture(Size size, Source source) : mSize(size), mSource(std::move(source)) {}
-    Texture(Size size, bool opaque, Source source) : mSize(size), mSource(std::move(source)), mOpaque(opaque) {}
+    /// `first` gives the pixels the first time they are needed, such as a picture being decoded meanwhile; `opaque`
+    /// is what is known before them, which they may add to.
+    Texture(Size size, bool opaque, Source first, Source source)
+        : mSize(size), mSource(std::move(source)), mFirst(std::move(first)), mOpaque(opaque)
+    {}
     Texture(Image image, Source source);
 
     /// In pixels.
     Size getSize() const { return mSize; }
-    bool isOpaque() const { return mOpaque; }
+    /// Known to have no transparent pixel. It may wait for the first pixels, when only they can tell.
+    bool isOpaque() const;
 
 private:
     friend class GlDevice;
 
     Image takePixels();
+    void takeFirstPixels() const;
 
     Size mSize;
     Source mSource;
-    Image mImage;
-    bool mOpaque = false;
+    mutable Source mFirst;
+    mutable Image mImage;
+    mutable bool mOpaque = false;
     std::shared_ptr<GpuTexture> mUploaded;
 };
 
