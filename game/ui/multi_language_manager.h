@@ -44,6 +44,8 @@ public:
     /// The word of a code in file names, and the code of a word in the support list.
     static std::string toString(int code);
     static int parse(std::string_view word);
+    /// The tag of the language's text, such as "zh-tw", that picks its faces.
+    static std::string tagOf(int code);
 
     /// Reads the list of offered languages, then loads the saved language or else the device's.
     void init(const std::string& path);
