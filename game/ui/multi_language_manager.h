@@ -56,6 +56,8 @@ public:
 
     KESTRUNE_PROPERTY(int, CurLanguageType);
     std::string getCurLanguageString() const { return toString(mCurLanguageType); }
+    /// Whether the current language's lines run from the right, so that a sentence set in pieces is set mirrored.
+    bool writesRightToLeft() const { return tagOf(mCurLanguageType) == "ar"; }
     bool isLanguageSupport(int code) const;
     const std::vector<Offer>& getDisplayNameList() const { return mOffers; }
     int getSupportLanguageCount() const { return static_cast<int>(mOffers.size()); }

@@ -156,6 +156,26 @@ TEST_P(Fit, TheSettingsAndLanguageListsShowTheirLastRowWhole)
         << describe((*row)->getWorldBox()) << " in " << describe(languages->getWorldBox());
 }
 
+TEST_P(Fit, TheSharePagesSentenceReadsInTheLanguagesOwnDirection)
+{
+    inEveryLanguage("ShareDialog", [&](const std::string& language) {
+        Node* percent = nullptr;
+        Node* beyond = nullptr;
+        Node* players = nullptr;
+        for (Node* node : game.findAll()) {
+            const std::string text = textOf(*node);
+            if (text.ends_with('%')) percent = node;
+            if (text == getLocalString("share_beyond")) beyond = node;
+            if (text == getLocalString("share_players")) players = node;
+        }
+        ASSERT_TRUE(percent && beyond && players) << language;
+        const bool fromRight = language == "arabic";
+        const float middle = percent->getWorldBox().centre().x;
+        EXPECT_EQ(beyond->getWorldBox().centre().x > middle, fromRight) << language;
+        EXPECT_EQ(players->getWorldBox().centre().x < middle, fromRight) << language;
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Fit, testing::Values(Size{720, 1280}, Size{720, 1440}));
 
 } // namespace
