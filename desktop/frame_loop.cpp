@@ -6,6 +6,7 @@
 #include "desktop/window.h"
 #include "engine/core/director.h"
 #include "engine/graphics/renderer.h"
+#include "engine/io/store.h"
 
 #include <SDL.h>
 
@@ -21,6 +22,9 @@ namespace {
 constexpr int backgroundInterval = 200;
 /// A display that paces the frames itself may be a little faster than its name: never sleep through its turn.
 constexpr double synchronisedShare = 0.99;
+/// How long, in seconds, the window stays after quitting to say that the writes which cannot be saved will be lost.
+/// Saving is tried on every frame meanwhile, and the window goes as soon as it works.
+constexpr double lostWritesNoticeSeconds = 3;
 
 class FrameLoop {
 public:
@@ -38,6 +42,7 @@ public:
             else
                 show();
         }
+        if (mSession.quit()) showLostWrites();
     }
 
 private:
@@ -77,6 +82,18 @@ private:
     {
         if (std::exchange(mHadSound, false)) mSound.open();
         mSession.enterForeground();
+    }
+
+    void showLostWrites()
+    {
+        const double until = monotonicSeconds() + lostWritesNoticeSeconds;
+        while (monotonicSeconds() < until && store().trouble() != SaveTrouble::None) {
+            // The window was closed already: its events only keep it alive.
+            for (SDL_Event event; SDL_PollEvent(&event);)
+                continue;
+            mSession.runFrame(monotonicSeconds());
+            show();
+        }
     }
 
     void show()

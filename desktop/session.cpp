@@ -2,6 +2,7 @@
 
 #include "desktop/host/desktop_host.h"
 #include "desktop/host/sheet.h"
+#include "desktop/host/toast.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
@@ -29,13 +30,7 @@ Session::Session() = default;
 
 Session::~Session()
 {
-    // A game that ended itself has said its last word: it may just have wiped the player's data.
-    if (mLaunched && !director().isEnding()) {
-        enterBackground();
-        constexpr int lastAnswerRounds = 4; // an upload is answered, and its answer may ask for more
-        for (int round = 0; round < lastAnswerRounds; ++round)
-            runMainQueue();
-    }
+    if (!mQuitting) quit();
     stopTransfers();
     store().close();
     director().shutDown();
@@ -77,6 +72,7 @@ void Session::runFrame(double now)
                      .text = getLocalString("host_damaged_text"),
                      .accept = getLocalString("host_damaged_ok")});
     store().commit();
+    followSaving();
 }
 
 void Session::draw(Renderer& renderer)
@@ -92,6 +88,28 @@ void Session::enterBackground()
     director().getInput().cancelAllTouches();
     application()->onEnterBackground();
     store().commit();
+    followSaving();
+}
+
+bool Session::quit()
+{
+    // A game that ended itself has said its last word: it may just have wiped the player's data.
+    if (!std::exchange(mQuitting, true) && mLaunched && !director().isEnding()) {
+        enterBackground();
+        constexpr int lastAnswerRounds = 4; // an upload is answered, and its answer may ask for more
+        for (int round = 0; round < lastAnswerRounds; ++round)
+            runMainQueue();
+    }
+    if (store().commit()) return false;
+    logWarning("quitting with writes that cannot be saved");
+    if (mLaunched) showToast(getLocalString("host_unsaved_lost"));
+    return true;
+}
+
+void Session::followSaving()
+{
+    const SaveTrouble trouble = store().trouble();
+    if (mLaunched && trouble != std::exchange(mSaveTrouble, trouble)) application()->onSavingChanged(trouble);
 }
 
 void Session::enterForeground()

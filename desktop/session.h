@@ -2,6 +2,7 @@
 
 #include "engine/audio/frame_clock.h"
 #include "engine/core/geometry.h"
+#include "engine/io/save_trouble.h"
 
 #include <memory>
 #include <string>
@@ -36,10 +37,16 @@ public:
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return mInBackground; }
+    /// Saves what it can before the process ends, as closing the window does. True when writes still cannot be
+    /// saved: the host's toast then tells the player that they will be lost, and later frames keep trying.
+    bool quit();
 
     DesktopHost& host() { return *mHost; }
 
 private:
+    /// Tells the game when the store stops taking writes, and when it takes them again.
+    void followSaving();
+
     std::unique_ptr<DesktopHost> mHost;
     FrameClock mFrameClock;
     std::optional<double> mLastFrameAt;
@@ -47,6 +54,8 @@ private:
     bool mHasSoundDevice = false;
     bool mLaunched = false;
     bool mInBackground = false;
+    bool mQuitting = false;
+    SaveTrouble mSaveTrouble = SaveTrouble::None;
 };
 
 /// Points the content server's address at the baked files. Call it before the settings are listed or read.

@@ -2,6 +2,8 @@
 
 #include "desktop/host/services.h"
 
+#include <iterator>
+
 namespace kestrune::desktop {
 
 DesktopHost::DesktopHost()
@@ -18,9 +20,17 @@ DesktopHost::~DesktopHost()
 std::optional<HostValue> DesktopHost::call(const HostCall& call)
 {
     if (mRecording) mCalls.push_back(call);
+    if (mCalls.size() > keptCalls) mCalls.pop_front();
     const auto method = mMethods.find(keyOf(call));
     if (method == mMethods.end()) return std::nullopt;
     return method->second(call.args);
+}
+
+std::vector<HostCall> DesktopHost::takeCalls()
+{
+    std::vector<HostCall> calls(std::make_move_iterator(mCalls.begin()), std::make_move_iterator(mCalls.end()));
+    mCalls.clear();
+    return calls;
 }
 
 std::string DesktopHost::keyOf(const HostCall& call)

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/host/host.h"
 
+#include <deque>
 #include <map>
 
 namespace kestrune::desktop {
@@ -35,10 +36,14 @@ public:
         offer(className, method, [](const Args&...) {});
     }
 
+    /// How many of the latest calls are kept until they are asked for: a song makes about 300, so this holds the
+    /// last several songs' worth, and a long run that never asks does not grow without bound.
+    static constexpr std::size_t keptCalls = 4096;
+
     /// Calls are kept only after this.
     void recordCalls() { mRecording = true; }
-    /// The calls since the last time of asking, those of missing methods too.
-    std::vector<HostCall> takeCalls() { return std::exchange(mCalls, {}); }
+    /// The calls since the last time of asking, those of missing methods too; only the last `keptCalls` of them.
+    std::vector<HostCall> takeCalls();
 
 private:
     using Method = std::function<HostValue(const std::vector<HostValue>& args)>;
@@ -69,7 +74,7 @@ private:
 
     std::map<std::string, Method> mMethods;
     std::vector<std::unique_ptr<Service>> mServices;
-    std::vector<HostCall> mCalls;
+    std::deque<HostCall> mCalls;
     bool mRecording = false;
 };
 

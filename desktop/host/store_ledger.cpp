@@ -10,10 +10,7 @@ StoreLedger::StoreLedger() : mPath(files::writablePath() + "purchases.json")
 {
     if (!files::exists(mPath)) return;
     const Json ledger = Json::parse(files::read(mPath).value_or(""));
-    if (!ledger.isObject()) {
-        logWarning("{} is damaged and was moved aside", mPath);
-        files::rename(mPath, mPath + ".damaged");
-    }
+    if (!ledger.isObject()) logWarning("{} is damaged and was moved aside to {}", mPath, files::moveAside(mPath));
     for (const auto& [productId, seconds] : ledger.members())
         mBoughtAt[productId] = seconds.asInt64();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/save_trouble.h"
+
 #include <memory>
 
 namespace kestrune {
@@ -19,6 +21,8 @@ public:
     virtual bool onLaunched() = 0;
     virtual void onEnterBackground() {}
     virtual void onEnterForeground() {}
+    /// The saved state stopped taking writes, for this reason, or takes them again (None). The host keeps trying.
+    virtual void onSavingChanged(SaveTrouble /*trouble*/) {}
 };
 
 /// The process's one application, destroyed when it is replaced or the process ends.

@@ -49,6 +49,36 @@ Affine regionToTexture(const Rect& region, const Texture& texture)
             .ty = (region.origin.y + region.size.height) / whole.height};
 }
 
+/// In square points: the quad's own area, in the share of its bounds that the clip leaves.
+double filledArea(const std::array<Vec2, 4>& corners, const Rect& clip)
+{
+    double twice = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    const Rect bounds = boundsOf(corners);
+    const Rect kept = between({std::max(bounds.left(), clip.left()), std::max(bounds.bottom(), clip.bottom())},
+                              {std::min(bounds.right(), clip.right()), std::min(bounds.top(), clip.top())});
+    const double boundsArea = static_cast<double>(bounds.size.width) * bounds.size.height;
+    if (boundsArea <= 0) return 0;
+    return std::abs(twice) / 2 * (static_cast<double>(kept.size.width) * kept.size.height / boundsArea);
+}
+
+/// Whether the four corners stand round a box with upright sides.
+bool isUpright(const std::array<Vec2, 4>& c)
+{
+    const bool sidesFirst = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+    const bool sidesSecond = c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
+    return (sidesFirst || sidesSecond) && c[0] != c[2];
+}
+
+Rect intersection(const Rect& a, const Rect& b)
+{
+    return between({std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())},
+                   {std::min(a.right(), b.right()), std::min(a.top(), b.top())});
+}
+
 Pixel vertexColour(Paint paint)
 {
     const auto faded = [&](int value) { return static_cast<std::uint8_t>((value * paint.opacity + 127) / 255); };
@@ -106,6 +136,26 @@ int Renderer::getDrawCalls() const
     return static_cast<int>(mList->batches.size());
 }
 
+double Renderer::getFilledPixels() const
+{
+    const float pixelsPerPoint = mViewport.scale * mViewport.scale;
+    double points = 0;
+    for (const Batch& batch : mList->batches)
+        for (int quad = 0; quad < batch.quads; ++quad) {
+            const auto first = mList->vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex + 4 * quad);
+            Corners corners;
+            std::ranges::transform(first, first + 4, corners.begin(), &Vertex::position);
+            points += filledArea(corners, batch.state.clip);
+        }
+    return points * pixelsPerPoint;
+}
+
+double Renderer::getFilledScreens() const
+{
+    const double window = mViewport.area.size.width * mViewport.area.size.height;
+    return window > 0 ? getFilledPixels() / window : 0;
+}
+
 void Renderer::drawPicture(const SpriteFrame& frame, const Affine& toWorld, const Rect& box, Paint paint)
 {
     if (frame) drawRegion(frame.texture, frame.region, toWorld, box, paint);
@@ -148,9 +198,29 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, const Corners& c
     // Plain colour has no shader that could compare it with a stencil's threshold.
     if (!texture && static_cast<float>(paint.opacity) <= state.alphaThreshold * 255) return;
     state.blends = area < backdropArea || colour.a < 255 || (texture && !texture->isOpaque());
+    if (hidesTheWindow(corners, texture, colour)) {
+        mList->vertices.clear();
+        mList->batches.clear();
+        mList->joinFloor = 0;
+    }
     Vertex* vertices = mList->addQuad(texture, state, bounds);
     for (std::size_t i = 0; i < corners.size(); ++i)
         vertices[i] = {corners[i], texels[i], colour};
+}
+
+// Opaque is known, never guessed: every pixel of the texture has full alpha (found when it was loaded), the paint
+// has full opacity and normal blending, and the picture stands upright, leaving no corner of the window uncovered.
+bool Renderer::hidesTheWindow(const Corners& corners, const std::shared_ptr<Texture>& texture, Pixel colour) const
+{
+    const Rect window{{}, mViewport.design};
+    if (!mStencils.empty() || colour.a < 255 || (texture && !texture->isOpaque()) || !isUpright(corners)) return false;
+    const Rect bounds = boundsOf(corners);
+    const Rect& clip = mClips.back();
+    const auto contains = [](const Rect& outer, const Rect& inner) {
+        return outer.left() <= inner.left() && outer.bottom() <= inner.bottom() && outer.right() >= inner.right() &&
+               outer.top() >= inner.top();
+    };
+    return contains(clip, window) && contains(bounds, window);
 }
 
 // What may be drawn on lies at the stencil level that equals the number of stencils in force. A stencil raises
@@ -186,9 +256,11 @@ bool Renderer::canShow(const Rect& worldBox) const
 
 void Renderer::beginStencil(float alphaThreshold, bool inverted)
 {
-    if (inverted) changeStencilInClip(true);
+    const std::size_t firstBatch = mList->batches.size();
+    const std::size_t firstVertex = mList->vertices.size();
+    if (inverted) changeStencilIn(mClips.back(), true);
     mList->joinFloor = mList->batches.size();
-    mStencils.push_back({alphaThreshold, inverted, true, mList->vertices.size()});
+    mStencils.push_back({alphaThreshold, inverted, true, firstVertex, firstBatch});
 }
 
 void Renderer::endStencil()
@@ -196,6 +268,8 @@ void Renderer::endStencil()
     Stencil& stencil = mStencils.back();
     stencil.beingDrawn = false;
     mList->joinFloor = mList->batches.size();
+    stencil.shapeEnd = mList->batches.size();
+    stencil.childrenVertex = mList->vertices.size();
     const Rect drawn = boundsOf(std::span(mList->vertices).subspan(stencil.firstVertex), &Vertex::position);
     // A pixel of room, so that rounding the clip leaves no raised pixel outside it.
     const float room = drawn == Rect{} ? 0 : 1 / mViewport.scale;
@@ -203,22 +277,42 @@ void Renderer::endStencil()
     pushClip(stencil.inverted ? mClips.back() : padded);
 }
 
+// A stencil is only drawn where what it clips was drawn: its shape and ground are cut to the bounds of its children,
+// and a stencil whose children drew nothing is dropped whole.
 void Renderer::popStencil()
 {
-    changeStencilInClip(false);
+    const Stencil stencil = mStencils.back();
+    const auto children = std::span(mList->vertices).subspan(stencil.childrenVertex);
+    const auto& batches = mList->batches;
+    const bool apart =
+        stencil.firstBatch == 0 || batches[stencil.firstBatch - 1].firstVertex +
+                                           4 * static_cast<std::size_t>(batches[stencil.firstBatch - 1].quads) <=
+                                       stencil.firstVertex;
+    if (children.empty() && apart) {
+        mList->vertices.resize(stencil.firstVertex);
+        mList->batches.resize(stencil.firstBatch);
+    } else if (children.empty()) {
+        changeStencilIn(mClips.back(), false);
+    } else {
+        const Rect drawn = boundsOf(children, &Vertex::position);
+        const float room = 1 / mViewport.scale;
+        const Rect used = between(drawn.origin - Vec2{room, room}, {drawn.right() + room, drawn.top() + room});
+        for (std::size_t batch = stencil.firstBatch; batch < stencil.shapeEnd; ++batch)
+            mList->batches[batch].state.clip = intersection(mList->batches[batch].state.clip, used);
+        changeStencilIn(intersection(mClips.back(), used), false);
+    }
     popClip();
     mStencils.pop_back();
     mList->joinFloor = mList->batches.size();
 }
 
-void Renderer::changeStencilInClip(bool raise)
+void Renderer::changeStencilIn(const Rect& box, bool raise)
 {
-    const Rect everything{{}, mViewport.design};
-    if (!canShow(everything)) return;
+    if (!canShow(box)) return;
     DrawState state = currentState();
     state.target = raise ? Target::RaiseStencil : Target::LowerStencil;
     Vertex* vertex = mList->addQuad(nullptr, state);
-    for (const Vec2 corner : cornersOf(everything, {}))
+    for (const Vec2 corner : cornersOf(box, {}))
         vertex++->position = corner;
 }
 

@@ -58,6 +58,10 @@ public:
     Image readPixels() const;
     /// Of the frame collected since `begin`.
     int getDrawCalls() const;
+    /// The window's pixels that the frame's draw calls fill, stencils included, counted once for each call.
+    double getFilledPixels() const;
+    /// The same in windows: 1 for a frame that fills every pixel once.
+    double getFilledScreens() const;
     const Viewport& getViewport() const { return mViewport; }
 
     /// Stretches the frame over `box`. A negative width or height flips it.
@@ -87,12 +91,17 @@ private:
         bool inverted;
         bool beingDrawn;
         std::size_t firstVertex;
+        std::size_t firstBatch;   ///< that the stencil draws, the raising of an inverted one's ground included
+        std::size_t shapeEnd = 0; ///< the batches and the vertices of its shape end here
+        std::size_t childrenVertex = 0;
     };
     using Corners = std::array<Vec2, 4>;
 
     void addQuad(const std::shared_ptr<Texture>& texture, const Corners& corners, const Corners& texels, Paint paint);
     DrawState currentState() const;
-    void changeStencilInClip(bool raise);
+    void changeStencilIn(const Rect& box, bool raise);
+    /// Whether the quad hides the whole window, so that nothing drawn before it can be seen.
+    bool hidesTheWindow(const Corners& corners, const std::shared_ptr<Texture>& texture, Pixel colour) const;
 
     Viewport mViewport;
     std::vector<Rect> mClips;

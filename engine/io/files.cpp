@@ -172,6 +172,22 @@ bool rename(const std::string& from, const std::string& to)
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+std::string moveAside(const std::string& path, std::initializer_list<std::string_view> companions)
+{
+    const auto taken = [&](const std::string& name) {
+        if (exists(name)) return true;
+        for (std::string_view suffix : companions)
+            if (exists(name + std::string(suffix))) return true;
+        return false;
+    };
+    std::string aside;
+    for (int number = 1; aside.empty() || taken(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", path, number);
+    for (std::string_view suffix : companions)
+        rename(path + std::string(suffix), aside + std::string(suffix));
+    return rename(path, aside) ? aside : "";
+}
+
 bool createDirectory(const std::string& path)
 {
     std::error_code ignored;

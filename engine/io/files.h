@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ std::optional<std::string> read(std::string_view path);
 /// Whether `read` passes this file through the decoding hook, so that its bytes on disk are not what it holds.
 bool isDecoded(std::string_view path);
 
-// These four take absolute paths.
+// These take absolute paths.
 /// Replaces the file whole or not at all.
 bool write(const std::string& path, std::string_view bytes);
 bool remove(const std::string& path);
@@ -35,6 +36,10 @@ bool remove(const std::string& path);
 bool rename(const std::string& from, const std::string& to);
 /// Makes the parents too; true when the folder is there afterwards.
 bool createDirectory(const std::string& path);
+/// Keeps a file that could not be read beside it, under the first free name of "PATH.damaged-1", "-2", ..., so that
+/// no earlier copy is overwritten. Each companion (a suffix such as "-wal") that is there follows under the same name
+/// with its suffix. Returns the file's new name; "" when it could not be moved.
+std::string moveAside(const std::string& path, std::initializer_list<std::string_view> companions = {});
 
 /// Changes the bytes in place, and may shorten `length`.
 using Decoder = void (*)(const std::string& path, unsigned char* data, std::uint64_t& length, std::int32_t key);

@@ -5,8 +5,33 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace kestrune {
 namespace {
+
+SaveTrouble troubleOf(int code, int systemError)
+{
+    switch (code & 0xFF) { // the primary code of an extended one
+    case SQLITE_FULL: return SaveTrouble::NoRoom;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return SaveTrouble::NoPermission;
+    case SQLITE_IOERR:
+        // The error number is the system's last, which later calls may have changed: a write that failed is most
+        // often one over a quota or a size limit (a full disk has its own code), unless the number says otherwise.
+        if (systemError == EACCES || systemError == EPERM || systemError == EROFS) return SaveTrouble::NoPermission;
+        if (systemError == EIO) return SaveTrouble::Damaged;
+        if (code == SQLITE_IOERR_WRITE || code == SQLITE_IOERR_SHMSIZE || systemError == ENOSPC ||
+            systemError == EDQUOT || systemError == EFBIG)
+            return SaveTrouble::NoRoom;
+        return SaveTrouble::Damaged;
+    default: return SaveTrouble::Damaged; // a constraint, a trigger, a view or a damaged page in the way
+    }
+}
 
 class Statement {
 public:
@@ -42,11 +67,10 @@ private:
 
 SaveFile::Outcome SaveFile::open(const std::string& path, Values& values)
 {
+    mPath = path;
     int code = sqlite3_open(path.c_str(), &mDatabase);
     if (code == SQLITE_OK) code = checkIntegrity();
-    if (code == SQLITE_OK)
-        code = run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON;"
-                   "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)");
+    if (code == SQLITE_OK) code = settle();
     if (code == SQLITE_OK) code = load(values);
     if (code == SQLITE_OK) return Outcome::Loaded;
 
@@ -61,12 +85,7 @@ SaveFile::Outcome SaveFile::open(const std::string& path, Values& values)
 
 std::string SaveFile::moveAside(const std::string& path)
 {
-    std::string aside;
-    for (int number = 1; aside.empty() || files::exists(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", path, number);
-    for (const char* suffix : {"-wal", "-shm"})
-        files::rename(path + suffix, aside + suffix);
-    return files::rename(path, aside) ? aside : "";
+    return files::moveAside(path, {"-wal", "-shm"});
 }
 
 void SaveFile::close()
@@ -77,10 +96,35 @@ void SaveFile::close()
 
 bool SaveFile::apply(const Changes& changes)
 {
-    if (run("BEGIN IMMEDIATE") == SQLITE_OK && write(changes) && run("COMMIT") == SQLITE_OK) return true;
+    if (mTrouble != SaveTrouble::None) reconnect();
+    if (run("BEGIN IMMEDIATE") != SQLITE_OK) return failed();
+    const bool saved = write(changes) && (run("COMMIT") == SQLITE_OK || failed());
+    if (saved) mTrouble = SaveTrouble::None;
+    if (!saved) run("ROLLBACK");
+    return saved;
+}
+
+bool SaveFile::failed()
+{
     mError = sqlite3_errmsg(mDatabase);
-    run("ROLLBACK");
+    mTrouble = troubleOf(sqlite3_extended_errcode(mDatabase), sqlite3_system_errno(mDatabase));
     return false;
+}
+
+void SaveFile::reconnect()
+{
+    sqlite3* fresh = nullptr;
+    if (sqlite3_open_v2(mPath.c_str(), &fresh, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        std::swap(mDatabase, fresh);
+        settle();
+    }
+    sqlite3_close(fresh);
+}
+
+int SaveFile::settle()
+{
+    return run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON;"
+               "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)");
 }
 
 int SaveFile::run(const char* sql)
@@ -107,11 +151,11 @@ int SaveFile::load(Values& values)
 
 bool SaveFile::write(const Changes& changes)
 {
-    if (changes.wipeFirst && run("DELETE FROM kv") != SQLITE_OK) return false;
+    if (changes.wipeFirst && run("DELETE FROM kv") != SQLITE_OK) return failed();
     Statement put(mDatabase, "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
     Statement erase(mDatabase, "DELETE FROM kv WHERE key = ?");
     for (const auto& [key, value] : changes.values)
-        if (!(value ? put.runWith(key, *value) : erase.runWith(key))) return false;
+        if (!(value ? put.runWith(key, *value) : erase.runWith(key))) return failed();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/save_trouble.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -35,15 +37,24 @@ public:
     bool apply(const Changes& changes);
     /// Why the last call failed.
     const std::string& error() const { return mError; }
+    /// Why the last `apply` failed; None when it worked.
+    SaveTrouble trouble() const { return mTrouble; }
 
 private:
+    /// Takes down why the last statement failed, while the database still holds it, and answers false.
+    bool failed();
+    /// Opens the file again, as it is now: it may have been mended, or become writable, since it failed.
+    void reconnect();
     int run(const char* sql);
+    int settle();
     int checkIntegrity();
     int load(Values& values);
     bool write(const Changes& changes);
 
     sqlite3* mDatabase = nullptr;
+    std::string mPath;
     std::string mError;
+    SaveTrouble mTrouble = SaveTrouble::None;
 };
 
 } // namespace kestrune

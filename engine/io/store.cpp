@@ -26,14 +26,17 @@ struct KeyValueStore::State {
     SaveFile file;
     SaveFile::Values values;
     SaveFile::Changes changes;
-    int lockFile = -1; ///< locked for as long as the store is open; the system lets go of it after a crash
-    bool failing = false;
+    /// The folder itself, locked for as long as the store is open; the system lets go of it after a crash. A lock on
+    /// a file in it would be lost with the file, when someone deletes it or moves it away while the game runs, and a
+    /// second copy could then start; the folder stays the same whatever happens to its files.
+    int folderLock = -1;
+    SaveTrouble trouble = SaveTrouble::None;
 
     OpenResult lock(const std::string& folder)
     {
-        lockFile = ::open((folder + "/save.lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-        if (lockFile < 0) return failure(folder, std::strerror(errno));
-        if (flock(lockFile, LOCK_EX | LOCK_NB) == 0) return {Status::Opened};
+        folderLock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folderLock < 0) return failure(folder, std::strerror(errno));
+        if (flock(folderLock, LOCK_EX | LOCK_NB) == 0) return {Status::Opened};
         if (errno != EWOULDBLOCK) return failure(folder, std::strerror(errno));
         return {Status::InUse, fmt::format("Another copy of the game is already running on {}.", folder)};
     }
@@ -80,7 +83,7 @@ void KeyValueStore::close()
 {
     commit();
     mState->file.close();
-    if (mState->lockFile >= 0) ::close(mState->lockFile);
+    if (mState->folderLock >= 0) ::close(mState->folderLock);
     mState = std::make_unique<State>();
 }
 
@@ -160,11 +163,17 @@ bool KeyValueStore::commit()
     State& state = *mState;
     if (state.changes.empty() || !state.file.isOpen()) return true;
     const bool saved = state.file.apply(state.changes);
+    const bool wasFailing = state.trouble != SaveTrouble::None;
     if (saved) state.changes = {};
-    if (!saved && !state.failing) logWarning("cannot save, and will keep trying: {}", state.file.error());
-    if (saved && state.failing) logLine("saving works again");
-    state.failing = !saved;
+    if (!saved && !wasFailing) logWarning("cannot save, and will keep trying: {}", state.file.error());
+    if (saved && wasFailing) logLine("saving works again");
+    state.trouble = state.file.trouble();
     return saved;
+}
+
+SaveTrouble KeyValueStore::trouble() const
+{
+    return mState->trouble;
 }
 
 KeyValueStore& store()

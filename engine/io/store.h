@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/save_trouble.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +52,8 @@ public:
 
     /// Called by the frame loop after each frame. On failure the writes are kept for the next try.
     bool commit();
+    /// Why the last commit could not save its writes; None when it did, or when there was nothing to save.
+    SaveTrouble trouble() const;
 
 private:
     struct State;

@@ -4,6 +4,8 @@
 #include "engine/io/files.h"
 #include "engine/net/transfer.h"
 
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -20,13 +22,17 @@ std::string fetch(const std::string& url, const DownloadTask& task, const Shared
     if (!file) return cannotWrite;
 
     std::int64_t received = 0;
+    bool tooLarge = false;
     const auto keep = [&](std::string_view piece, std::int64_t expected) {
+        tooLarge = expected > task.largestBytes || received + std::ssize(piece) > task.largestBytes;
+        if (tooLarge) return false;
         received += std::ssize(piece);
         if (handlers->onProgress) postTransferAnswer([=] { handlers->onProgress(received, expected); });
         return std::fwrite(piece.data(), 1, piece.size(), file) == piece.size();
     };
     const HttpResponse response = transfer({.url = url, .headers = task.headers, .bodyOnlyOnSuccess = true}, keep);
     const bool written = std::fclose(file) == 0;
+    if (tooLarge) return fmt::format("the answer is larger than {} bytes", task.largestBytes);
     return written ? response.error : cannotWrite;
 }
 

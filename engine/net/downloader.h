@@ -7,11 +7,16 @@
 
 namespace kestrune {
 
+/// The largest song file is near 1 MiB; an answer past this is no song's and is refused.
+inline constexpr std::int64_t largestDownloadBytes = std::int64_t{32} << 20;
+
 struct DownloadTask {
     std::string url;                  ///< http, https or file
     std::string storagePath;          ///< absolute; its folder is made when it is missing
     std::string fallbackUrl;          ///< tried when the first address fails; may be empty
     std::vector<std::string> headers; ///< lines of the form "Name: value"
+    /// A larger answer, by its announced size or by what arrives, is a failed download.
+    std::int64_t largestBytes = largestDownloadBytes;
 };
 
 /// All are called on the main thread, never inside `downloadFile`; any may be empty. Exactly one of the last two is.

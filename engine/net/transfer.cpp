@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 
 namespace kestrune {
 namespace {
@@ -15,6 +16,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const Setting timeoutSetting{"network_timeout", "15", "seconds of silence after which a transfer is given up"};
+/// A server that trickles a byte now and then is never silent, yet would hold its lane for good.
+constexpr double slowestBytesPerSecond = 1024;
+const Setting speedWindowSetting{"network_speed_window", "30",
+                                 "seconds over which a transfer must average 1 KiB a second, or be given up"};
+const Setting longestSetting{"network_longest", "600", "seconds after which any transfer is given up"};
 const Setting trustedCertificatesSetting{"ca_file", "", "a file of certificates to trust in place of the system's"};
 
 class Transfer {
@@ -60,7 +66,7 @@ public:
 
         HttpResponse response{.status = static_cast<int>(status)};
         if (code == CURLE_ABORTED_BY_CALLBACK)
-            response.error = "the server has stopped answering";
+            response.error = mStopReason.empty() ? "the transfer was abandoned" : mStopReason;
         else if (code != CURLE_OK && code != CURLE_HTTP_RETURNED_ERROR)
             response.error = curl_easy_strerror(code);
         else if (status / 100 != 2)
@@ -76,6 +82,7 @@ private:
     {
         auto& transfer = *static_cast<Transfer*>(self);
         transfer.mLastHeard = Clock::now();
+        transfer.mReceived += static_cast<std::int64_t>(count);
         curl_off_t expected = 0;
         curl_easy_getinfo(transfer.mHandle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
         return transfer.mSink({bytes, count}, std::max<std::int64_t>(expected, 0)) ? count : 0;
@@ -84,15 +91,41 @@ private:
     /// Called about once a second at least; anything but 0 ends the transfer.
     static int onTick(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     {
-        const auto& transfer = *static_cast<Transfer*>(self);
-        return areTransfersStopping() || Clock::now() - transfer.mLastHeard > transfer.mPatience;
+        return static_cast<Transfer*>(self)->shouldStop();
+    }
+
+    bool shouldStop()
+    {
+        const Clock::time_point now = Clock::now();
+        if (areTransfersStopping()) return true;
+        if (now - mLastHeard > mPatience) return stop("the server has stopped answering");
+        if (now - mStarted > mLongest) return stop("the transfer took too long");
+        if (now - mWindowStart < mWindow) return false;
+        const double slowest = slowestBytesPerSecond * std::chrono::duration<double>(now - mWindowStart).count();
+        if (static_cast<double>(mReceived - mWindowReceived) < slowest) return stop("the server answers too slowly");
+        mWindowStart = now;
+        mWindowReceived = mReceived;
+        return false;
+    }
+
+    bool stop(std::string reason)
+    {
+        mStopReason = std::move(reason);
+        return true;
     }
 
     const BodySink& mSink;
     CURL* mHandle = curl_easy_init();
     curl_slist* mHeaders = nullptr;
-    Clock::time_point mLastHeard = Clock::now();
-    std::chrono::duration<double> mPatience{timeoutSetting.number()};
+    const Clock::time_point mStarted = Clock::now();
+    Clock::time_point mLastHeard = mStarted;
+    Clock::time_point mWindowStart = mStarted;
+    std::int64_t mReceived = 0;
+    std::int64_t mWindowReceived = 0;
+    std::string mStopReason;
+    const std::chrono::duration<double> mPatience{timeoutSetting.number()};
+    const std::chrono::duration<double> mWindow{speedWindowSetting.number()};
+    const std::chrono::duration<double> mLongest{longestSetting.number()};
 };
 
 } // namespace

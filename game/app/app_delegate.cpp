@@ -16,6 +16,7 @@
 #include "game/state/notices.h"
 #include "game/ui/multi_language_manager.h"
 #include "game/ui/pictures.h"
+#include "game/ui/prompts.h"
 
 namespace kestrune {
 namespace {
@@ -91,6 +92,11 @@ void AppDelegate::onEnterForeground()
     data.removeOpenAdLayer();
     notify(notice::addStartLayer);
     if (data.getIsOpenHomeScene()) data.isShowOpenAd(1, true);
+}
+
+void AppDelegate::onSavingChanged(SaveTrouble trouble)
+{
+    tellOfSaving(trouble);
 }
 
 } // namespace kestrune

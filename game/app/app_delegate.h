@@ -23,6 +23,7 @@ public:
     bool onLaunched() override;
     void onEnterBackground() override;
     void onEnterForeground() override;
+    void onSavingChanged(SaveTrouble trouble) override;
 };
 
 } // namespace kestrune

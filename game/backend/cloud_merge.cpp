@@ -50,12 +50,14 @@ void mergeProfile(const Json& copy)
     const std::string text = copy["avatarData"].asString();
     if (text.empty()) return;
     note("avatarData={}", text);
+    // A missing piece leaves its value alone: written back, a value that only stood for the device's default would be
+    // saved as the player's own and counted as a change.
     Avatar avatar = Avatar::ofPlayer();
-    avatar.applyText(text);
+    const std::size_t pieces = avatar.applyText(text);
     data.setProfileID(avatar.profileID);
-    data.setBannerID(avatar.bannerID);
-    data.setHeadBgID(avatar.headBgID);
-    data.setCountryID(avatar.country);
+    if (pieces > 1) data.setBannerID(avatar.bannerID);
+    if (pieces > 2) data.setHeadBgID(avatar.headBgID);
+    if (pieces > 3) data.setCountryID(avatar.country);
 }
 
 void mergeSong(int id, const std::string& name, const std::string& text)

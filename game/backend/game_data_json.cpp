@@ -103,13 +103,14 @@ std::string Avatar::toText() const
     return fmt::format("{}_{}_{}_{}", profileID, bannerID, headBgID, country);
 }
 
-void Avatar::applyText(std::string_view text)
+std::size_t Avatar::applyText(std::string_view text)
 {
     const std::vector<std::string> parts = split(text, "_");
     profileID = leadingInt(parts[0]);
     if (parts.size() > 1) bannerID = leadingInt(parts[1]);
     if (parts.size() > 2) headBgID = leadingInt(parts[2]);
     if (parts.size() > 3) country = parts[3];
+    return parts.size();
 }
 
 std::vector<CloudProperty> savedSongRecords()

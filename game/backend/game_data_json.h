@@ -17,8 +17,8 @@ struct Avatar {
     static Avatar ofPlayer();
     /// "picture_banner_frame_country"
     std::string toText() const;
-    /// Takes as many parts as the text has.
-    void applyText(std::string_view text);
+    /// Takes as many parts as the text has, and answers how many that was.
+    std::size_t applyText(std::string_view text);
 };
 
 struct CloudProperty {

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "game/songs/chart_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,7 @@ float lengthOf(const Json& entry, float beat, float tempoFactor)
     constexpr float shortestHold = 1.5f;
     if (!entry["endbeat"].isArray()) return 1;
     const float rows = (beatOf(entry["endbeat"], 1) - beat) * 2;
-    if (rows > shortestHold) return std::max(rows / tempoFactor, shortestHold);
+    if (rows > shortestHold) return std::clamp(rows / tempoFactor, shortestHold, chart_limits::longestRows);
     return rows < shortestHold ? 1 : rows;
 }
 
@@ -106,20 +107,26 @@ void applyDirection(BlockAttribute& block, int code)
     }
 }
 
-void applyBends(BlockAttribute& block, const Json& bends, float tempoFactor)
+/// False when the path has more bends than any real one by far. A bend stays on the field: its lane is one of the four,
+/// its height at most the longest row's.
+bool applyBends(BlockAttribute& block, const Json& bends, float tempoFactor)
 {
     std::vector<float> lengths;
     std::vector<int> positions;
     float previous = 0;
+    const int column = std::clamp(block.getBlockColumn(), 0, chart_limits::lastLane);
     for (const Json& bend : bends.items()) {
         if (!bend["beat"].isArray()) continue;
+        if (std::ssize(lengths) == chart_limits::mostBends) return false;
         const float rows = beatOf(bend["beat"]) * 2;
-        lengths.push_back((rows - std::exchange(previous, rows)) / tempoFactor);
-        positions.push_back(bend["x"].asInt());
+        const float length = (rows - std::exchange(previous, rows)) / tempoFactor;
+        lengths.push_back(std::isnan(length) ? 0 : std::clamp(length, 0.f, chart_limits::longestRows));
+        positions.push_back(std::clamp(bend["x"].asInt(), -column, chart_limits::lastLane - column));
         if (bend["x"].isInt()) block.setBlockOblique(1);
     }
     block.setBlockObliqueLength(std::move(lengths));
     block.setBlockObliquePosX(std::move(positions));
+    return true;
 }
 
 class Converter {
@@ -127,12 +134,14 @@ public:
     explicit Converter(const Json& root) : mTempo(root["time"])
     {
         const std::vector<Json> entries = root["note"].items();
-        for (std::size_t i = 0; i + 1 < entries.size(); ++i) // the last entry only closes the list
+        for (std::size_t i = 0; i + 1 < entries.size() && mWithinReason; ++i) // the last entry only closes the list
             if (entries[i].isObject()) read(entries[i]);
     }
 
+    /// No blocks when the chart asks for far more work than any real song's.
     BlockChart finish()
     {
+        if (!mWithinReason) return {.tempo = mTempo.reference()};
         BlockChart chart{.blocks = {mBlocks.rbegin(), mBlocks.rend()}, .tempo = mTempo.reference()};
         std::ranges::stable_sort(chart.blocks, {}, [](const auto& block) { return block->getBlockBeatNum(); });
         float previous = 0;
@@ -206,7 +215,9 @@ private:
         block.setBlockColumn(entry["column"].asInt());
         block.setBlockSpeed(mSpeed);
         applyDirection(block, entry["dir"].asInt());
-        applyBends(block, entry["seg"], tempoFactor);
+        mWithinReason = applyBends(block, entry["seg"], tempoFactor);
+        mPieces += 1 + std::ssize(block.getBlockObliqueLength());
+        mWithinReason &= mPieces <= chart_limits::mostPieces;
         if (!std::exchange(mPendingSwitch, false)) return;
         block.setBlockNoteStr("d");
         mMarkerBeat = 1;
@@ -214,6 +225,8 @@ private:
 
     TempoMap mTempo;
     std::vector<BlockAttribute*> mBlocks;
+    std::ptrdiff_t mPieces = 0; ///< blocks and bends
+    bool mWithinReason = true;
     float mSpeed = 1;
     int mPendingProp = 0;
     bool mPendingSwitch = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/io/json.h"
+#include "game/songs/chart_limits.h"
 #include "game/state/base64.h"
 #include "game/state/text.h"
 
@@ -16,9 +17,11 @@ float playTimeOf(const SongNoteModel& note, float tempo, float baseBeats)
     return std::max(0.f, static_cast<float>(note.getNoteBeats()) * 60 / (tempo * baseBeats));
 }
 
+/// Held to the field: a row or rest of the chart is never longer than the longest row of any real one by far.
 float tileLengthOf(const SongNoteModel& note, float baseBeats)
 {
-    return static_cast<float>(note.getNoteBeats()) * 2 / baseBeats;
+    const float rows = static_cast<float>(note.getNoteBeats()) * 2 / baseBeats;
+    return std::isfinite(rows) ? std::clamp(rows, 0.f, chart_limits::longestRows) : rows;
 }
 
 int truncated(float value)
@@ -26,7 +29,7 @@ int truncated(float value)
     return static_cast<int>(std::clamp(value, -1e9f, 1e9f));
 }
 
-/// Builds the chapters aside, so that a chart that turns out to be unreadable changes nothing.
+/// Builds the chapters aside, so that a chart that turns out to be unreadable, or beyond reason, changes nothing.
 class ChartReader {
 public:
     explicit ChartReader(SongModel& song) : mSong(song), mSpecialBlockIndex(song.getSpecialBlockIndex()) {}
@@ -36,7 +39,7 @@ public:
         std::vector<Ref<SongChapterModel>> chapters;
         for (const Json& entry : list.items())
             if (entry.isObject()) chapters.emplace_back(readChapter(entry));
-        if (!mTimesAreFinite) return false;
+        if (!mTimesAreFinite || mNoteCount > chart_limits::mostPieces) return false;
         mSong.chapters = std::move(chapters);
         mSong.setSpecialBlockIndex(mSpecialBlockIndex);
         return true;
@@ -72,6 +75,7 @@ private:
         std::vector<Ref<SongNoteModel>> notes;
         for (const std::string& token : split(tokens, ",")) {
             if (token.empty()) continue;
+            if (++mNoteCount > chart_limits::mostPieces) break;
             SongNoteModel* note = notes.emplace_back(SongNoteModel::create(token));
             note->setPeriodModel(&period);
             note->setPlayTime(playTimeOf(*note, mSong.getBPM(), baseBeats));
@@ -97,6 +101,7 @@ private:
     SongModel& mSong;
     int mSpecialBlockIndex;
     bool mTimesAreFinite = true;
+    int mNoteCount = 0;
 };
 
 } // namespace

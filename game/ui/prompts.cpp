@@ -7,9 +7,15 @@
 namespace kestrune {
 namespace {
 
+/// Seconds that a toast stays once it has popped in.
+constexpr float shownSeconds = 0.9f;
+/// The news of saving is longer, and matters more.
+constexpr float savingShownSeconds = 4;
+
 struct Message {
     const char* key;
     enum { Tall, Low, Counted } kind = Tall;
+    float seconds = shownSeconds;
 };
 
 /// By code, from 1.
@@ -25,6 +31,10 @@ constexpr Message messages[] = {
     {"code2", Message::Counted},
     {"read_error", Message::Counted},
     {"song_unreadable"},
+    {"save_no_room", Message::Tall, savingShownSeconds},
+    {"save_no_permission", Message::Tall, savingShownSeconds},
+    {"save_damaged", Message::Tall, savingShownSeconds},
+    {"save_works_again", Message::Tall, savingShownSeconds},
 };
 
 void showBriefly(Node& owner, Node& panel, float seconds)
@@ -46,6 +56,13 @@ void addToast(Node& parent, Toast code, int depth)
     place(parent, PromptNetDialog::create(static_cast<int>(code)), {.depth = depth, .name = "promptDialog"});
 }
 
+void tellOfSaving(SaveTrouble trouble)
+{
+    constexpr Toast toasts[] = {Toast::SavingAgain, Toast::NoRoomToSave, Toast::NoPermissionToSave,
+                                Toast::SaveFileDamaged}; // by trouble
+    addToast(director().getOverlay(), toasts[static_cast<int>(trouble)]);
+}
+
 bool PromptNetDialog::init()
 {
     if (mUiType < 1 || mUiType > std::ssize(messages)) {
@@ -64,7 +81,7 @@ bool PromptNetDialog::init()
     else
         label = keyLabel(message.key, 35, box, HAlign::Centre, low ? VAlign::Centre : VAlign::Top);
     place(*panel, label, {.at = size.centre()});
-    showBriefly(*this, *panel, 0.9f);
+    showBriefly(*this, *panel, message.seconds);
     return true;
 }
 

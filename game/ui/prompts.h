@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/save_trouble.h"
 #include "game/ui/dialog.h"
 
 namespace kestrune {
@@ -17,12 +18,20 @@ enum class Toast {
     StoreError = 9,
     NoPermission = 10,
     SongUnreadable = 11, ///< a song's chart is missing or holds no tiles
+    // Saving the player's progress
+    NoRoomToSave = 12,
+    NoPermissionToSave = 13,
+    SaveFileDamaged = 14,
+    SavingAgain = 15,
 };
 
 /// Has the home scene or the play scene show a toast; in any other scene nothing is shown.
 void postToast(Toast code);
 /// Puts a toast on a node directly.
 void addToast(Node& parent, Toast code, int depth = 999);
+/// Tells the player, in front of whatever is shown and for as long as scenes change beneath, that progress cannot be
+/// saved and why, or (None) that it is saved again.
+void tellOfSaving(SaveTrouble trouble);
 
 /// The toast of a message code. It takes no touches and removes itself.
 class PromptNetDialog : public Node {

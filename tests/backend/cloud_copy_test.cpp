@@ -100,6 +100,18 @@ TEST_F(CloudCopy, TheProfileAtTheRootAppliesAsFarAsItGoes)
               std::tuple(std::string("Zoë"), 7, 2, 5, std::string("DE")));
 }
 
+TEST_F(CloudCopy, AShortProfileLeavesTheDevicesCountryUnsaved)
+{
+    GameData& data = gameData();
+    data.setProfileID(7);
+    data.setBannerID(2);
+    data.setHasDataChanged(false);
+    merge("", R"("avatarData":"7_2",)");
+    EXPECT_FALSE(store().contains("mCountryID"));
+    EXPECT_EQ(data.getCountryID(), data.getCurCountryID());
+    EXPECT_FALSE(data.getHasDataChanged());
+}
+
 TEST_F(CloudCopy, ACopyThatCannotBeReadChangesNothing)
 {
     GameData& data = gameData();

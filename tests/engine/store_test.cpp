@@ -2,13 +2,20 @@
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
 #include "tests/support/child_process.h"
+#include "tests/support/sql.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <random>
 
 namespace kestrune {
@@ -142,6 +149,88 @@ TEST_F(Store, OnAFullDiskAFrameIsKeptWholeAndTriedAgain)
     }
 }
 
+std::function<bool()> changeBySql(const std::string& path, std::string statements)
+{
+    return [path, statements = std::move(statements)] { return runSql(path, statements); };
+}
+
+/// Makes a file one that this process may read but not write, or writable again.
+bool makeWritable(const std::string& path, bool writable)
+{
+    if (geteuid() != 0) return chmod(path.c_str(), writable ? 0600 : 0400) == 0;
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC); // root writes what chmod forbids
+    int flags = 0;
+    bool done = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = writable ? flags & ~FS_IMMUTABLE_FL : flags | FS_IMMUTABLE_FL;
+    done = done && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    if (file >= 0) close(file);
+    return done;
+}
+
+TEST_F(Store, SaysWhyItCannotSaveAndKeepsTryingUntilItCan)
+{
+    const std::string path = folder / "save.db";
+    static constexpr char rebuilt[] =
+        "ALTER TABLE kv RENAME TO old; CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT{});"
+        "INSERT INTO kv SELECT * FROM old; DROP TABLE old";
+    struct Case {
+        const char* name;
+        SaveTrouble trouble;
+        std::function<bool()> spoil; ///< between two launches
+        std::function<bool()> mend;  ///< while the store is open
+    };
+    const Case cases[] = {
+        {"a full disk", SaveTrouble::NoRoom,
+         [] {
+             limitFileSize(100'000);
+             return true;
+         },
+         [] {
+             limitFileSize(RLIM_INFINITY);
+             return true;
+         }},
+        {"a file that may not be written", SaveTrouble::NoPermission, [&] { return makeWritable(path, false); },
+         [&] { return makeWritable(path, true); }},
+        {"a trigger that refuses", SaveTrouble::Damaged,
+         changeBySql(path, "CREATE TRIGGER refuse BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'no'); END"),
+         changeBySql(path, "DROP TRIGGER refuse")},
+        {"a view", SaveTrouble::Damaged,
+         changeBySql(path, "ALTER TABLE kv RENAME TO kept; CREATE VIEW kv AS SELECT * FROM kept"),
+         changeBySql(path, "DROP VIEW kv; ALTER TABLE kept RENAME TO kv")},
+        {"a constraint", SaveTrouble::Damaged, changeBySql(path, fmt::format(rebuilt, " CHECK(length(value) < 100)")),
+         changeBySql(path, fmt::format(rebuilt, ""))},
+    };
+    const std::string song(500'000, 's');
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.name);
+        inChildProcess([&] {
+            reopen();
+            saved.setInt("coins", 100);
+            ASSERT_TRUE(saved.commit());
+            saved.close();
+            ASSERT_TRUE(fault.spoil());
+            ASSERT_EQ(reopen(), Status::Opened);
+            saved.setInt("coins", 3100);
+            saved.setString("song", song);
+            for (int frame = 0; frame < 2; ++frame) {
+                EXPECT_FALSE(saved.commit());
+                EXPECT_EQ(saved.trouble(), fault.trouble);
+            }
+            EXPECT_EQ(saved.getInt("coins"), 3100);
+            ASSERT_TRUE(fault.mend());
+            EXPECT_TRUE(saved.commit());
+            EXPECT_EQ(saved.trouble(), SaveTrouble::None);
+            saved.close();
+        });
+        ASSERT_EQ(reopen(), Status::Opened);
+        EXPECT_EQ(saved.getInt("coins"), 3100);
+        EXPECT_EQ(saved.getString("song").size(), song.size());
+        saved.close();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(path + suffix);
+    }
+}
+
 TEST_F(Store, ADamagedFileIsMovedAsideAndNeverOverwritten)
 {
     reopen();
@@ -179,6 +268,24 @@ TEST_F(Store, ASecondCopyIsRefusedUntilTheFirstHasGone)
     saved.close();
     EXPECT_EQ(second.open(folder.path()).status, Status::Opened);
     EXPECT_EQ(saved.open(folder / "save.db/below a file").status, Status::Failed);
+}
+
+TEST_F(Store, TheGuardHoldsWhateverBecomesOfTheFolderFiles)
+{
+    const auto entries = [&] {
+        return std::vector<std::filesystem::path>(std::filesystem::directory_iterator(folder.path()), {});
+    };
+    reopen();
+    saved.setInt("coins", 1);
+    saved.commit();
+    ASSERT_FALSE(entries().empty());
+    for (const std::filesystem::path& entry : entries())
+        std::filesystem::rename(entry, folder / ("moved " + entry.filename().string()));
+    KeyValueStore second;
+    EXPECT_EQ(second.open(folder.path()).status, Status::InUse);
+    for (const std::filesystem::path& entry : entries())
+        std::filesystem::remove(entry);
+    EXPECT_EQ(second.open(folder.path()).status, Status::InUse);
 }
 
 } // namespace

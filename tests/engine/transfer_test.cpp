@@ -36,7 +36,8 @@ protected:
     }
 
     /// Returns "ok" or the error.
-    std::string download(const std::string& url, const std::string& fallbackUrl = "")
+    std::string download(const std::string& url, const std::string& fallbackUrl = "",
+                         std::int64_t largestBytes = largestDownloadBytes)
     {
         std::optional<std::string> outcome;
         const auto finish = [&, mainThread = std::this_thread::get_id()](const std::string& text) {
@@ -44,10 +45,11 @@ protected:
             EXPECT_FALSE(outcome);
             outcome = text;
         };
-        downloadFile({url, target, fallbackUrl, {"X-Token: 7"}}, {[this](std::int64_t received, std::int64_t expected) {
-                                                                      progress = {received, expected};
-                                                                  },
-                                                                  [&] { finish("ok"); }, finish});
+        downloadFile({url, target, fallbackUrl, {"X-Token: 7"}, largestBytes},
+                     {[this](std::int64_t received, std::int64_t expected) {
+                          progress = {received, expected};
+                      },
+                      [&] { finish("ok"); }, finish});
         EXPECT_FALSE(outcome);
         runMainQueueUntil([&] { return outcome.has_value(); });
         return *outcome;
@@ -89,6 +91,41 @@ TEST_F(Transfers, AFailureLeavesNoFileAndTheSecondAddressMendsIt)
         EXPECT_FALSE(files::exists(target)) << url;
         EXPECT_EQ(download(url, server.url("/song")), "ok") << url;
         EXPECT_TRUE(files::read(target) == song) << url;
+    }
+}
+
+TEST_F(Transfers, AnAnswerLargerThanTheLimitFailsAndLeavesNoFile)
+{
+    server.serve("/unsized", song, Fault::Unsized);
+    for (const std::string path : {"/song", "/unsized"}) {
+        progress = {};
+        EXPECT_THAT(download(server.url(path), "", std::ssize(song) - 1), HasSubstr("larger than")) << path;
+        EXPECT_FALSE(files::exists(target)) << path;
+        if (path == "/song") {
+            EXPECT_EQ(progress.first, 0) << "refused by the size it announces, before a byte is kept";
+        }
+        EXPECT_EQ(download(server.url(path), "", std::ssize(song)), "ok") << path;
+        EXPECT_TRUE(files::read(target) == song) << path;
+    }
+}
+
+TEST_F(Transfers, ATricklingServerLetsTheNextDownloadThrough)
+{
+    server.serve("/trickle", song.substr(0, 1000), Fault::Trickle);
+    const std::pair<const char*, const char*> cases[] = {{"network_speed_window", "too slowly"},
+                                                         {"network_longest", "too long"}};
+    for (const auto& [setting, reason] : cases) {
+        settings::set("network_speed_window", "30");
+        settings::set("network_longest", "600");
+        settings::set(setting, "0.3");
+        std::optional<std::string> trickled;
+        downloadFile(
+            {server.url("/trickle"), folder / "mp3/trickled"},
+            {.onSuccess = [&] { trickled = "ok"; }, .onError = [&](const std::string& error) { trickled = error; }});
+        EXPECT_EQ(download(server.url("/song")), "ok") << setting;
+        ASSERT_TRUE(trickled) << setting;
+        EXPECT_THAT(*trickled, HasSubstr(reason));
+        EXPECT_FALSE(files::exists(folder / "mp3/trickled")) << setting;
     }
 }
 

@@ -120,6 +120,23 @@ TEST(PlayJourney, ALostSongIsRevivedLateAndPlaysOnPerfectly)
     });
 }
 
+TEST(PlayJourney, AutoplayInPiecesHoldsAcrossThemAndScoresInFull)
+{
+    Installation app;
+    notFirstLaunch(app);
+    app.launch([](Driver& game) {
+        ASSERT_TRUE(game.until("HomeScene", 30));
+        ASSERT_EQ(startSong(game, 1001), "");
+        AutoplayResult piece{.error = "not played"};
+        for (int second = 0; second < 300 && !piece.error.empty(); ++second) {
+            piece = autoplay(game, 0, 1);
+            ASSERT_EQ(piece.missed, 0) << second;
+        }
+        EXPECT_EQ(piece.error, "");
+        EXPECT_EQ(piece.score, fullScore(1001));
+    });
+}
+
 TEST(PlayJourney, ACoinTappedInTheBonusStageIsCounted)
 {
     Installation app;

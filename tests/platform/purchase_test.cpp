@@ -1,3 +1,4 @@
+#include "desktop/host/store_ledger.h"
 #include "engine/io/files.h"
 #include "game/platform/iap_platform_delegate.h"
 #include "game/platform/store_purchase.h"
@@ -121,6 +122,20 @@ TEST(DesktopStore, KeepsLastingProductsOverAWipeAndLetsTheVipWeekEnd)
         EXPECT_TRUE(owns(product::songPack));
         EXPECT_FALSE(owns(product::quarterPack));
     });
+}
+
+TEST(DesktopStore, KeepsEveryDamagedLedgerApart)
+{
+    TempFolder folder;
+    files::setWritablePath(folder.path());
+    const std::string damages[] = {R"({"quenvoril_musicbundle_299": 1741780800)", "[]", "\xFF"};
+    for (const std::string& damaged : damages) {
+        files::write(folder / "purchases.json", damaged);
+        EXPECT_EQ(desktop::StoreLedger().boughtAt(product::songPack), 0);
+        EXPECT_FALSE(files::exists(folder / "purchases.json"));
+    }
+    for (std::size_t i = 0; i < std::size(damages); ++i)
+        EXPECT_EQ(files::read(folder / ("purchases.json.damaged-" + std::to_string(i + 1))), damages[i]) << i;
 }
 
 } // namespace

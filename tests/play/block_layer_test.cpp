@@ -4,6 +4,7 @@
 #include "game/play/block_node.h"
 #include "game/play/block_row.h"
 #include "game/play/snow_block_guide.h"
+#include "game/songs/block_chart.h"
 #include "game/songs/classic_chart.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
@@ -103,9 +104,22 @@ TEST_F(FieldOfChart, AShortChartStartsFromItsStartTile)
     EXPECT_EQ(field->getStarCount(), 3);
 }
 
-TEST_F(FieldOfChart, WithoutRowsTheStartTileGoesHomeWithAToast)
+class UnplayableChart : public FieldOfChart, public testing::WithParamInterface<bool> {};
+
+TEST_P(UnplayableChart, TheStartTileGoesHomeWithAToast)
 {
-    classic("");
+    if (GetParam()) {
+        // A path of 100,000 bends, far beyond any real chart's work.
+        std::string bends = R"({"beat":[0,1,2],"x":1})";
+        for (int bend = 1; bend < 100'000; ++bend)
+            bends += R"(,{"beat":[0,1,2],"x":1})";
+        BlockChart chart = readBlockChart(R"({"note":[{"beat":[1,0,1],"endbeat":[2,0,1],"seg":[)" + bends +
+                                          R"(]},{"beat":[3,0,1]},{}]})");
+        song->blocks = std::move(chart.blocks);
+        song->setIsNewSongJson(true);
+    } else {
+        classic("");
+    }
     build();
     ASSERT_EQ(field->getRows().size(), 1u);
     tapStart();
@@ -113,6 +127,10 @@ TEST_F(FieldOfChart, WithoutRowsTheStartTileGoesHomeWithAToast)
     EXPECT_TRUE(game.find<PromptNetDialog>());
     EXPECT_EQ(game.find<PromptNetDialog>()->getUiType(), static_cast<int>(Toast::SongUnreadable));
 }
+
+INSTANTIATE_TEST_SUITE_P(NoRows, UnplayableChart, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "BeyondReason" : "Empty";
+});
 
 TEST_F(FieldOfChart, AHaltInTheFirstUpdateHolds)
 {

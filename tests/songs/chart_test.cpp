@@ -103,6 +103,53 @@ TEST(BlockChart, ControlEntriesMarkTheTilesOfTheirBeat)
     EXPECT_EQ(chart.blocks[3]->getBlockBigNum(), 1);
 }
 
+TEST(BlockChart, ValuesBeyondTheFieldAreHeldToItAndWorkBeyondReasonLoadsNothing)
+{
+    const BlockChart held = blocksOf("", R"({"beat":[1,0,1],"column":1,"endbeat":[2147483647,0,1],
+        "seg":[{"beat":[0,1,2],"x":2147483647},{"beat":[2147483647,0,1],"x":-2147483648},{"beat":[1,0,1],"x":1}]})");
+    ASSERT_EQ(held.blocks.size(), 1u);
+    EXPECT_EQ(held.blocks[0]->getBlockLength(), 32);
+    EXPECT_EQ(held.blocks[0]->getBlockObliquePosX(), (std::vector<int>{2, -1, 1}));
+    EXPECT_EQ(held.blocks[0]->getBlockObliqueLength(), (std::vector<float>{1, 32, 0}));
+
+    const auto path = [](int bends) {
+        std::string segments;
+        for (int bend = 1; bend <= bends; ++bend)
+            segments += fmt::format(R"({}{{"beat":[{},0,1],"x":{}}})", bend > 1 ? "," : "", bend, bend % 2);
+        return fmt::format(R"({{"beat":[1,0,1],"endbeat":[2,0,1],"seg":[{}]}})", segments);
+    };
+    std::string plenty = R"({"beat":[1,0,1]})";
+    for (int block = 1; block < 20'000; ++block)
+        plenty += R"(,{"beat":[1,0,1]})";
+    const std::pair<std::string, std::size_t> cases[] = {
+        {path(32), 1}, {path(33), 0}, {path(100'000), 0}, {plenty, 20'000}, {plenty + R"(,{"beat":[2,0,1]})", 0}};
+    for (const auto& [notes, blocks] : cases) {
+        const BlockChart chart = blocksOf("", notes);
+        EXPECT_EQ(chart.blocks.size(), blocks) << notes.substr(0, 80);
+        EXPECT_EQ(chart.rows, blocks > 0 ? 1 : 0);
+    }
+}
+
+TEST(ClassicChart, RowsBeyondTheFieldAreHeldToItAndNotesBeyondReasonLoadNothing)
+{
+    const auto chart = [](const std::string& baseBeats, const std::string& tokens) {
+        return orvuSaveData(fmt::format(R"({{"chapters":[{{"bpm":60,"baseBeats":{},"periods":[{{"main":"{}"}}]}}]}})",
+                                        baseBeats, tokens));
+    };
+    SongModel song;
+    song.setBPM(120);
+    ASSERT_TRUE(readClassicChart(song, chart("1e-30", "c1[K],empty[Q]")));
+    for (const auto& note : song.chapters.at(0)->periods.at(0)->mainNotes)
+        EXPECT_EQ(note->getTileLength(), 32) << note->getNoteStr();
+
+    std::string tokens = "c1[K]";
+    for (int note = 1; note < 20'000; ++note)
+        tokens += ",c1[K]";
+    EXPECT_TRUE(readClassicChart(song, chart("16", tokens)));
+    EXPECT_FALSE(readClassicChart(song, chart("16", tokens + ",c1[K]")));
+    EXPECT_EQ(song.chapters.at(0)->periods.at(0)->mainNotes.size(), 20'000u) << "the song as it was";
+}
+
 TEST(BakedCharts, EverySongLoadsWithTheTileCountOfItsRow)
 {
     const Driver game({.emptyScene = true});

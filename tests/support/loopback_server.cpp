@@ -59,9 +59,35 @@ struct LoopbackServer::State {
         response.status = found == pages.end() ? 404 : 200;
         const Page page = found == pages.end() ? Page{"not found", Fault::None} : found->second;
         if (page.fault == Fault::None) return response.set_content(page.body, "application/octet-stream");
+        if (page.fault == Fault::Unsized) {
+            return response.set_chunked_content_provider(
+                "application/octet-stream", [page](std::size_t offset, httplib::DataSink& sink) {
+                    constexpr std::size_t piece = 16 << 10;
+                    if (offset >= page.body.size()) {
+                        sink.done();
+                        return true;
+                    }
+                    return sink.write(page.body.data() + offset, std::min(piece, page.body.size() - offset));
+                });
+        }
+        if (page.fault == Fault::Trickle) {
+            return response.set_content_provider(page.body.size(), "application/octet-stream",
+                                                 [this, page](std::size_t offset, auto, httplib::DataSink& sink) {
+                                                     return trickle(page, offset, sink);
+                                                 });
+        }
         response.set_content_provider(
             page.body.size(), "application/octet-stream",
             [this, page](auto, auto, httplib::DataSink& sink) { return breakOff(page, sink); });
+    }
+
+    bool trickle(const Page& page, std::size_t offset, httplib::DataSink& sink)
+    {
+        constexpr auto pause = std::chrono::milliseconds(50);
+        std::unique_lock lock(mutex);
+        if (wake.wait_for(lock, pause, [&] { return stopping; })) return false;
+        lock.unlock();
+        return sink.write(page.body.data() + offset, 1);
     }
 
     bool breakOff(const Page& page, httplib::DataSink& sink)

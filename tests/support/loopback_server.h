@@ -12,8 +12,10 @@ public:
     enum class Scheme { Http, Https };
     enum class Fault {
         None,
-        Cut,   ///< closes the connection halfway through the body
-        Stall, ///< falls silent halfway through the body
+        Cut,     ///< closes the connection halfway through the body
+        Stall,   ///< falls silent halfway through the body
+        Unsized, ///< sends the body in pieces without telling its size
+        Trickle, ///< sends one byte of the body every 50 ms
     };
     struct Received {
         std::string method;

@@ -1,6 +1,7 @@
 #include "tools/drive/autoplay.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/core/director.h"
 #include "game/play/block_layer.h"
 #include "game/play/block_node.h"
 #include "game/play/block_row.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace kestrune {
 namespace {
@@ -31,7 +33,10 @@ struct Press {
     double releaseAt = 0; ///< play time
     bool swipe = false;
     bool oblique = false;
-    int framesDown = 0;
+    std::uint64_t touchedAt = director().getFrameCount(); ///< by frames: a run may end, and the next begin, in one
+
+    /// 1 until a frame has taken the touch.
+    std::uint64_t framesDown() const { return director().getFrameCount() - touchedAt + 1; }
 };
 
 bool isStartTile(const BlockNode& tile)
@@ -79,13 +84,21 @@ Vec2 direction(CLICK_MOVE_DIR dir)
     }
 }
 
-class Autoplayer {
+/// Plays one field, over as many calls as it takes: a run that returns on its time limit leaves its holds down, and
+/// between runs the field's own timer lets each go when it is due, and every one when the song ends.
+class Autoplayer : public std::enable_shared_from_this<Autoplayer> {
 public:
-    Autoplayer(Driver& driver, double lateMs) : mDriver(driver), mLate(lateMs / 1000) {}
+    Autoplayer(Driver& driver, BlockLayer& field) : mDriver(driver), mField(&field) {}
 
-    AutoplayResult run(double seconds);
+    bool plays(const Driver& driver, const BlockLayer* field) const { return &driver == &mDriver && mField == field; }
+    AutoplayResult run(double lateMs, double seconds);
+    /// Lets go of every finger it holds.
+    void liftAll();
 
 private:
+    static constexpr char holdsTimer[] = "autoplayHolds";
+
+    void keepHolding();
     bool ended() const
     {
         return mDriver.find<GameOverDialog>() != nullptr || mDriver.find<GameReliveDialogNew>() != nullptr;
@@ -100,7 +113,9 @@ private:
     int nextFinger() { return mFinger++; }
 
     Driver& mDriver;
-    double mLate;
+    Weak<BlockLayer> mField;
+    double mLate = 0;
+    bool mRunning = false;
     int mFinger = firstFinger;
     std::map<int, Press> mPresses;
     std::vector<Weak<BlockNode>> mTouched;
@@ -114,12 +129,19 @@ bool wasTouched(const std::vector<Weak<BlockNode>>& touched, const BlockNode* ti
     return std::any_of(touched.begin(), touched.end(), [tile](const Weak<BlockNode>& one) { return one == tile; });
 }
 
-AutoplayResult Autoplayer::run(double seconds)
+AutoplayResult Autoplayer::run(double lateMs, double seconds)
 {
     AutoplayResult result;
-    const auto* scene = mDriver.find<GameScene>();
-    BlockLayer* startField = scene ? scene->getBlockLayer() : nullptr;
+    BlockLayer* startField = mField.get();
     if (!startField) return {.error = "no song is being played"};
+    mLate = lateMs / 1000;
+    mRunning = true;
+    // What went by between two runs was not theirs to play.
+    const std::vector<BlockRow*>& rows = startField->getRows();
+    std::erase_if(mSeenRows, [&rows](const auto& seen) {
+        BlockRow* row = seen.first;
+        return !row || row->getIsPlayed() || std::find(rows.begin(), rows.end(), row) == rows.end();
+    });
     const int perfect = startField->getPerfectNum(), great = startField->getGreatNum(), cool = startField->getCollNum();
     const bool done = mDriver.until(
         [&] {
@@ -138,8 +160,9 @@ AutoplayResult Autoplayer::run(double seconds)
             return false;
         },
         seconds);
-    for (const auto& [finger, press] : mPresses)
-        mDriver.up(finger);
+    mRunning = false;
+    if (done || !mField) liftAll();
+    keepHolding();
     const auto* game = mDriver.find<GameScene>();
     if (const BlockLayer* field = game ? game->getBlockLayer() : nullptr) {
         result.perfect = field->getPerfectNum() - perfect;
@@ -151,6 +174,28 @@ AutoplayResult Autoplayer::run(double seconds)
     result.timedOut = !done;
     if (!done) result.error = "neither the result screen nor the revive offer came";
     return result;
+}
+
+void Autoplayer::keepHolding()
+{
+    BlockLayer* field = mField.get();
+    if (!field || mPresses.empty()) return;
+    field->schedule(holdsTimer, 0, [player = weak_from_this()](float) {
+        const std::shared_ptr<Autoplayer> self = player.lock();
+        BlockLayer* own = self ? self->mField.get() : nullptr;
+        if (!own || self->mRunning) return;
+        if (self->ended()) self->liftAll();
+        self->steerFingers(*own);
+        if (self->mPresses.empty()) own->unschedule(holdsTimer);
+    });
+}
+
+void Autoplayer::liftAll()
+{
+    for (const auto& [finger, press] : mPresses)
+        mDriver.up(finger);
+    mPresses.clear();
+    if (BlockLayer* field = mField.get()) field->unschedule(holdsTimer);
 }
 
 void Autoplayer::closeSnowGuide()
@@ -234,10 +279,9 @@ void Autoplayer::steerFingers(const BlockLayer& field)
     const double now = field.getPlayTime();
     for (auto it = mPresses.begin(); it != mPresses.end();) {
         auto& [finger, press] = *it;
-        ++press.framesDown;
-        bool release = press.framesDown > 1 && now >= press.releaseAt;
+        bool release = press.framesDown() > 1 && now >= press.releaseAt;
         BlockNode* tile = press.tile;
-        if (press.swipe && press.framesDown == 1 && tile) {
+        if (press.swipe && press.framesDown() == 1 && tile) {
             mDriver.move(finger, press.point + direction(tile->getBlockMoveDir()) * swipeDistance);
             release = false;
         } else if (press.swipe) {
@@ -313,7 +357,15 @@ std::string startSong(Driver& driver, int songId, double seconds)
 
 AutoplayResult autoplay(Driver& driver, double lateMs, double seconds)
 {
-    return Autoplayer(driver, lateMs).run(seconds);
+    static std::shared_ptr<Autoplayer> last; // goes on with the holds of the last run on the same field
+    const auto* scene = driver.find<GameScene>();
+    BlockLayer* field = scene ? scene->getBlockLayer() : nullptr;
+    if (!field) return {.error = "no song is being played"};
+    if (!last || !last->plays(driver, field)) {
+        if (last) last->liftAll();
+        last = std::make_shared<Autoplayer>(driver, *field);
+    }
+    return last->run(lateMs, seconds);
 }
 
 } // namespace kestrune

@@ -22,7 +22,9 @@ struct AutoplayResult {
 
 /// Plays the song on screen by touches alone, each at the moment its note is heard (`lateMs` later), until the
 /// result screen or the revive offer shows. It taps start tiles, breaks snow covers beforehand, closes the snow
-/// guide, and holds, follows and swipes as each tile needs.
+/// guide, and holds, follows and swipes as each tile needs, with fingers numbered from 100 up.
+/// A run that stops on its time limit leaves the holds in progress down, and the next run on the same song goes on
+/// with them; meanwhile each is let go when it is due, and all of them when the song ends or another song is played.
 AutoplayResult autoplay(Driver& driver, double lateMs = 0, double seconds = 600);
 
 } // namespace kestrune

@@ -150,6 +150,11 @@ void Driver::background()
     mState->session.enterBackground();
 }
 
+bool Driver::quit()
+{
+    return mState->session.quit();
+}
+
 void Driver::foreground()
 {
     mState->session.enterForeground();
@@ -181,6 +186,11 @@ std::string Driver::shot(const std::string& file)
 int Driver::drawCalls() const
 {
     return mState->renderer ? mState->renderer->getDrawCalls() : 0;
+}
+
+double Driver::filledScreens() const
+{
+    return mState->renderer ? mState->renderer->getFilledScreens() : 0;
 }
 
 std::vector<HostCall> Driver::calls()

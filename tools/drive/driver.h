@@ -82,6 +82,9 @@ public:
     // Life cycle and settings
     void background();
     void foreground();
+    /// Saves what it can, as closing the window does, and answers whether writes still cannot be saved. The game
+    /// stays, so that what the player is told can be looked at; the driver's end quits for good.
+    bool quit();
     /// Takes NAME=VALUE. Returns what is wrong with it, or "".
     std::string set(std::string_view assignment);
 
@@ -116,6 +119,8 @@ public:
     std::string shot(const std::string& file);
     /// Of the last frame drawn.
     int drawCalls() const;
+    /// Of the last frame drawn: the window's pixels that its draw calls fill, in windows.
+    double filledScreens() const;
 
     // What the game asked for since the last time of asking
     std::vector<HostCall> calls();

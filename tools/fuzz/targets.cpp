@@ -4,6 +4,7 @@
 #include "desktop/host/music_cache.h"
 #include "engine/audio/sound_reader.h"
 
+#include "engine/core/director.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/settings.h"
@@ -18,15 +19,19 @@
 #include "game/events/reward_tables.h"
 #include "game/events/springtime_rank_dialog.h"
 #include "game/platform/ad_data.h"
+#include "game/play/game_scene.h"
 #include "game/songs/block_chart.h"
 #include "game/songs/classic_chart.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_model.h"
+#include "game/songs/song_record_manager.h"
 #include "game/state/base64.h"
 #include "game/state/csv_helper.h"
 #include "game/state/daily_challenge.h"
 #include "game/state/fair_play.h"
+#include "game/state/game_data.h"
 #include "game/ui/strings.h"
+#include "tools/drive/autoplay.h"
 #include "tools/drive/driver.h"
 
 #include <sndfile.h>
@@ -35,6 +40,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -244,6 +250,47 @@ void cacheSound(std::string_view bytes)
     desktop::cacheSongOnTheBeat(folder.path() + "/song", folder.path() + "/musicCache.mp3", giveUp.get_token());
 }
 
+// Charts played, not only read: a few seconds of each on the play field, touched as a player would.
+constexpr int playedSongId = 1001;
+constexpr double playedSeconds = 6;
+
+void playChart(const std::function<void(SongModel&)>& readChart)
+{
+    Driver& game = launchGame();
+    gameData().setIsFirstGame(false);
+    gameData().setSnowBlockGuide(false);
+    SongRecordManager::getInstance()->setCurPlaySong(SongRecordManager::getInstance()->getRecord(playedSongId));
+    const Ref<SongModel> song = make<SongModel>();
+    song->setID(playedSongId);
+    song->setBPM(120);
+    readChart(*song);
+    SongManger::getInstance()->setSong(song);
+    SongManger::getInstance()->reset();
+    director().replaceScene(GameScene::create());
+    game.frame();
+    autoplay(game, 0, playedSeconds);
+    director().replaceScene(make<Scene>());
+    game.frame();
+    SongManger::getInstance()->setSong(nullptr);
+}
+
+/// Takes the chart's JSON, before its Base64 wrapping (which `classic_chart` tries), so that changes reach the notes.
+void playClassic(std::string_view bytes)
+{
+    playChart([&](SongModel& song) { readClassicChart(song, orvuSaveData(bytes)); });
+}
+
+void playBlocks(std::string_view bytes)
+{
+    playChart([&](SongModel& song) {
+        BlockChart chart = readBlockChart(bytes);
+        song.blocks = std::move(chart.blocks);
+        song.setNewBPM(chart.tempo);
+        song.setTilesNewNum(chart.rows);
+        song.setIsNewSongJson(true);
+    });
+}
+
 } // namespace
 
 const std::vector<Target>& targets()
@@ -269,6 +316,19 @@ const std::vector<Target>& targets()
         {"note_board", readNoteBoard, boardSeeds},
         {"event_board", readEventBoard, boardSeeds, 250},
         {"activities", readActivities, [] { return std::vector{desktop::activityListAt(defaultDriverTime)}; }},
+        {"played_classic_chart", playClassic,
+         [] {
+             std::vector<std::string> charts = assets({"song/1003_all", "song/1029_all"});
+             for (std::string& chart : charts)
+                 chart = orvuParseData(chart);
+             return charts;
+         },
+         40},
+        {"played_block_chart", playBlocks,
+         [] {
+             return assets({"song/1004_n.mc", "song/1007_n.mc"});
+         },
+         40},
         {"ad_rules", readAdRules,
          [] {
              return std::vector{files::read(KESTRUNE_BAKE_DIR "/server/KestruneServerConfig_New.json").value_or("")};
@@ -286,13 +346,13 @@ const Target* targetNamed(std::string_view name)
     return found == targets().end() ? nullptr : &*found;
 }
 
-void launchGame()
+Driver& launchGame()
 {
     static Driver* game = [] {
         settings::set("remote_songlist", "true");
         return new Driver({.emptyScene = true}); // for the rest of the process, as a game runs
     }();
-    (void)game;
+    return *game;
 }
 
 std::string mutate(std::string bytes, unsigned draw)

@@ -7,6 +7,10 @@
 // The readers of what comes from outside the program, each as a function that takes any bytes. The tests run them
 // over their seeds, the cases that once went wrong and a few thousand changes of those; kestrune-fuzz runs them for as
 // long as it is let.
+namespace kestrune {
+class Driver;
+}
+
 namespace kestrune::fuzz {
 
 struct Target {
@@ -22,7 +26,7 @@ const std::vector<Target>& targets();
 const Target* targetNamed(std::string_view name);
 
 /// Launches the game, off screen on an empty scene, once: the readers that merge into the saved state need it.
-void launchGame();
+Driver& launchGame();
 
 /// `bytes` changed a little, as a fuzzer does: a flipped bit, a byte set to a border value, a piece cut, copied or
 /// repeated, a number made huge or negative. The same draw gives the same change.

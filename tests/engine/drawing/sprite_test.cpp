@@ -10,6 +10,8 @@
 
 #include <stb_image_write.h>
 
+#include <functional>
+
 namespace kestrune {
 namespace {
 
@@ -187,6 +189,50 @@ TEST_F(Drawing, StencilsNestInvertAndLeaveNothingBehind)
     EXPECT_EQ(quarters(), "WGWR");
     later->getStencil()->setOpacity(10);
     EXPECT_EQ(quarters(), ".G.R") << "a stencil fainter than the threshold shows nothing";
+}
+
+TEST_F(Drawing, WhatAnOpaquePictureOverTheWholeWindowHidesIsNotDrawn)
+{
+    writePicture("green.png", {"G"}, 100);
+    writePicture("holed.png", {"GG", "G "}, 50);
+    add<ColourLayer>({}, red);
+    auto* cover = add<Sprite>(middle, "green.png");
+    EXPECT_EQ(coloursAt({{10, 10}}), "G");
+    EXPECT_EQ(mRenderer->getDrawCalls(), 1);
+    EXPECT_DOUBLE_EQ(mRenderer->getFilledScreens(), 1);
+
+    // Opaque is known: any doubt draws what is behind.
+    const std::function<void()> doubts[] = {[&] { cover->setOpacity(254); }, [&] { cover->setBlend(Blend::Additive); },
+                                            [&] { cover->setRotation(10); }, [&] { cover->setPicture("holed.png"); },
+                                            [&] { cover->setScale(0.9f); }};
+    for (const auto& doubt : doubts) {
+        doubt();
+        shoot();
+        EXPECT_EQ(mRenderer->getDrawCalls(), 2);
+        cover->setOpacity(255);
+        cover->setBlend(Blend::Normal);
+        cover->setRotation(0);
+        cover->setScale(1);
+        cover->setPicture("green.png");
+    }
+}
+
+TEST_F(Drawing, AStencilFillsOnlyWhereItsChildrenDraw)
+{
+    auto* clip = add<ClippingNode>({}, make<ColourLayer>(red, 255, Size{100, 100}));
+    auto* child = make<ColourLayer>(green, 255, Size{10, 10});
+    child->setPosition({20, 20});
+    clip->addChild(child);
+    for (const bool inverted : {false, true}) {
+        clip->setInverted(inverted);
+        clip->getStencil()->setContentSize(inverted ? Size{10, 100} : Size{100, 100});
+        EXPECT_EQ(coloursAt({{25, 25}, {60, 60}}), "G.") << inverted;
+        // The stencil, the child and the stencil's removal, each about the child's 100 pixels.
+        EXPECT_LT(mRenderer->getFilledPixels(), 4 * 12 * 12) << inverted;
+    }
+    child->setVisible(false);
+    shoot();
+    EXPECT_EQ(mRenderer->getDrawCalls(), 0) << "a stencil round nothing is not drawn";
 }
 
 TEST_F(Drawing, ADamagedPictureIsLoggedAndLeavesTheSpriteEmpty)
