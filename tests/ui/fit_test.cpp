@@ -156,6 +156,19 @@ TEST_P(Fit, TheSettingsAndLanguageListsShowTheirLastRowWhole)
         << describe((*row)->getWorldBox()) << " in " << describe(languages->getWorldBox());
 }
 
+TEST_P(Fit, TheMailFormsTitleKeepsClearOfItsCloseButton)
+{
+    inEveryLanguage("EmailDialog", [&](const std::string& language) {
+        Node* title = game.find("title");
+        const auto buttons = game.findAll();
+        const auto close = std::ranges::find_if(
+            buttons, [](const Node* node) { return pictureOf(*node) == "dialog/zsgm_bt_3.png" && node->isShown(); });
+        ASSERT_TRUE(title && close != buttons.end()) << language;
+        EXPECT_FALSE(title->getWorldBox().intersects((*close)->getWorldBox()))
+            << language << ": " << describe(title->getWorldBox()) << " under " << describe((*close)->getWorldBox());
+    });
+}
+
 TEST_P(Fit, TheSharePagesSentenceReadsInTheLanguagesOwnDirection)
 {
     inEveryLanguage("ShareDialog", [&](const std::string& language) {
