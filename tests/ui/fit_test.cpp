@@ -3,6 +3,7 @@
 #include "engine/widgets/table_view.h"
 #include "game/home/rows/song_select_item.h"
 #include "game/settings/setting_item.h"
+#include "game/ui/labels.h"
 #include "game/ui/language_set_scene.h"
 #include "game/ui/multi_language_manager.h"
 #include "tests/support/journey.h"
@@ -187,6 +188,28 @@ TEST_P(Fit, TheSharePagesSentenceReadsInTheLanguagesOwnDirection)
         EXPECT_EQ(beyond->getWorldBox().centre().x > middle, fromRight) << language;
         EXPECT_EQ(players->getWorldBox().centre().x < middle, fromRight) << language;
     });
+}
+
+TEST_P(Fit, ButtonCaptionsKeepMostOfTheirSize)
+{
+    // A word that only fits its button by shrinking to a fraction of its size is too small to read.
+    constexpr float leastScale = 0.7f;
+    struct Case {
+        const char* screen;
+        const char* key;
+    };
+    for (const Case& c : {Case{"GameReliveDialogNew", "revive_continue"}, Case{"RemoveAccount", "confirm"}}) {
+        inEveryLanguage(c.screen, [&](const std::string& language) {
+            int seen = 0;
+            for (auto* label : game.findAll<MultiLangLabelTTF>()) {
+                if (label->getLocalStringKey() != c.key || !label->isShown()) continue;
+                ++seen;
+                EXPECT_GE(label->getScaleX(), leastScale)
+                    << c.screen << " in " << language << ": \"" << textOf(*label) << "\"";
+            }
+            EXPECT_GT(seen, 0) << c.screen << " in " << language << ": no " << c.key;
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Fit, testing::Values(Size{720, 1280}, Size{720, 1440}));
