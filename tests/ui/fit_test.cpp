@@ -198,8 +198,9 @@ TEST_P(Fit, ButtonCaptionsKeepMostOfTheirSize)
         const char* screen;
         const char* key;
     };
-    for (const Case& c : {Case{"GameReliveDialogNew", "revive_continue"}, Case{"RemoveAccount", "confirm"},
-                          Case{"SongSelectItem", "Play_adsongs"}, Case{"ShopDialog", "coin_free"}}) {
+    for (const Case& c :
+         {Case{"GameReliveDialogNew", "revive_continue"}, Case{"RemoveAccount", "confirm"},
+          Case{"SongSelectItem", "Play_adsongs"}, Case{"ShopDialog", "coin_free"}, Case{"StoreDialog", "store_free"}}) {
         inEveryLanguage(c.screen, [&](const std::string& language) {
             int seen = 0;
             for (auto* label : game.findAll<MultiLangLabelTTF>()) {
