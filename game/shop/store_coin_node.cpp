@@ -15,6 +15,9 @@ constexpr Colour titleColour{255, 236, 170};
 constexpr Colour noteColour{186, 211, 250};
 constexpr Colour amountColour{246, 244, 249};
 constexpr Colour buttonTextColour{255, 255, 255};
+/// The coin's dark ground is drawn smaller, and the row lower, so that the note under the title stays clear of it.
+constexpr float groundScale = 0.8f;
+constexpr float rowHeight = 0.36f; // of the frame, from its bottom
 
 } // namespace
 
@@ -30,12 +33,13 @@ StoreShopingCoinNode::StoreShopingCoinNode()
            .anchor = Anchor::MiddleLeft,
            .name = "mFreeTxt",
            .colour = noteColour});
-    Node& ground = *place(frame, kvo_CreateSprite("storeDialog/c_di.png"), {.at = perVec(frame, 0.2f, 0.38f)});
+    Node& ground = *place(frame, kvo_CreateSprite("storeDialog/c_di.png"), {.at = perVec(frame, 0.2f, rowHeight)});
+    ground.setScale(groundScale);
     mCoinIcon = place(ground, kvo_CreateSprite("storeDialog/coin_p.png"), {.at = centre(ground), .name = "mCoinIcon"});
     place(frame, textLabel(fmt::format("+{}", freeCoins), 44),
-          {.at = perVec(frame, 0.36f, 0.38f), .anchor = Anchor::MiddleLeft, .colour = amountColour});
+          {.at = perVec(frame, 0.36f, rowHeight), .anchor = Anchor::MiddleLeft, .colour = amountColour});
     mButton = place(frame, listButton(GameData::getBtnStr("storeDialog", "/button_zi.png"), [this] { onClick(); }),
-                    {.at = perVec(frame, 0.78f, 0.38f), .name = "mGetBtn"});
+                    {.at = perVec(frame, 0.78f, rowHeight), .name = "mGetBtn"});
     place(*mButton, keyLabel("coin_free", 36),
           {.at = centre(*mButton), .depth = 1, .name = "mGetTxt", .colour = buttonTextColour, .maxWidth = 170});
     place(*mButton, kvo_CreateSprite("storeDialog/jbgm_ic_1.png"),

@@ -214,6 +214,19 @@ TEST_P(Fit, ButtonCaptionsKeepMostOfTheirSize)
     }
 }
 
+TEST_P(Fit, TheFreeCoinsNoteKeepsClearOfTheCoin)
+{
+    inEveryLanguage("StoreShoppingDialog", [&](const std::string& language) {
+        Node* note = game.find("mFreeTxt");
+        const auto nodes = game.findAll();
+        const auto ground =
+            std::ranges::find_if(nodes, [](const Node* node) { return pictureOf(*node) == "storeDialog/c_di.png"; });
+        ASSERT_TRUE(note && ground != nodes.end()) << language;
+        EXPECT_FALSE(note->getWorldBox().intersects((*ground)->getWorldBox()))
+            << language << ": " << describe(note->getWorldBox()) << " on " << describe((*ground)->getWorldBox());
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Fit, testing::Values(Size{720, 1280}, Size{720, 1440}));
 
 } // namespace
