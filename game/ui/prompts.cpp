@@ -4,6 +4,8 @@
 #include "game/state/notices.h"
 #include "game/state/payloads.h"
 
+#include <algorithm>
+
 namespace kestrune {
 namespace {
 
@@ -71,8 +73,7 @@ bool PromptNetDialog::init()
     }
     const Message& message = messages[mUiType - 1];
     const bool low = message.kind == Message::Low;
-    const Size size{0.8f * windowSize().width, low ? 189 : 252};
-    Node* panel = place(*this, blackPanel(size, 200), {.at = windowCentre()});
+    Size size{0.8f * windowSize().width, low ? 189.f : 252.f};
 
     const Size box{0.9f * size.width, low ? 0.8f * size.height : 0};
     Label* label = nullptr;
@@ -80,6 +81,10 @@ bool PromptNetDialog::init()
         label = textLabel(localText(message.key, gameData().getToastNum()), 35, box);
     else
         label = keyLabel(message.key, 35, box, HAlign::Centre, low ? VAlign::Centre : VAlign::Top);
+    // A text of many lines in a long language grows its panel rather than spill over it.
+    constexpr float rim = 16;
+    if (!low) size.height = std::max(size.height, label->getContentSize().height + 2 * rim);
+    Node* panel = place(*this, blackPanel(size, 200), {.at = windowCentre()});
     place(*panel, label, {.at = size.centre()});
     showBriefly(*this, *panel, message.seconds);
     return true;
