@@ -1,4 +1,5 @@
 #include "desktop/host/desktop_host.h"
+#include "engine/io/files.h"
 #include "game/platform/function_library.h"
 #include "game/platform/host_classes.h"
 #include "game/platform/natives.h"
@@ -164,6 +165,18 @@ TEST_F(LocalMusic, AStartUsesTheImportUpAndLeavesNoDeviceSongWhenItFails)
     EXPECT_EQ(data.getLocalMusicDuration(), 90500);
     ASSERT_TRUE(game.until("GameScene", 10));
     EXPECT_EQ(SongManger::getInstance()->getCurSongId(), 5005) << "the generated chart";
+}
+
+TEST_F(LocalMusic, TheChartLastsNoLongerThanTheMusicThatIsLeftToPlay)
+{
+    // The music folder listed an hour, from a header that lied; the host left the 56 s that the file really holds.
+    ASSERT_TRUE(files::write(files::writablePath() + "musicCache.mp3", files::read("cv/1001.mp3").value()));
+    for (const auto& [listed, played] : {std::pair{3'600'000, 56'187}, {20'000, 20'000}}) {
+        LocalMusicInfo chosen = song("Chosen", 4);
+        chosen.duration = listed;
+        ASSERT_TRUE(runGameScense(chosen, 120, deviceSongCarrier));
+        EXPECT_NEAR(gameData().getLocalMusicDuration(), played, 50) << listed;
+    }
 }
 
 TEST_F(LocalMusic, TheNoticeUnlocksTheFirstImportOnlyOnce)
