@@ -223,11 +223,17 @@ TEST_F(Store, SaysWhyItCannotSaveAndKeepsTryingUntilItCan)
             saved.setInt("coins", 3100);
             saved.setString("song", song);
             constexpr int failingFrames = 200; // a few seconds of frames
+            int journal = -1;
             for (int frame = 0; frame < failingFrames; ++frame) {
                 EXPECT_FALSE(saved.commit());
                 EXPECT_EQ(saved.trouble(), fault.trouble);
+                if (frame == 0) journal = open((path + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
             }
             EXPECT_LE(descriptorsOn(path), 2) << "each try lets go of the file it tried";
+            struct stat kept {};
+            EXPECT_TRUE(journal >= 0 && fstat(journal, &kept) == 0 && kept.st_nlink > 0)
+                << "the journal is not deleted and made again on every try";
+            if (journal >= 0) close(journal);
             EXPECT_EQ(saved.getInt("coins"), 3100);
             ASSERT_TRUE(fault.mend());
             EXPECT_TRUE(saved.commit());
