@@ -5,6 +5,7 @@
 #include "game/state/payloads.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kestrune {
 namespace {
@@ -62,7 +63,16 @@ void tellOfSaving(SaveTrouble trouble)
 {
     constexpr Toast toasts[] = {Toast::SavingAgain, Toast::NoRoomToSave, Toast::NoPermissionToSave,
                                 Toast::SaveFileDamaged}; // by trouble
-    addToast(director().getOverlay(), toasts[static_cast<int>(trouble)]);
+    // Only the latest news holds: the one before, still shown, would lie under it and both would be unreadable.
+    Node& overlay = director().getOverlay();
+    std::vector<Node*> older;
+    for (Node* shown : overlay.getChildren())
+        if (const auto* toast = dynamic_cast<PromptNetDialog*>(shown);
+            toast && std::ranges::find(toasts, static_cast<Toast>(toast->getUiType())) != std::end(toasts))
+            older.push_back(shown);
+    for (Node* shown : older)
+        shown->removeFromParent();
+    addToast(overlay, toasts[static_cast<int>(trouble)]);
 }
 
 bool PromptNetDialog::init()
