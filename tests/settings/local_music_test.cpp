@@ -114,6 +114,23 @@ TEST_F(LocalMusic, TheConfirmationLoadsTheSongItWasOpenedForThoughTheRowShowsAno
     EXPECT_TRUE(game.find("psLabel")) << "a song that cannot be loaded leaves the confirmation open";
 }
 
+TEST_F(LocalMusic, AnAnswerOfNoTempoFailsAtOnceWhateverItsSign)
+{
+    for (const float failed : {0.0f, -1.0f}) {
+        SCOPED_TRACE(failed);
+        game.host().offer(hostClass::toolkit, "doLoad", [failed](const std::string&, int) { return failed; });
+        auto* row = place(*runningScene(), LocalMusicItem::create(song("First", 0)));
+        row->initPop();
+        game.wait(0.5);
+        ASSERT_TRUE(game.tap("mEvaluationBtn"));
+        game.wait(1);
+        EXPECT_FALSE(game.find("LoadTouchDialog")) << "nothing is awaited";
+        EXPECT_TRUE(game.find("psLabel"));
+        row->removeFromParent();
+        game.frame();
+    }
+}
+
 TEST_F(LocalMusic, TheWaitForALateTempoHoldsUntilItComesAndBackGivesItUp)
 {
     game.host().offer(hostClass::toolkit, "doLoad", [](const std::string&, int) { return musicLoadsLater; });
