@@ -9,7 +9,8 @@
 namespace kestrune {
 
 Texture::Texture(Image image, Source source)
-    : mSize(image.width, image.height), mSource(std::move(source)), mImage(std::move(image)), mOpaque(mImage.opaque)
+    : mSize(image.width, image.height), mSource(std::move(source)), mImage(std::move(image)), mOpaque(mImage.opaque),
+      mAreas(findPictureAreas(mImage))
 {}
 
 Image Texture::takePixels()

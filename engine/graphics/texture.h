@@ -2,6 +2,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/picture_areas.h"
 
 #include <functional>
 #include <memory>
@@ -16,12 +17,14 @@ public:
     /// Makes the pixels, whenever a device needs them and they are not in memory.
     using Source = std::function<Image()>;
 
-    Texture(Size size, Source source) : mSize(size), mSource(std::move(source)) {}
+    Texture(Size size, Source source) : mSize(size), mSource(std::move(source)), mAreas{{{}, size}, {}, {}} {}
     Texture(Image image, Source source);
 
     /// In pixels.
     Size getSize() const { return mSize; }
     bool isOpaque() const { return mOpaque; }
+    /// Of pixels that are drawn later, whole and unknown.
+    const PictureAreas& getAreas() const { return mAreas; }
 
 private:
     friend class GlDevice;
@@ -32,6 +35,7 @@ private:
     Source mSource;
     Image mImage;
     bool mOpaque = false;
+    PictureAreas mAreas;
     std::shared_ptr<GpuTexture> mUploaded;
 };
 
