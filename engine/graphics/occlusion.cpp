@@ -39,6 +39,15 @@ struct Box {
     }
 };
 
+/// Whether the four corners stand round a box with upright sides, the first side across or along.
+std::optional<bool> uprightAcross(Vec2 c0, Vec2 c1, Vec2 c2, Vec2 c3)
+{
+    if (c0 == c2) return std::nullopt;
+    if (c0.y == c1.y && c1.x == c2.x && c2.y == c3.y && c3.x == c0.x) return true;
+    if (c0.x == c1.x && c1.y == c2.y && c2.x == c3.x && c3.y == c0.y) return false;
+    return std::nullopt;
+}
+
 class Pixels {
 public:
     explicit Pixels(const Viewport& viewport) : mToPixels(viewport.designToPixels()) {}
@@ -60,6 +69,23 @@ public:
     {
         const Box exact = toPixels({clip.left(), clip.bottom(), clip.right(), clip.top()});
         return {std::round(exact.left), std::round(exact.bottom), std::round(exact.right), std::round(exact.top)};
+    }
+    /// Whether each pixel's centre inside the quad falls on a texel's centre, one texel to a pixel: there the
+    /// nearest texel is all that mixing four would give.
+    bool meetsOneToOne(const Vertex* quad, Size texture) const
+    {
+        constexpr float slack = 1e-4f; // texels
+        if (uprightAcross(quad[0].position, quad[1].position, quad[2].position, quad[3].position) != true ||
+            uprightAcross(quad[0].texel, quad[1].texel, quad[2].texel, quad[3].texel) != true)
+            return false;
+        const auto fits = [&](float from, float to, float texelFrom, float texelTo) {
+            const float step = (texelTo - texelFrom) / (to - from);
+            const float offset = texelFrom - step * from;
+            return std::abs(std::abs(step) - 1) < slack && std::abs(offset - std::round(offset)) < slack;
+        };
+        const Vec2 low = mToPixels.apply(quad[0].position), high = mToPixels.apply(quad[2].position);
+        return fits(low.x, high.x, quad[0].texel.x * texture.width, quad[2].texel.x * texture.width) &&
+               fits(low.y, high.y, quad[0].texel.y * texture.height, quad[2].texel.y * texture.height);
     }
     Rect toPoints(const Box& pixels) const
     {
@@ -86,15 +112,6 @@ Box boundsOf(const Vertex* quad)
         box = {std::min(box.left, quad[i].position.x), std::min(box.bottom, quad[i].position.y),
                std::max(box.right, quad[i].position.x), std::max(box.top, quad[i].position.y)};
     return box;
-}
-
-/// Whether the four corners stand round a box with upright sides, the first side across or along.
-std::optional<bool> uprightAcross(Vec2 c0, Vec2 c1, Vec2 c2, Vec2 c3)
-{
-    if (c0 == c2) return std::nullopt;
-    if (c0.y == c1.y && c1.x == c2.x && c2.y == c3.y && c3.x == c0.x) return true;
-    if (c0.x == c1.x && c1.y == c2.y && c2.x == c3.x && c3.y == c0.y) return false;
-    return std::nullopt;
 }
 
 /// For a quad whose shape and texels stand upright: the part of it, in points, that shows the texels of `part`
@@ -315,7 +332,11 @@ void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const View
     };
     for (const Quad& quad : sweep.quads) {
         if (quad.dropped) continue;
-        const DrawState& state = list.batches[quad.batch].state;
+        const Batch& batch = list.batches[quad.batch];
+        DrawState state = batch.state;
+        // Only for large pictures: a small one would leave its batch for little.
+        state.sharp = batch.texture && state.target == Target::Colour && quad.pixels.area() >= leastSaving &&
+                      pixels.meetsOneToOne(&list.vertices[quad.vertex], batch.texture->getSize());
         if (quad.pieces == 0) {
             add(quad, state);
             continue;

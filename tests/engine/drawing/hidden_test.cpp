@@ -77,5 +77,18 @@ TEST_F(Hiding, AStencilBehindAnOpaqueBoxGoesWholeAndLaterOnesStillClip)
     EXPECT_LT(mRenderer->getFilledScreens(), 0.64 + 3 * 0.05) << "the first stencil is not drawn";
 }
 
+TEST_F(Hiding, APictureMeetingPixelsOneToOneLooksTheSameSampledSharp)
+{
+    writePicture("halves.png", {"RG"}, 50);
+    auto* picture = add<Sprite>(Vec2{50, 50}, "halves.png");
+    const auto seam = [&] {
+        const Image image = shoot();
+        return std::string{letterOf(image.at(49, 50)), letterOf(image.at(50, 50))};
+    };
+    EXPECT_EQ(seam(), "RG");
+    picture->setPosition({50.5f, 50});
+    EXPECT_EQ(seam(), "R?") << "half a pixel off, the seam's pixel mixes the two halves";
+}
+
 } // namespace
 } // namespace kestrune
