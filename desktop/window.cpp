@@ -100,6 +100,11 @@ bool Window::isSynchronised() const
     return SDL_GL_GetSwapInterval() != 0;
 }
 
+void Window::synchronise(bool waits)
+{
+    SDL_GL_SetSwapInterval(waits ? 1 : 0);
+}
+
 void Window::swap()
 {
     SDL_GL_SwapWindow(mWindow);

@@ -27,6 +27,8 @@ public:
     Size pointerSize() const;
     /// Whether `swap` is meant to wait for the display.
     bool isSynchronised() const;
+    /// Whether `swap` waits for the display; a window on screen does by default.
+    void synchronise(bool waits);
     void swap();
 
 private:

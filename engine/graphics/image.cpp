@@ -24,43 +24,60 @@ void premultiply(Image& image)
     }
 }
 
-/// The decoder knows more formats than the game uses, and pads a JPEG file that was cut short.
+/// The decoder knows more formats than the game uses, and pads a file that was cut short. Pictures are decoded after
+/// they are asked for, so a cut one must be told by its bytes: a PNG file ends with its end chunk, a JPEG file with
+/// its end marker after the start of its scan.
 bool isWholePngOrJpeg(std::string_view bytes)
 {
-    if (bytes.starts_with("\x89PNG")) return true;
+    constexpr std::size_t pngHeader = 33; // the signature and the header chunk
+    if (bytes.starts_with("\x89PNG")) {
+        const auto end = bytes.rfind("IEND");
+        return end != bytes.npos && end > pngHeader;
+    }
     const auto end = bytes.rfind("\xFF\xD9");
     return bytes.starts_with("\xFF\xD8") && end != bytes.npos && end > bytes.rfind("\xFF\xDA");
 }
 
-std::optional<Image> decode(std::string_view bytes)
-{
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    Image image;
-    int stored = 0;
-    if (!isWholePngOrJpeg(bytes) || !stbi_info_from_memory(data, length, &image.width, &image.height, &stored) ||
-        image.width > Image::longestSide || image.height > Image::longestSide)
-        return std::nullopt;
+} // namespace
 
+std::optional<ImageHeader> readImageHeader(std::string_view bytes)
+{
+    ImageHeader header;
+    int stored = 0;
+    if (!isWholePngOrJpeg(bytes) ||
+        !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                               &header.width, &header.height, &stored) ||
+        header.width > Image::longestSide || header.height > Image::longestSide)
+        return std::nullopt;
+    header.opaque = stored % 2 == 1; // grey or RGB
+    return header;
+}
+
+std::optional<Image> decodeImage(std::string_view bytes, std::string_view path)
+{
+    const std::optional<ImageHeader> header = readImageHeader(bytes);
+    int width = 0, height = 0, stored = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(data, length, &image.width, &image.height, &stored, channels), stbi_image_free);
-    if (!decoded) return std::nullopt;
+        header ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                       &width, &height, &stored, channels)
+               : nullptr,
+        stbi_image_free);
+    if (!decoded) {
+        logWarning("The picture {} is damaged", path);
+        return std::nullopt;
+    }
+    Image image{.width = width, .height = height, .opaque = header->opaque};
     const auto* first = reinterpret_cast<const Pixel*>(decoded.get());
-    image.pixels.assign(first, first + static_cast<std::ptrdiff_t>(image.width) * image.height);
-    image.opaque = stored % 2 == 1; // grey or RGB
+    image.pixels.assign(first, first + static_cast<std::ptrdiff_t>(width) * height);
     if (!image.opaque) premultiply(image);
     return image;
 }
-
-} // namespace
 
 std::optional<Image> loadImage(std::string_view path)
 {
     const auto bytes = files::read(path);
     if (!bytes) return std::nullopt;
-    auto image = decode(*bytes);
-    if (!image) logWarning("The picture {} is damaged", path);
-    return image;
+    return decodeImage(*bytes, path);
 }
 
 std::string encodePng(const Image& image)

@@ -1,5 +1,7 @@
 #include "engine/graphics/picture_areas.h"
 
+#include "engine/graphics/image.h"
+
 #include <algorithm>
 #include <vector>
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/core/geometry.h"
-#include "engine/graphics/image.h"
 
 namespace kestrune {
+
+struct Image;
 
 /// Where a picture can be seen, in pixels from its top-left corner, found once as it is loaded.
 struct PictureAreas {

@@ -1,5 +1,9 @@
 #include "engine/graphics/texture.h"
 
+#include "engine/core/log.h"
+#include "engine/graphics/decoding.h"
+#include "engine/io/files.h"
+
 #include <map>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -10,11 +14,32 @@ namespace kestrune {
 
 Texture::Texture(Image image, Source source)
     : mSize(image.width, image.height), mSource(std::move(source)), mImage(std::move(image)), mOpaque(mImage.opaque),
-      mAreas(findPictureAreas(mImage))
+      mAreas(mImage.areas ? *mImage.areas : findPictureAreas(mImage))
 {}
+
+bool Texture::isOpaque() const
+{
+    if (!mOpaque) takeFirstPixels();
+    return mOpaque;
+}
+
+const PictureAreas& Texture::getAreas() const
+{
+    takeFirstPixels();
+    return mAreas;
+}
+
+void Texture::takeFirstPixels() const
+{
+    if (!mFirst) return;
+    mImage = std::exchange(mFirst, {})();
+    mOpaque = mOpaque || mImage.opaque;
+    if (!mImage.pixels.empty()) mAreas = mImage.areas ? *mImage.areas : findPictureAreas(mImage);
+}
 
 Image Texture::takePixels()
 {
+    takeFirstPixels();
     return mImage.pixels.empty() ? mSource() : std::exchange(mImage, {});
 }
 
@@ -27,20 +52,98 @@ auto& cache()
     return byPath;
 }
 
+/// What `prepare` set about and nobody has shown yet, until it is decoded.
+auto& preparing()
+{
+    static std::map<std::string, std::weak_ptr<Texture>, std::less<>> byPath;
+    return byPath;
+}
+
+/// Prepared pictures that have been decoded, kept while the object that asked for them lasts.
+auto& heldForOwners()
+{
+    static std::vector<std::pair<Weak<Object>, std::shared_ptr<Texture>>> held;
+    return held;
+}
+
+/// The prepared texture, while it is being decoded.
+std::shared_ptr<Texture> takePrepared(std::string_view path)
+{
+    const auto found = preparing().find(path);
+    if (found == preparing().end()) return nullptr;
+    std::shared_ptr<Texture> texture = found->second.lock();
+    preparing().erase(found);
+    return texture;
+}
+
+/// The texture of a file's bytes, decoded on a worker thread until it is first needed.
+std::shared_ptr<Texture> decodedLater(std::string bytes, std::string_view path,
+                                      std::function<void(const std::shared_ptr<Texture>&)> whenReady = {})
+{
+    const std::optional<ImageHeader> header = readImageHeader(bytes);
+    if (!header) {
+        logWarning("The picture {} is damaged", path);
+        return nullptr;
+    }
+    auto pending = std::make_shared<std::optional<PendingImage>>();
+    const Size size(header->width, header->height);
+    auto texture = std::make_shared<Texture>(
+        size, header->opaque,
+        [pending, path = std::string(path)] {
+            Image image = (**pending).take();
+            if (image.pixels.empty()) forget(path); // damaged after its header: read again next time
+            return image;
+        },
+        [path = std::string(path)] { return loadImage(path).value_or(Image{}); });
+    std::function<void()> ready;
+    if (whenReady) ready = [texture, whenReady = std::move(whenReady)] { whenReady(texture); };
+    pending->emplace(std::move(bytes), std::string(path), std::move(ready));
+    return texture;
+}
+
 } // namespace
 
 std::shared_ptr<Texture> load(std::string_view path)
 {
     if (const auto found = cache().find(path); found != cache().end()) return found->second;
-    auto image = loadImage(path);
-    if (!image) return nullptr;
-    const auto reload = [path = std::string(path)] { return loadImage(path).value_or(Image{}); };
-    return cache().emplace(path, std::make_shared<Texture>(std::move(*image), reload)).first->second;
+    if (auto prepared = takePrepared(path)) return cache().emplace(path, std::move(prepared)).first->second;
+    auto bytes = files::read(path);
+    if (!bytes) return nullptr;
+    auto texture = decodedLater(std::move(*bytes), path);
+    if (!texture) return nullptr;
+    return cache().emplace(path, std::move(texture)).first->second;
+}
+
+int prepare(const std::vector<std::string>& paths, Object& owner)
+{
+    int started = 0;
+    for (const std::string& path : paths) {
+        // A picture that is not there is no fault here: the screen may never ask for it.
+        if (isLoaded(path) || preparing().contains(path) || !files::exists(path)) continue;
+        auto bytes = files::read(path);
+        if (!bytes) continue;
+        // Held by its decoding alone until it is ready: a screen that has gone by then leaves nothing behind.
+        const auto arrived = [path, owner = Weak<Object>(&owner)](const std::shared_ptr<Texture>& texture) {
+            if (!takePrepared(path) || !owner) return;
+            if (!isLoaded(path)) cache().emplace(path, texture);
+            heldForOwners().emplace_back(owner, texture);
+        };
+        const std::shared_ptr<Texture> texture = decodedLater(std::move(*bytes), path, arrived);
+        if (!texture) continue;
+        preparing().emplace(path, texture);
+        ++started;
+    }
+    return started;
 }
 
 bool isLoaded(std::string_view path)
 {
     return cache().contains(path);
+}
+
+bool isPreparing(std::string_view path)
+{
+    return preparing().contains(path);
 }
 
 void forget(std::string_view path)
@@ -50,6 +153,7 @@ void forget(std::string_view path)
 
 void forgetUnused()
 {
+    std::erase_if(heldForOwners(), [](const auto& held) { return !held.first; });
     if (std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; }) == 0) return;
 #ifdef __GLIBC__
     malloc_trim(0); // pictures are large: hand their pages back rather than let the heap keep them in pieces

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/core/geometry.h"
+#include "engine/core/object.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/picture_areas.h"
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kestrune {
 
@@ -18,33 +22,51 @@ public:
     using Source = std::function<Image()>;
 
     Texture(Size size, Source source) : mSize(size), mSource(std::move(source)), mAreas{{{}, size}, {}, {}} {}
+    /// `first` gives the pixels the first time they are needed, such as a picture being decoded meanwhile; `opaque`
+    /// is what is known before them, which they may add to.
+    Texture(Size size, bool opaque, Source first, Source source)
+        : mSize(size), mSource(std::move(source)), mFirst(std::move(first)),
+          mOpaque(opaque), mAreas{{{}, size}, opaque ? Rect{{}, size} : Rect{}, {}}
+    {}
     Texture(Image image, Source source);
 
     /// In pixels.
     Size getSize() const { return mSize; }
-    bool isOpaque() const { return mOpaque; }
-    /// Of pixels that are drawn later, whole and unknown.
-    const PictureAreas& getAreas() const { return mAreas; }
+    /// Known to have no transparent pixel. It may wait for the first pixels, when only they can tell.
+    bool isOpaque() const;
+    /// In pixels from the top-left corner. It waits for the first pixels.
+    const PictureAreas& getAreas() const;
 
 private:
     friend class GlDevice;
 
     Image takePixels();
+    void takeFirstPixels() const;
 
     Size mSize;
     Source mSource;
-    Image mImage;
-    bool mOpaque = false;
-    PictureAreas mAreas;
+    mutable Source mFirst;
+    mutable Image mImage;
+    mutable bool mOpaque = false;
+    mutable PictureAreas mAreas;
     std::shared_ptr<GpuTexture> mUploaded;
 };
 
 /// The pictures read from files, by the path they were asked for.
 namespace textures {
 
-/// Null for a missing or damaged file, which is tried again next time: it may be downloaded meanwhile.
+/// Null for a missing or damaged file, which is tried again next time: it may be downloaded meanwhile. The file is
+/// decoded on a worker thread meanwhile, so that the pictures that a new screen asks for in one frame are decoded side
+/// by side; the device waits for one only if it is shown before it is ready.
 std::shared_ptr<Texture> load(std::string_view path);
+/// Reads and decodes the pictures on worker threads ahead of a screen that shows them. Each joins the cache on the
+/// main thread when it is ready, and stays there while `owner` lasts, unless `owner` has been freed by then; a `load`
+/// meanwhile takes it over, however far its decoding has come. Missing files are passed over without a word. Answers
+/// how many it set about.
+int prepare(const std::vector<std::string>& paths, Object& owner);
 bool isLoaded(std::string_view path);
+/// Set about by `prepare`, and neither decoded nor loaded yet.
+bool isPreparing(std::string_view path);
 /// Makes the next `load` read the file again. Sprites keep the picture they have.
 void forget(std::string_view path);
 /// Lets go of the pictures that nothing shows or holds any more, as a scene ends.

@@ -57,38 +57,43 @@ public:
         FcConfigBuildFonts(mConfiguration);
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(mFontMap), mConfiguration);
         addScriptFaces();
-
-        mContext = pango_font_map_create_context(mFontMap);
-        mLanguage = textLanguage;
-        pango_context_set_language(mContext, pango_language_from_string(mLanguage.c_str()));
-        pango_context_set_round_glyph_positions(mContext, false);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(mContext, options);
-        cairo_font_options_destroy(options);
     }
 
-    TextLayout makeLayout(const std::string& file)
+    TextLayout makeLayout(const std::string& file, const std::string& language)
     {
-        if (mLanguage != textLanguage) changeLanguage();
-        PangoFontDescription* font = describe(file);
+        PangoFontDescription* font = describe(file, language);
         pango_font_description_set_absolute_size(font, layoutSize * PANGO_SCALE);
-        TextLayout layout(pango_layout_new(mContext));
+        TextLayout layout(pango_layout_new(contextOf(language)));
         pango_layout_set_font_description(layout.get(), font);
         return layout;
     }
 
 private:
-    PangoFontDescription* describe(const std::string& file)
+    /// One for each language, since the language picks the forms of letters and the faces tried first.
+    PangoContext* contextOf(const std::string& language)
     {
-        PangoFontDescription*& font = mFonts[file];
+        PangoContext*& context = mContexts[language];
+        if (context) return context;
+        context = pango_font_map_create_context(mFontMap);
+        pango_context_set_language(context, pango_language_from_string(language.c_str()));
+        pango_context_set_round_glyph_positions(context, false);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+        return context;
+    }
+
+    PangoFontDescription* describe(const std::string& file, const std::string& language)
+    {
+        PangoFontDescription*& font = mFonts[{language, file}];
         if (font) return font;
         font = pango_font_description_copy(faceOf(file));
         const char* own = pango_font_description_get_family(font);
         std::string families = own ? fmt::format("{},{}", own, mFallbacks) : mFallbacks;
-        if (const auto han = mHanFaces.find(mLanguage); han != mHanFaces.end()) families = han->second + ',' + families;
+        if (const auto han = mHanFaces.find(language); han != mHanFaces.end()) families = han->second + ',' + families;
         pango_font_description_set_family(font, families.c_str());
         return font;
     }
@@ -100,15 +105,6 @@ private:
         if (!face && !file.empty()) face = addFile(file);
         if (!face) face = pango_font_description_new();
         return face;
-    }
-
-    void changeLanguage()
-    {
-        mLanguage = textLanguage;
-        pango_context_set_language(mContext, pango_language_from_string(mLanguage.c_str()));
-        for (auto& [file, font] : mFonts)
-            pango_font_description_free(font);
-        mFonts.clear();
     }
 
     void addScriptFaces()
@@ -167,10 +163,10 @@ private:
 
     FcConfig* mConfiguration;
     PangoFontMap* mFontMap;
-    PangoContext* mContext = nullptr;
+    std::map<std::string, PangoContext*> mContexts;      ///< by language
     std::map<std::string, PangoFontDescription*> mFaces; ///< by file
-    std::map<std::string, PangoFontDescription*> mFonts; ///< by file, with the fallbacks of the language
-    std::string mLanguage;
+    /// By language and file, with the fallbacks of the language.
+    std::map<std::pair<std::string, std::string>, PangoFontDescription*> mFonts;
     std::string mFallbacks;
     std::map<std::string, std::string> mHanFaces; ///< by language
 };
@@ -192,6 +188,11 @@ const std::string& currentTextLanguage()
     return textLanguage;
 }
 
+const std::string& languageOf(const TextStyle& style)
+{
+    return style.language.empty() ? textLanguage : style.language;
+}
+
 const std::string& fontFileOf(const TextStyle& style)
 {
     return style.font.empty() ? systemFont : style.font;
@@ -201,7 +202,7 @@ TextLayout makeLayout(const TextStyle& style)
 {
     // Never destroyed: Pango's own threads may still be matching fonts when the process ends.
     static auto* const library = new FontLibrary;
-    return library->makeLayout(fontFileOf(style));
+    return library->makeLayout(fontFileOf(style), languageOf(style));
 }
 
 float layoutScale(const TextStyle& style)

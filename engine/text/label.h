@@ -29,6 +29,8 @@ public:
     void setItalic(bool italic = true) { restyle().italic = italic; }
     void setOutline(Colour colour, float width) { restyle().outline = {colour, width}; }
     void setShadow(TextShadow shadow) { restyle().shadow = shadow; }
+    /// For text in a language other than the current one, such as a language's own name.
+    void setLanguage(std::string tag) { restyle().language = std::move(tag); }
 
     Size getContentSize() const override;
 

@@ -23,7 +23,7 @@ std::string keyOf(const std::string& text, const TextStyle& style)
 {
     const auto packed = [](Colour colour) { return colour.r << 16 | colour.g << 8 | colour.b; };
     const TextShadow& shadow = style.shadow;
-    return fmt::format("{}|{}|{} {}x{} {}{}{:d}{:d}|{} {}|{} {},{} {} {}|{}", fontFileOf(style), currentTextLanguage(),
+    return fmt::format("{}|{}|{} {}x{} {}{}{:d}{:d}|{} {}|{} {},{} {} {}|{}", fontFileOf(style), languageOf(style),
                        style.size, style.dimensions.width, style.dimensions.height, static_cast<int>(style.hAlign),
                        static_cast<int>(style.vAlign), style.bold, style.italic, packed(style.outline.colour),
                        style.outline.width, packed(shadow.colour), shadow.offset.x, shadow.offset.y, shadow.blur,

@@ -34,6 +34,8 @@ struct TextStyle {
     bool italic = false;
     TextOutline outline;
     TextShadow shadow;
+    /// The text's own language, such as the name of a language written in itself; empty for the current one.
+    std::string language;
 };
 
 /// Names the font file that text without a font of its own is set in. Whatever a font lacks comes from the faces in
@@ -42,5 +44,7 @@ void setSystemFont(std::string file);
 /// The language of the text from now on, as a tag such as "en", "ja" or "zh-tw": it picks the forms of Han letters.
 void setTextLanguage(std::string language);
 const std::string& currentTextLanguage();
+/// The style's own language, or the current one.
+const std::string& languageOf(const TextStyle& style);
 
 } // namespace kestrune

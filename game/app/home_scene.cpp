@@ -1,4 +1,5 @@
 #include "game/app/home_scene.h"
+#include "game/play/game_load_scene.h"
 
 #include "game/backend/ruskaven_client_library.h"
 #include "game/daily/turntable_dialog.h"
@@ -9,6 +10,7 @@
 #include "game/home/top_bar_layer.h"
 #include "game/platform/function_library.h"
 #include "game/platform/login_view.h"
+#include "game/play/game_load_scene.h"
 #include "game/result/collect_reward_dialog.h"
 #include "game/settings/local_info_dialog.h"
 #include "game/settings/local_music_dialog.h"
@@ -122,6 +124,7 @@ void HomeScene::initView()
     startPopUps();
     if (mStarGiftWaiting) notifyBool(notice::gotoDot, true);
     followLaunchLink();
+    GameLoadScene::prepareBackdrop(*this); // a song may start from here
 }
 
 /// The notes of the last song fly in first, each kind in turn.

@@ -20,6 +20,8 @@ public:
     static constexpr char searchPage[] = "set";
 
     static HomeScene* create() { return make<HomeScene>(); }
+    /// Has the largest pictures of a home scene about to open decoded ahead, while `owner` lasts.
+    static void preparePictures(Object& owner);
     HomeScene();
 
     /// Opens or closes the quit dialog.

@@ -1,3 +1,4 @@
+#include "engine/graphics/texture.h"
 #include "game/app/home_scene.h"
 #include "game/home/backdrop.h"
 #include "game/state/game_data.h"
@@ -27,6 +28,11 @@ void finishCrossFade(Sprite& sprite)
 }
 
 } // namespace
+
+void HomeScene::preparePictures(Object& owner)
+{
+    textures::prepare({homeSkinPicture(gameData().getCurSceneIndex(), "sy_bg_1.png")}, owner);
+}
 
 std::string HomeScene::skinPicture(std::string_view file) const
 {

@@ -82,6 +82,7 @@ void SplashScene::initGame()
           {.at = hint - Vec2{0, 80}, .depth = 1, .colour = {93, 114, 192}, .maxWidth = 660});
 
     initStepsFunc();
+    HomeScene::preparePictures(*this);
     schedule(stepTimer, tickSeconds, [this](float) { updateProgress(); });
     if (gameData().isHaveOpenAd() && !gameData().getIsFirstGame())
         schedule(countdownTimer, 0, [this](float seconds) { updateTime(seconds); });

@@ -192,7 +192,7 @@ void NoteRaceDialog::addRacer(Node& list, int index)
     place(row, textLabel(isMe ? getLocalString("activity_me") : racer.name, 31),
           {.at = {230, y},
            .anchor = Anchor::MiddleLeft,
-           .colour = {112, 155, 200},
+           .colour = {135, 171, 209},
            .maxWidth = score.x - (index == 0 ? 300 : 240)});
     place(row, textLabel(std::to_string(racer.score), 31), {.at = score, .anchor = Anchor::MiddleLeft});
     if (index == 0)

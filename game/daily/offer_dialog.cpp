@@ -46,7 +46,7 @@ void OfferDialog::addSong(SongRecordModel& song)
     place(*mPanel, textLabel(song.getTrueName(), 34),
           {.at = perVec(*mPanel, 0.5f, 0.31f), .colour = {180, 203, 238}, .maxWidth = width});
     place(*mPanel, textLabel(song.getAuthor(), 28),
-          {.at = perVec(*mPanel, 0.5f, 0.26f) - Vec2{0, 5}, .colour = {82, 117, 154}, .maxWidth = width});
+          {.at = perVec(*mPanel, 0.5f, 0.26f) - Vec2{0, 5}, .colour = {129, 154, 181}, .maxWidth = width});
     place(*mPanel, make<PreviewDisc>(song), {.at = perVec(*mPanel, 0.5f, 0.56f)});
 }
 

@@ -3,10 +3,13 @@
 #include "engine/core/director.h"
 #include "engine/graphics/armature.h"
 #include "engine/graphics/sprite_frame.h"
+#include "engine/graphics/texture.h"
 #include "game/platform/mobile_ads_library.h"
 #include "game/play/game_scene.h"
 #include "game/state/game_data.h"
 #include "game/ui/layout.h"
+
+#include <fmt/format.h>
 
 namespace kestrune {
 
@@ -18,15 +21,49 @@ void addSheet(const std::string& name)
     frames::addSheet("plist/" + name + ".plist", "plist/" + name + ".png");
 }
 
-/// An animation of "plist/" and the sheets its pictures are cut from.
-void addArmature(const std::string& name, std::initializer_list<std::string> sheets)
-{
-    armatures::addFile("plist/" + name + ".ExportJson");
-    for (const std::string& sheet : sheets)
-        addSheet(sheet);
-}
+struct Preload {
+    const char* armature; ///< of "plist/", or null for a sheet alone
+    std::vector<std::string> sheets;
+};
+
+/// The sheets and animations of the preload step, in its order.
+const Preload preloads[] = {
+    {nullptr, {"xy_ban2_tx_5"}},
+    {nullptr, {"xy_ban2_tx_6"}},
+    {nullptr, {"xy_ban2_tx_7_3"}},
+    {nullptr, {"tiles_press"}},
+    {"wanfa_dj_5_xing", {"wanfa_dj_5_xing0"}},
+    {"perfect_2", {"perfect_20"}},
+    {"Great_2", {"Great_20"}},
+    {"Cool", {"Cool0"}},
+    {"Miss", {"Miss0"}},
+    {"wanfa_dj_2_2", {"wanfa_dj_2_20"}},
+    {"wanfa_dj_3", {"wanfa_dj_30"}},
+    {"wanfa_dj_4_2", {"wanfa_dj_4_20", "wanfa_dj_4_21"}},
+};
+
+constexpr char backdropPicture[] = "gameSc/wf1_bg_1.jpg";
+constexpr char light[] = "gameSc/sy_pic_13.png";
 
 } // namespace
+
+void GameLoadScene::prepareBackdrop(Object& owner)
+{
+    textures::prepare({backdropPicture}, owner);
+}
+
+void GameLoadScene::preparePictures()
+{
+    std::vector<std::string> pictures{light};
+    for (const Preload& preload : preloads)
+        for (const std::string& sheet : preload.sheets)
+            pictures.push_back("plist/" + sheet + ".png");
+    // The play scene draws one of its skin's backdrops at random, and slides another in.
+    const int skin = gameData().getCurSkinImgId();
+    for (const char* look : {"bg_1", "newBg_1", "newBg_2"})
+        pictures.push_back(fmt::format("gameSc/wf{}_{}.jpg", skin, look));
+    textures::prepare(pictures, *this);
+}
 
 GameLoadScene* GameLoadScene::create(bool fromFirstSong)
 {
@@ -44,8 +81,9 @@ GameLoadScene::~GameLoadScene()
 
 void GameLoadScene::initView()
 {
-    Sprite* backdrop = place(*this, kvo_CreateSprite("gameSc/wf1_bg_1.jpg"),
+    Sprite* backdrop = place(*this, kvo_CreateSprite(backdropPicture),
                              {.at = windowCentre(), .depth = -1, .name = "GameLoadScene", .scale = 1.05f});
+    preparePictures();
     constexpr int shownOpacity = 200;
     backdrop->runAction(act::sequence({act::fadeTo(0.15f, shownOpacity), act::delay(0.1f),
                                        act::call(whileAlive(*this, [this] { preload(); })),
@@ -56,22 +94,15 @@ void GameLoadScene::initView()
 
 void GameLoadScene::preload()
 {
-    addSheet("xy_ban2_tx_5");
-    addSheet("xy_ban2_tx_6");
-    addSheet("xy_ban2_tx_7_3");
-    addSheet("tiles_press");
-    addArmature("wanfa_dj_5_xing", {"wanfa_dj_5_xing0"});
-    addArmature("perfect_2", {"perfect_20"});
-    addArmature("Great_2", {"Great_20"});
-    addArmature("Cool", {"Cool0"});
-    addArmature("Miss", {"Miss0"});
-    addArmature("wanfa_dj_2_2", {"wanfa_dj_2_20"});
-    addArmature("wanfa_dj_3", {"wanfa_dj_30"});
-    addArmature("wanfa_dj_4_2", {"wanfa_dj_4_20", "wanfa_dj_4_21"});
+    for (const auto& [armature, sheets] : preloads) {
+        if (armature) armatures::addFile(std::string("plist/") + armature + ".ExportJson");
+        for (const std::string& sheet : sheets)
+            addSheet(sheet);
+    }
     // Drawn once so that its texture stays cached for the play scene's light.
-    Sprite* light = place(*this, kvo_CreateSprite("gameSc/sy_pic_13.png"), {.at = {0, 0}, .opacity = 153});
-    light->setBlend(Blend::Additive);
-    light->removeFromParent();
+    Sprite* shine = place(*this, kvo_CreateSprite(light), {.at = {0, 0}, .opacity = 153});
+    shine->setBlend(Blend::Additive);
+    shine->removeFromParent();
 }
 
 void GameLoadScene::openGame()

@@ -12,10 +12,14 @@ public:
     ~GameLoadScene() override;
 
     void initView();
+    /// Has its backdrop decoded ahead, while `owner` lasts.
+    static void prepareBackdrop(Object& owner);
 
     KESTRUNE_PROPERTY(bool, IsFromFirstSong); ///< handed on to the play scene
 
 private:
+    /// The sheets of the preload and the play scene's backdrops are decoded while the backdrop fades in.
+    void preparePictures();
     void preload();
     void openGame();
 };

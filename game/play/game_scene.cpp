@@ -1,4 +1,5 @@
 #include "game/play/game_scene.h"
+#include "game/result/game_over_dialog.h"
 
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
@@ -80,6 +81,7 @@ bool GameScene::init()
 {
     observeNotices();
     setName("GameScene");
+    GameOverDialog::preparePictures(*this); // for the song's end, which must not wait for them
     GameData& data = gameData();
     if (data.getIsFirstGame()) {
         data.setFirstGameUnShare(true);

@@ -25,7 +25,7 @@ SongInfoColours songInfoColours(int skinImgId)
     case 2: return {{179, 254, 255}, {106, 145, 186}, {90, 131, 204}};
     case 3: return {{142, 131, 180}, {196, 117, 181}, {105, 114, 188}};
     case 6: return {{255, 208, 172}, {158, 78, 55}, {158, 78, 55}};
-    default: return {{180, 203, 238}, {101, 184, 231}, {73, 140, 202}};
+    default: return {{180, 203, 238}, {101, 184, 231}, {82, 146, 205}};
     }
 }
 
@@ -86,7 +86,7 @@ void SongInfoDialog::updateMaxScore()
     if (mScoreLabel) return mScoreLabel->updateView(text);
     mScoreLabel =
         place(*this, MySelfLabelTTF::create(text, 35),
-              {.at = {scoreX(mHighscoreLabel), mBaseY + 45}, .anchor = Anchor::MiddleLeft, .colour = {73, 140, 202}});
+              {.at = {scoreX(mHighscoreLabel), mBaseY + 45}, .anchor = Anchor::MiddleLeft, .colour = {82, 146, 205}});
     updateSkinInfo(gameData().getCurSkinImgId());
 }
 

@@ -1,5 +1,6 @@
 #include "game/result/game_over_dialog.h"
 
+#include "game/app/home_scene.h"
 #include "game/events/pass_card_manager.h"
 #include "game/platform/mobile_ads_library.h"
 #include "game/songs/song_manger.h"
@@ -40,6 +41,7 @@ GameOverDialog::~GameOverDialog()
 
 bool GameOverDialog::init()
 {
+    HomeScene::preparePictures(*this); // the way on, most of the time
     if (gameData().getIsFirstGame())
         initView();
     else

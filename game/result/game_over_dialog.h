@@ -15,6 +15,8 @@ public:
     using Callback = std::function<void(Node* screen)>;
 
     static GameOverDialog* create() { return make<GameOverDialog>(); }
+    /// Has the largest pictures that the screen shows at once decoded ahead, while `owner` lasts.
+    static void preparePictures(Object& owner);
     GameOverDialog();
     ~GameOverDialog() override;
     bool init() override;

@@ -1,6 +1,8 @@
 #include "engine/graphics/armature.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/texture.h"
 #include "engine/text/bitmap_label.h"
+#include "game/app/home_scene.h"
 #include "game/home/top_bar_layer.h"
 #include "game/platform/ad_data.h"
 #include "game/result/game_over_dialog.h"
@@ -18,6 +20,10 @@ constexpr int particleDepth = 21;
 constexpr float buttonRowY = 175;
 constexpr float buttonSpacing = 250;
 constexpr float slideSeconds = 0.4f;
+
+constexpr char backgroundPicture[] = "gameOver/H_js_bg.jpg";
+constexpr char emptyStarPicture[] = "gameOver/H_js_1_d.png";
+constexpr char badgePicture[] = "gameOver/H_js_3.png";
 
 /// Positions are arguments of `fromTop`.
 struct StarSlot {
@@ -85,10 +91,17 @@ float GameOverDialog::starSeconds() const
     return 0.5f * static_cast<float>(mStarCount);
 }
 
+void GameOverDialog::preparePictures(Object& owner)
+{
+    textures::prepare({backgroundPicture, emptyStarPicture, badgePicture, "gameOver/H_js_anniu_4.png",
+                       "gameOver/H_js_anniu_5.png", "gameOver/H_js_anniu_8.png", "gameOver/H_js_anniu_11.png"},
+                      owner);
+}
+
 void GameOverDialog::addBackground()
 {
     const Size window = windowSize();
-    mBackground = place(*this, kvo_CreateSprite("gameOver/H_js_bg.jpg"),
+    mBackground = place(*this, kvo_CreateSprite(backgroundPicture),
                         {.at = windowCentre(), .depth = -1, .name = "bg", .size = window});
     mBackground->setScale((window.width + 10) / window.width, (window.height + 10) / window.height);
     swallowTouches(*mBackground);
@@ -113,7 +126,7 @@ void GameOverDialog::createStar(int stars)
     for (int index = 0; index < starSlotCount; ++index) {
         const StarSlot& slot = starSlots[index];
         const std::string number = std::to_string(index);
-        Node& empty = *place(*mBackground, kvo_CreateSprite("gameOver/H_js_1_d.png"),
+        Node& empty = *place(*mBackground, kvo_CreateSprite(emptyStarPicture),
                              {.at = fromTop(slot.emptyAt.x, slot.emptyAt.y),
                               .anchor = slot.emptyAnchor,
                               .depth = contentDepth,
@@ -143,7 +156,7 @@ void GameOverDialog::addScore()
         place(*mBackground, make<BitmapLabel>(std::to_string(finishedSong().score), DigitStrip{"gameOver/H_js_2.png"}),
               {.at = fromTop(0, 340), .depth = contentDepth, .name = "mScore", .scale = 0.75f});
     if (!gameData().getIsNewJilu()) return;
-    Node& badge = *place(*mBackground, kvo_CreateSprite("gameOver/H_js_3.png"),
+    Node& badge = *place(*mBackground, kvo_CreateSprite(badgePicture),
                          {.at = fromTop(0, 390), .depth = contentDepth, .name = "mNewJiluBg", .scale = 0.62f});
     addCaption(badge, "New_score", 34, {255, 226, 255}, "mNewJilu");
 }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float lineHeight = 50;
 constexpr float nameSize = 31;
-constexpr Colour headerColour{82, 117, 154};
+constexpr Colour headerColour{139, 163, 187};
 constexpr Colour nameColour{180, 203, 238};
 constexpr Colour titleColour{239, 241, 252};
 

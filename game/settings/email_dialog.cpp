@@ -51,11 +51,13 @@ void EmailDialog::addTitles(Node& panel)
     const bool french = MultiLanguageManager::getInstance()->getCurLanguageType() == language::French;
     const float titleSize = french ? 58 : 78;
     const float width = 0.86f * panel.getWidth();
+    // The title is centred and keeps clear of the close button in the top right corner.
+    const float titleWidth = 0.74f * panel.getWidth();
     const Vec2 titleAt = perVec(panel, 0.5f, 0.93f);
     place(panel, keyLabel("mailtitle", titleSize),
-          {.at = titleAt - Vec2{0, 3}, .name = "title_d", .colour = {95, 94, 214}, .maxWidth = width});
+          {.at = titleAt - Vec2{0, 3}, .name = "title_d", .colour = {95, 94, 214}, .maxWidth = titleWidth});
     place(panel, keyLabel("mailtitle", titleSize),
-          {.at = titleAt, .name = "title", .colour = {239, 241, 252}, .maxWidth = width});
+          {.at = titleAt, .name = "title", .colour = {239, 241, 252}, .maxWidth = titleWidth});
     place(
         panel, keyLabel("mailsubtitle", 30),
         {.at = perVec(panel, 0.5f, 0.8f) - Vec2{0, 3}, .name = "title2", .colour = {161, 188, 230}, .maxWidth = width});

@@ -11,6 +11,7 @@
 #include "game/songs/song_record_manager.h"
 #include "game/songs/song_record_model.h"
 #include "game/state/game_data.h"
+#include "game/ui/multi_language_manager.h"
 #include "game/ui/wait_overlays.h"
 
 #include <algorithm>
@@ -86,10 +87,18 @@ void ShareDialog::addBeatenShare(Node& background)
                            {.at = {middle, 683}, .anchor = Anchor::BottomCentre, .colour = shareTextColour});
     const float gap = percent.getWidth() / 2 + 15;
     const float sideWidth = middle - gap - 20;
-    place(background, keyLabel("share_beyond", 40),
-          {.at = {middle - gap, 685}, .anchor = Anchor::BottomRight, .colour = shareTextColour, .maxWidth = sideWidth});
-    place(background, keyLabel("share_players", 40),
-          {.at = {middle + gap, 685}, .anchor = Anchor::BottomLeft, .colour = shareTextColour, .maxWidth = sideWidth});
+    // The sentence reads "beyond N% players" in the language's own direction: from the right in a right-to-left one.
+    const bool fromRight = MultiLanguageManager::getInstance()->writesRightToLeft();
+    const auto addSide = [&](std::string_view key, bool before) {
+        const bool left = before != fromRight;
+        place(background, keyLabel(key, 40),
+              {.at = {left ? middle - gap : middle + gap, 685},
+               .anchor = left ? Anchor::BottomRight : Anchor::BottomLeft,
+               .colour = shareTextColour,
+               .maxWidth = sideWidth});
+    };
+    addSide("share_beyond", true);
+    addSide("share_players", false);
 }
 
 void ShareDialog::addStarsAndScore()

@@ -111,9 +111,10 @@ void BuySongInfoDialog::initView()
            .colour = {188, 106, 0},
            .maxWidth = button.getWidth() - 40});
     // Tapping the dimmed ground closes the dialog too, but a player looks for a button.
+    // The click comes after closing, which silences the pack's previews.
     MySprite* shut = closeButton("shopdialog/quarterSong/x.png", [this] {
-        playSound(sfx::menuClick);
         close();
+        playSound(sfx::menuClick);
     });
     place(panel, shut,
           {.at = {size.width - shut->getWidth() / 2 - 16, size.height - shut->getHeight() / 2 - 16},

@@ -46,6 +46,7 @@ void LanguageListNewItem::updateView(int type, const std::string& displayName)
 {
     setLanguageType(type);
     setLanguageDisplayName(displayName);
+    mNameLabel->setLanguage(MultiLanguageManager::tagOf(type));
     mNameLabel->updateView(displayName);
     showChoice();
 }

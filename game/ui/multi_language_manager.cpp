@@ -73,6 +73,11 @@ std::string MultiLanguageManager::toString(int code)
     return std::string(languages[code >= 0 && code < std::ssize(languages) ? code : language::English].word);
 }
 
+std::string MultiLanguageManager::tagOf(int code)
+{
+    return std::string(languages[parse(toString(code))].tag);
+}
+
 int MultiLanguageManager::parse(std::string_view word)
 {
     return codeWhere([word](const Language& each) { return each.canBeOffered && each.word == word; });
@@ -99,7 +104,7 @@ void MultiLanguageManager::loadLanguage(int code, bool save)
     if (save) store().setInt(savedLanguageKey, code);
 
     const std::string word = wordOr("english");
-    setTextLanguage(std::string(languages[parse(word)].tag));
+    setTextLanguage(tagOf(parse(word)));
     if (const std::string sheet = languageFile(word, sheetName); files::exists(sheet)) frames::addSheet(sheet);
     CStrinCfg& table = CStrinCfg::getInstance();
     CStrinCfg::setStringFile(languageFile(word, "strMap.xml"));

@@ -44,6 +44,8 @@ public:
     /// The word of a code in file names, and the code of a word in the support list.
     static std::string toString(int code);
     static int parse(std::string_view word);
+    /// The tag of the language's text, such as "zh-tw", that picks its faces.
+    static std::string tagOf(int code);
 
     /// Reads the list of offered languages, then loads the saved language or else the device's.
     void init(const std::string& path);
@@ -54,6 +56,8 @@ public:
 
     KESTRUNE_PROPERTY(int, CurLanguageType);
     std::string getCurLanguageString() const { return toString(mCurLanguageType); }
+    /// Whether the current language's lines run from the right, so that a sentence set in pieces is set mirrored.
+    bool writesRightToLeft() const { return tagOf(mCurLanguageType) == "ar"; }
     bool isLanguageSupport(int code) const;
     const std::vector<Offer>& getDisplayNameList() const { return mOffers; }
     int getSupportLanguageCount() const { return static_cast<int>(mOffers.size()); }

@@ -1,5 +1,7 @@
+#include "engine/graphics/texture.h"
 #include "engine/io/files.h"
 #include "game/app/home_scene.h"
+#include "game/home/backdrop.h"
 #include "game/play/block_layer.h"
 #include "game/play/block_node.h"
 #include "game/play/block_row.h"
@@ -12,7 +14,9 @@
 #include "tests/support/journey.h"
 #include "tools/drive/autoplay.h"
 
+#include <chrono>
 #include <fmt/format.h>
+#include <thread>
 
 namespace kestrune {
 namespace {
@@ -29,12 +33,25 @@ void notFirstLaunch(const Installation& app)
     app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
 }
 
+/// Runs frames until the picture is in the cache, for a few seconds of real time at most: pictures are decoded ahead
+/// on threads that keep real time, where the game's clock may run faster.
+bool untilDecodedAhead(Driver& game, const std::string& picture)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!textures::isLoaded(picture) && std::chrono::steady_clock::now() < giveUp) {
+        game.frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return textures::isLoaded(picture);
+}
+
 TEST(PlayJourney, AFirstLaunchPlaysTheGuideSongToTheResultAndThenGoesHome)
 {
     Installation app;
     app.launch([](Driver& game) {
         ASSERT_TRUE(game.until("GameScene", 30));
         EXPECT_EQ(game.find<GameScene>()->getMaxLife(), 5);
+        EXPECT_TRUE(untilDecodedAhead(game, "gameOver/H_js_bg.jpg")) << "for the song's end, which must not wait";
         const AutoplayResult played = autoplay(game);
         ASSERT_EQ(played.error, "");
         EXPECT_EQ(played.missed, 0);
@@ -43,6 +60,8 @@ TEST(PlayJourney, AFirstLaunchPlaysTheGuideSongToTheResultAndThenGoesHome)
         ASSERT_TRUE(game.until("GameOverDialog", 5));
         EXPECT_FALSE(gameData().getIsFirstGame());
         game.wait(3); // the buttons slide in
+        EXPECT_TRUE(untilDecodedAhead(game, homeSkinPicture(gameData().getCurSceneIndex(), "sy_bg_1.png")))
+            << "for the way home";
         EXPECT_TRUE(game.tap("mBackHomeBtn"));
         EXPECT_TRUE(game.until("HomeScene", 10));
     });

@@ -1,5 +1,9 @@
 // Words that must stay inside their pictures and clear of their neighbours, in every offered language.
 
+#include "engine/widgets/table_view.h"
+#include "game/home/rows/song_select_item.h"
+#include "game/settings/setting_item.h"
+#include "game/ui/language_set_scene.h"
 #include "game/ui/multi_language_manager.h"
 #include "tests/support/journey.h"
 #include "tools/drive/screens.h"
@@ -74,6 +78,114 @@ TEST_P(Fit, TheSharePagesWordsStayOnTheScreen)
             EXPECT_TRUE(inside(node->getWorldBox(), screen, margin))
                 << language << ": \"" << textOf(*node) << "\" at " << describe(node->getWorldBox());
         }
+    });
+}
+
+TEST_P(Fit, TheDeviceMusicRowsWordsStayOnTheirCardAndClearOfItsButtons)
+{
+    inEveryLanguage("SongSelectItem", [&](const std::string& language) {
+        const auto rows = game.findAll<SongSelectItem>();
+        const auto local = std::ranges::find_if(
+            rows, [](const SongSelectItem* row) { return row->getItemType() == SONG_ITEM_TYPE::LocalMusic; });
+        ASSERT_NE(local, rows.end()) << language;
+        const Node* card = (*local)->getChildByName("bg");
+        ASSERT_TRUE(card) << language;
+        std::vector<const Node*> buttons, words;
+        const std::function<void(const Node&)> collect = [&](const Node& node) {
+            for (const Ref<Node>& child : node.getChildren()) {
+                if (!child->isShown()) continue;
+                if (child->getName() == "mPlayBtn" || child->getName() == "mPlayADBtn" ||
+                    child->getName() == "mInfoBtn")
+                    buttons.push_back(child.get());
+                else if (!textOf(*child).empty())
+                    words.push_back(child.get());
+                else
+                    collect(*child);
+            }
+        };
+        collect(**local);
+        ASSERT_EQ(words.size(), 2u) << language << ": the title and the line under it";
+        ASSERT_FALSE(buttons.empty()) << language;
+        for (const Node* line : words) {
+            const Rect box = line->getWorldBox();
+            const std::string text = textOf(*line);
+            EXPECT_TRUE(inside(box, card->getWorldBox()))
+                << language << ": \"" << text << "\" at " << describe(box) << " on " << describe(card->getWorldBox());
+            EXPECT_LT(box.size.height, 60) << language << ": \"" << text << "\" runs onto a second line";
+            for (const Node* button : buttons)
+                EXPECT_FALSE(box.intersects(button->getWorldBox()))
+                    << language << ": \"" << text << "\" at " << describe(box) << " under " << button->getName();
+        }
+    });
+}
+
+/// Scrolls a list to its far end at once.
+void scrollToEnd(ScrollView& list)
+{
+    list.setContentOffset(list.clampOffset({0, 1e9f}));
+}
+
+TEST_P(Fit, TheSettingsAndLanguageListsShowTheirLastRowWhole)
+{
+    ASSERT_EQ(openScreen(game, "SettingLayer"), "");
+    game.wait(1);
+    auto* settings = dynamic_cast<ScrollView*>(game.find("scrollview"));
+    ASSERT_TRUE(settings);
+    scrollToEnd(*settings);
+    game.frame();
+    const auto rows = game.findAll<SettingItem>();
+    ASSERT_FALSE(rows.empty());
+    const SettingItem* lowest =
+        *std::ranges::min_element(rows, {}, [](const SettingItem* row) { return row->getWorldBox().bottom(); });
+    EXPECT_EQ(lowest->getName(), "jp_nextone_title");
+    EXPECT_TRUE(inside(lowest->getWorldBox(), settings->getWorldBox()))
+        << describe(lowest->getWorldBox()) << " in " << describe(settings->getWorldBox());
+    game.find("SettingLayer")->removeFromParent();
+
+    ASSERT_EQ(openScreen(game, "LanguageSetScene"), "");
+    game.wait(1);
+    auto* languages = game.find<TableView>();
+    ASSERT_TRUE(languages);
+    scrollToEnd(*languages);
+    game.frame();
+    const int last = MultiLanguageManager::getInstance()->getDisplayNameList().back().type;
+    const auto shown = game.findAll<LanguageListNewItem>();
+    const auto row = std::ranges::find_if(shown, [&](auto* item) { return item->getLanguageType() == last; });
+    ASSERT_NE(row, shown.end());
+    EXPECT_TRUE(inside((*row)->getWorldBox(), languages->getWorldBox()))
+        << describe((*row)->getWorldBox()) << " in " << describe(languages->getWorldBox());
+}
+
+TEST_P(Fit, TheMailFormsTitleKeepsClearOfItsCloseButton)
+{
+    inEveryLanguage("EmailDialog", [&](const std::string& language) {
+        Node* title = game.find("title");
+        const auto buttons = game.findAll();
+        const auto close = std::ranges::find_if(
+            buttons, [](const Node* node) { return pictureOf(*node) == "dialog/zsgm_bt_3.png" && node->isShown(); });
+        ASSERT_TRUE(title && close != buttons.end()) << language;
+        EXPECT_FALSE(title->getWorldBox().intersects((*close)->getWorldBox()))
+            << language << ": " << describe(title->getWorldBox()) << " under " << describe((*close)->getWorldBox());
+    });
+}
+
+TEST_P(Fit, TheSharePagesSentenceReadsInTheLanguagesOwnDirection)
+{
+    inEveryLanguage("ShareDialog", [&](const std::string& language) {
+        Node* percent = nullptr;
+        Node* beyond = nullptr;
+        Node* players = nullptr;
+        for (Node* node : game.findAll()) {
+            const std::string text = textOf(*node);
+            if (text.ends_with('%')) percent = node;
+            if (text == getLocalString("share_beyond")) beyond = node;
+            if (text == getLocalString("share_players")) players = node;
+        }
+        ASSERT_TRUE(percent && beyond && players) << language;
+        const bool fromRight = language == "arabic";
+        const float middle = percent->getWorldBox().centre().x;
+        EXPECT_EQ(beyond->getWorldBox().centre().x > middle, fromRight) << language;
+        EXPECT_EQ(players->getWorldBox().centre().x < middle, fromRight) << language;
     });
 }
 

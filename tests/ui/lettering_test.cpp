@@ -1,6 +1,14 @@
+#include "engine/text/fonts.h"
+#include "engine/text/label.h"
+#include "game/ui/language_set_scene.h"
 #include "game/ui/lettering.h"
+#include "game/ui/multi_language_manager.h"
 #include "tests/support/journey.h"
 #include "tools/drive/screens.h"
+
+#include <fmt/ranges.h>
+
+#include <set>
 
 namespace kestrune {
 namespace {
@@ -41,6 +49,45 @@ TEST(Lettering, TheWordsOnPicturesAreInThePlayersLanguage)
         for (const char* word : words)
             EXPECT_TRUE(game.shows(word)) << screen << ": " << word;
     }
+}
+
+/// The faces that a text is set in.
+std::set<std::string> facesOf(const std::string& text, const TextStyle& style)
+{
+    const TextLayout layout = makeLayout(style);
+    pango_layout_set_text(layout.get(), text.c_str(), -1);
+    std::set<std::string> faces;
+    PangoLayoutIter* run = pango_layout_get_iter(layout.get());
+    do {
+        if (PangoLayoutRun* glyphs = pango_layout_iter_get_run_readonly(run)) {
+            PangoFontDescription* face = pango_font_describe(glyphs->item->analysis.font);
+            faces.insert(pango_font_description_get_family(face));
+            pango_font_description_free(face);
+        }
+    } while (pango_layout_iter_next_run(run));
+    pango_layout_iter_free(run);
+    return faces;
+}
+
+TEST(Lettering, EachLanguagesNameIsSetInThatLanguagesOwnFace)
+{
+    Driver game({.settings = {"language=en"}});
+    ASSERT_EQ(openScreen(game, "LanguageSetScene"), "");
+    const auto rows = game.findAll<LanguageListNewItem>();
+    ASSERT_GE(rows.size(), 8u);
+    std::set<std::string> seen;
+    for (const LanguageListNewItem* row : rows) {
+        const auto labels = game.findAll<Label>();
+        const auto name = std::ranges::find_if(labels, [&](const Label* label) { return label->getParent() == row; });
+        ASSERT_NE(name, labels.end());
+        const TextStyle& style = (*name)->getStyle();
+        EXPECT_EQ(languageOf(style), MultiLanguageManager::tagOf(row->getLanguageType()));
+        const std::set<std::string> faces = facesOf(row->getLanguageDisplayName(), style);
+        EXPECT_EQ(faces.size(), 1u) << row->getLanguageDisplayName() << ": "
+                                    << fmt::format("{}", fmt::join(faces, ", "));
+        seen.insert(row->getLanguageDisplayName());
+    }
+    EXPECT_TRUE(seen.contains("简体中文"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "engine/net/network.h"
 #include "game/ui/multi_language_manager.h"
 
+#include <GLES2/gl2.h>
 #include <chrono>
 #include <cmath>
 
@@ -36,6 +37,24 @@ struct Driver::State {
 
     double elapsed() const { return static_cast<double>(frames) / options.fps; }
 
+    void openWindow()
+    {
+        const auto kind = options.onScreen ? desktop::Window::Kind::OnScreen : desktop::Window::Kind::OffScreen;
+        windowError = window.emplace().open(kind, options.size, {});
+        if (windowError.empty()) window->synchronise(false); // a measured frame must not wait for the display
+    }
+
+    /// False when there is no window to draw in.
+    bool draw()
+    {
+        if (!window) openWindow();
+        if (!windowError.empty()) return false;
+        if (!renderer) renderer.emplace();
+        director().setFrameSize(window->pixelSize());
+        session.draw(*renderer);
+        return true;
+    }
+
     std::string start()
     {
         for (const std::string& assignment : options.settings)
@@ -45,6 +64,7 @@ struct Driver::State {
         if (std::string obstacle = session.open(options.dataFolder); !obstacle.empty()) return obstacle;
 
         session.host().recordCalls();
+        if (options.onScreen) openWindow(); // before the launch, as the game does
         if (!session.launch(options.size)) return "the game could not start";
         if (options.emptyScene) {
             MultiLanguageManager::getInstance()->init("data/language_support.json");
@@ -101,6 +121,10 @@ void Driver::frame()
     ++mState->frames;
     const auto started = std::chrono::steady_clock::now();
     mState->session.runFrame(mState->elapsed());
+    if (mState->options.onScreen && mState->draw()) {
+        mState->window->swap();
+        glFinish(); // the software renderer may still be filling the window
+    }
     if (mState->frameObserver)
         mState->frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
@@ -167,13 +191,8 @@ std::string Driver::set(std::string_view assignment)
 
 Image Driver::picture()
 {
-    State& state = *mState;
-    if (!state.window)
-        state.windowError = state.window.emplace().open(desktop::Window::Kind::OffScreen, state.options.size, {});
-    if (!state.windowError.empty()) return {};
-    if (!state.renderer) state.renderer.emplace();
-    state.session.draw(*state.renderer);
-    return state.renderer->readPixels();
+    if (!mState->draw()) return {};
+    return mState->renderer->readPixels();
 }
 
 std::string Driver::shot(const std::string& file)

@@ -11,6 +11,7 @@
 
 namespace kestrune {
 
+class Renderer;
 struct Image;
 namespace desktop {
 class DesktopHost;
@@ -31,6 +32,9 @@ struct DriverOptions {
     /// Transfers and the measuring of the player's music run on their threads, in real time. Otherwise each transfer
     /// ends within the frame after it was asked for, and each measurement a second later.
     bool realTimeTransfers = false;
+    /// Draws every frame in a window on the display, as the game does, without waiting for the display. The real
+    /// seconds that `onEachFrame` reports then include drawing.
+    bool onScreen = false;
 };
 
 /// The whole game on the desktop host, off screen, on a clock that moves only when told to. A process has one.
@@ -60,7 +64,7 @@ public:
     void skip(double seconds);
     double frameSeconds() const;
     /// Called at the end of every frame from now on with the real seconds that the game took for it (updates, input
-    /// and timers), to measure it; empty to stop.
+    /// and timers, and drawing when on screen), to measure it; empty to stop.
     void onEachFrame(std::function<void(double seconds)> observer);
 
     // Input. A tap is a real touch and release, then 0.1 s of frames: whatever lies in front gets it.

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/io/store.h"
+#include "game/play/game_scene.h"
+#include "tools/drive/driver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+// What the benchmarks in a window do between screens.
+namespace kestrune {
+
+constexpr double frameBudgetMs = 1000.0 / 60;
+
+using Clock = std::chrono::steady_clock;
+
+inline double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// A data folder whose game has played its first song, so that it opens at home.
+inline void markPlayedBefore(const std::string& folder)
+{
+    KeyValueStore saved; // closed before the game opens it
+    if (saved.open(folder).usable()) saved.setBool("save_game_FirstGame", false);
+    saved.commit();
+}
+
+/// Closes by their crosses the pop-ups that a screen opens by itself, and what each opens as it closes.
+inline void closePopUps(Driver& game)
+{
+    constexpr std::string_view crosses[] = {"rank/close.png", "dailyReward/guanbi.png", "dialog/zsgm_bt_3.png",
+                                            "eggReward/guanbi.png"};
+    for (int round = 0; round < 6; ++round) {
+        const std::vector<Node*> nodes = game.findAll();
+        const auto cross = std::ranges::find_if(nodes, [&](Node* node) {
+            return std::ranges::find(crosses, pictureOf(*node)) != std::end(crosses) && node->isRunning() &&
+                   node->isShownAt(node->getWorldBox().centre());
+        });
+        if (cross == nodes.end() || !game.tap(*cross)) return;
+        game.wait(1);
+    }
+}
+
+inline bool untilPlaying(Driver& game)
+{
+    return game.until(
+        [&] {
+            const GameScene* scene = game.find<GameScene>();
+            return scene && scene->getBlockLayer();
+        },
+        30);
+}
+
+inline int lateFrames(const std::vector<double>& frames)
+{
+    return static_cast<int>(std::ranges::count_if(frames, [](double ms) { return ms > frameBudgetMs; }));
+}
+
+inline double percentileOf(std::vector<double> values, double share)
+{
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+} // namespace kestrune

@@ -1,0 +1,248 @@
+#include "bench/own_process.h"
+#include "bench/screen_steps.h"
+#include "bench/target.h"
+#include "engine/core/director.h"
+#include "engine/graphics/renderer.h"
+#include "engine/io/files.h"
+#include "engine/widgets/table_view.h"
+#include "game/app/home_scene.h"
+#include "game/home/level_layer.h"
+#include "game/home/rows/song_select_item.h"
+#include "tools/drive/autoplay.h"
+#include "tools/drive/screens.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+#include <sys/resource.h>
+#include <thread>
+
+// The main screens in a real window of 720x1280: what each fills, what a frame costs on one rasteriser thread, what
+// the game takes of a core while it is shown, and the home list scrolled.
+namespace kestrune {
+namespace {
+
+constexpr int densestSong = 1029; ///< the most tiles a second
+constexpr Size window{720, 1280};
+
+/// The frames of so many seconds, in milliseconds.
+std::vector<double> framesOf(Driver& game, double seconds)
+{
+    std::vector<double> frames;
+    game.onEachFrame([&](double taken) { frames.push_back(1000 * taken); });
+    game.wait(seconds);
+    game.onEachFrame({});
+    return frames;
+}
+
+/// A game at home in a window of its own, its pop-ups of the day closed.
+Driver& atHome(std::optional<Driver>& game, const TempFolder& folder, std::vector<std::string> settings = {})
+{
+    markPlayedBefore(folder.path());
+    game.emplace(
+        DriverOptions{.dataFolder = folder.path(), .size = window, .settings = std::move(settings), .onScreen = true});
+    game->until("HomeScene", 30);
+    game->wait(3.5);
+    closePopUps(*game);
+    game->wait(1);
+    return *game;
+}
+
+bool startDensestSong(Driver& game)
+{
+    director().replaceScene(make<Scene>());
+    game.frame();
+    if (!startSong(game, densestSong).empty() || !untilPlaying(game)) return false;
+    game.wait(2); // the first rows come in
+    return true;
+}
+
+/// The home and play screens drawn by one rasteriser thread: a device of one core without a graphics processor.
+void inWindowOneRasteriserThread(benchmark::State& state)
+{
+    std::vector<double> figures;
+    for (auto _ : state)
+        figures = inOwnProcess([] {
+            setenv("LP_NUM_THREADS", "0", 1); // read as the window's context is made
+            const TempFolder folder;
+            std::optional<Driver> game;
+            const std::vector<double> home = framesOf(atHome(game, folder), 3);
+            if (!startDensestSong(*game)) return std::vector<double>{};
+            const std::vector<double> play = framesOf(*game, 5);
+            return std::vector<double>{
+                percentileOf(home, 0.5), percentileOf(home, 1), static_cast<double>(lateFrames(home)),
+                percentileOf(play, 0.5), percentileOf(play, 1), static_cast<double>(lateFrames(play))};
+        });
+    if (figures.size() != 6) return state.SkipWithError("the play screen did not come");
+    for (const auto& [name, at] : {std::pair{"home", 0}, {"play", 3}})
+        std::printf("%-44s p50_ms=%-5.1f worst_ms=%-5.1f late_frames=%-3d target: 60 frames a second\n",
+                    fmt::format("one rasteriser thread, {}", name).c_str(), figures[at], figures[at + 1],
+                    static_cast<int>(figures[at + 2]));
+    state.counters["late_frames"] = figures[2] + figures[5];
+    showTarget(state, "late_frames 0 at home and in play on one rasteriser thread");
+}
+BENCHMARK(inWindowOneRasteriserThread)->Iterations(1)->Unit(benchmark::kSecond);
+
+double cpuSeconds()
+{
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
+/// A core's share that the game takes over so many seconds of frames paced at 60 a second, as the window shows them.
+double shareOfACore(Driver& game, double seconds)
+{
+    const auto frames = static_cast<int>(seconds * 60);
+    const double cpuBefore = cpuSeconds();
+    const auto start = Clock::now();
+    for (int frame = 1; frame <= frames; ++frame) {
+        game.frame();
+        std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1'000'000 / 60));
+    }
+    return 100 * (cpuSeconds() - cpuBefore) / (msSince(start) / 1000);
+}
+
+/// What the game takes of the machine while its window is shown, at home and in play.
+void inWindowCpuWhileShown(benchmark::State& state)
+{
+    std::vector<double> figures;
+    for (auto _ : state)
+        figures = inOwnProcess([] {
+            const TempFolder folder;
+            std::optional<Driver> game;
+            const double home = shareOfACore(atHome(game, folder), 10);
+            if (!startDensestSong(*game)) return std::vector<double>{};
+            return std::vector<double>{home, shareOfACore(*game, 10)};
+        });
+    if (figures.size() != 2) return state.SkipWithError("the play screen did not come");
+    std::printf("%-44s %10.1f    target: (beside the minimised figure)\n", "shown at home, share of a core %",
+                figures[0]);
+    std::printf("%-44s %10.1f    target: (beside the minimised figure)\n", "shown in play, share of a core %",
+                figures[1]);
+}
+BENCHMARK(inWindowCpuWhileShown)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The catalogue with copies of its songs under new ids until it holds `songs` rows in all, as the remote song list
+/// would give it.
+void writeCatalogue(const std::string& folder, int songs)
+{
+    // The baked files lie beside this program, and the game that would find them has not started yet.
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string list = files::read(program + "/assets/data/song_list.csv").value_or("");
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = list.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(list.substr(at, end - at));
+    if (lines.size() < 2) return;
+    std::vector<std::string> plain; // songs without banners or strips, by the column after the id and title
+    for (std::size_t row = 1; row < lines.size(); ++row)
+        if (lines[row].find(",0,") != std::string::npos && std::ranges::count(lines[row], ',') > 12)
+            plain.push_back(lines[row].substr(lines[row].find(',', lines[row].find(',') + 1)));
+    std::string text = list;
+    for (int row = static_cast<int>(lines.size()); row <= songs && !plain.empty(); ++row)
+        text += fmt::format("{},{}{}\n", row, 6000 + row, plain[static_cast<std::size_t>(row) % plain.size()]);
+    files::createDirectory(folder + "/data");
+    files::write(folder + "/data/song_list.csv", text);
+}
+
+/// The home list itself, its rows, banners and strips, scrolled by 20 points a frame over its first 4000 points and
+/// back, drawn in the window; the argument is the songs in the catalogue.
+void inWindowHomeListScroll(benchmark::State& state)
+{
+    const int songs = static_cast<int>(state.range());
+    std::vector<double> figures;
+    for (auto _ : state)
+        figures = inOwnProcess([songs] {
+            const TempFolder folder;
+            writeCatalogue(folder.path(), songs);
+            std::optional<Driver> started;
+            Driver& game = atHome(started, folder, {"remote_songlist=true"});
+            LevelLayer* page = game.find<LevelLayer>();
+            TableView* table = nullptr;
+            for (TableView* view : game.findAll<TableView>())
+                for (const Node* up = view; page && up && !table; up = up->getParent())
+                    if (up == page) table = view;
+            if (!table) return std::vector<double>{};
+            const float top = table->getViewSize().height - table->getContainerSize().height;
+            std::vector<double> frames;
+            game.onEachFrame([&](double taken) { frames.push_back(1000 * taken); });
+            float travelled = 0, step = 20;
+            for (int frame = 0; frame < 400; ++frame) {
+                travelled += step;
+                if (travelled <= 0 || travelled >= 4000) step = -step;
+                table->setContentOffset({0, top + travelled});
+                game.frame();
+            }
+            game.onEachFrame({});
+            return std::vector<double>{percentileOf(frames, 0.5), percentileOf(frames, 1),
+                                       static_cast<double>(lateFrames(frames)),
+                                       static_cast<double>(page->getRows().size())};
+        });
+    if (figures.size() != 4) return state.SkipWithError("the home list did not come");
+    std::printf("%-44s p50_ms=%-5.1f worst_ms=%-5.1f late_frames=%-3d rows=%-4d target: every frame within 16.7 ms\n",
+                fmt::format("home list scrolled, {} songs", songs).c_str(), figures[0], figures[1],
+                static_cast<int>(figures[2]), static_cast<int>(figures[3]));
+    state.counters["late_frames"] = figures[2];
+    showTarget(state, "late_frames 0");
+}
+BENCHMARK(inWindowHomeListScroll)->Arg(60)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// What each main screen fills in a frame, in whole windows, as the renderer counts it.
+void screensFilled(benchmark::State& state)
+{
+    std::vector<double> figures;
+    const std::vector<std::string> popUps = {"DailyChallengeDialog", "DailySignDialog", "TurntableDialog", "EggReward",
+                                             "EvaluationDialog",     "TaskDialog",      "NoteRaceDialog"};
+    std::vector<std::string> names = {"home", "shop", "play", "result"};
+    names.insert(names.end(), popUps.begin(), popUps.end());
+    for (auto _ : state)
+        figures = inOwnProcess([&] {
+            const TempFolder folder;
+            markPlayedBefore(folder.path());
+            Driver game({.dataFolder = folder.path(), .size = window});
+            std::vector<double> out;
+            const auto measure = [&] {
+                game.picture();
+                out.push_back(game.filledScreens());
+            };
+            game.until("HomeScene", 30);
+            game.wait(3.5);
+            closePopUps(game);
+            game.wait(1);
+            measure();
+            for (const std::string& popUp : popUps) {
+                openScreen(game, popUp);
+                measure();
+                for (Node* node : game.findAll(popUp))
+                    node->removeFromParent();
+                game.wait(0.5);
+            }
+            game.tap(HomeScene::shopPage);
+            game.wait(1);
+            measure();
+            if (!startSong(game, 1001).empty() || !untilPlaying(game)) return std::vector<double>{};
+            game.wait(2);
+            measure();
+            autoplay(game);
+            game.until("GameOverDialog", 5);
+            game.wait(3);
+            closePopUps(game);
+            measure();
+            // in the order of `names`
+            std::vector<double> ordered(out.begin(), out.begin() + 1);
+            ordered.insert(ordered.end(), out.end() - 3, out.end());
+            ordered.insert(ordered.end(), out.begin() + 1, out.end() - 3);
+            return ordered;
+        });
+    if (figures.size() != names.size()) return state.SkipWithError("a screen did not come");
+    for (std::size_t at = 0; at < names.size(); ++at)
+        std::printf("%-44s %10.2f    target: at most 2 windows a frame, stencils included\n",
+                    ("windows filled, " + names[at]).c_str(), figures[at]);
+    showTarget(state, "each screen fills at most 2 windows a frame");
+}
+BENCHMARK(screensFilled)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace kestrune

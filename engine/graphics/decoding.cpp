@@ -1,0 +1,132 @@
+#include "engine/graphics/decoding.h"
+
+#include "engine/core/main_queue.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <pthread.h>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace kestrune {
+
+struct PendingImage::Job {
+    enum class Stage { Waiting, Decoding, Done };
+
+    std::mutex mutex;
+    std::condition_variable done;
+    Stage stage = Stage::Waiting;
+    std::string bytes;
+    std::string path;
+    std::function<void()> whenReady;
+    Image image;
+
+    /// True when this caller is the one to decode.
+    bool claim()
+    {
+        const std::scoped_lock lock(mutex);
+        if (stage != Stage::Waiting) return false;
+        stage = Stage::Decoding;
+        return true;
+    }
+
+    void decode()
+    {
+        Image decoded = decodeImage(bytes, path).value_or(Image{});
+        if (!decoded.pixels.empty()) decoded.areas = findPictureAreas(decoded);
+        const std::scoped_lock lock(mutex);
+        image = std::move(decoded);
+        bytes = {};
+        stage = Stage::Done;
+        done.notify_all();
+        if (whenReady) postToMain(std::exchange(whenReady, {}));
+    }
+};
+
+namespace {
+
+/// A few threads that decode pictures as they are asked for, oldest first.
+class Workers {
+public:
+    /// They stay out of the way of the main thread and of the renderer's own threads.
+    static constexpr unsigned mostThreads = 6;
+
+    void add(std::shared_ptr<PendingImage::Job> job)
+    {
+        const std::scoped_lock lock(mMutex);
+        mJobs.push_back(std::move(job));
+        if (mThreads < std::min(mostThreads, std::max(1u, std::thread::hardware_concurrency() - 1)) &&
+            mJobs.size() > mIdle) {
+            ++mThreads;
+            std::thread([this] { work(); }).detach();
+        }
+        mHasJobs.notify_one();
+    }
+
+private:
+    [[noreturn]] void work()
+    {
+        for (;;) {
+            std::shared_ptr<PendingImage::Job> job;
+            {
+                std::unique_lock lock(mMutex);
+                ++mIdle;
+                mHasJobs.wait(lock, [this] { return !mJobs.empty(); });
+                --mIdle;
+                job = std::move(mJobs.front());
+                mJobs.pop_front();
+            }
+            if (job->claim()) job->decode();
+        }
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mHasJobs;
+    std::deque<std::shared_ptr<PendingImage::Job>> mJobs;
+    unsigned mThreads = 0;
+    std::size_t mIdle = 0;
+};
+
+Workers*& workers()
+{
+    static Workers* instance = [] {
+        // A forked process has none of its parent's threads: it starts afresh, and decodes what its parent had
+        // queued by itself, as `take` claims what no worker began.
+        pthread_atfork(nullptr, nullptr, [] {
+            static std::vector<Workers*> retired; // still reachable: their threads are gone, not their memory
+            retired.push_back(std::exchange(workers(), new Workers));
+        });
+        return new Workers;
+    }();
+    return instance;
+}
+
+} // namespace
+
+PendingImage::PendingImage(std::string bytes, std::string path, std::function<void()> whenReady)
+    : mJob(std::make_shared<Job>())
+{
+    mJob->bytes = std::move(bytes);
+    mJob->path = std::move(path);
+    mJob->whenReady = std::move(whenReady);
+    workers()->add(mJob);
+}
+
+Image PendingImage::take()
+{
+    if (mJob->claim()) mJob->decode();
+    std::unique_lock lock(mJob->mutex);
+    mJob->done.wait(lock, [this] { return mJob->stage == Job::Stage::Done; });
+    return std::exchange(mJob->image, {});
+}
+
+bool PendingImage::isReady() const
+{
+    const std::scoped_lock lock(mJob->mutex);
+    return mJob->stage == Job::Stage::Done;
+}
+
+} // namespace kestrune

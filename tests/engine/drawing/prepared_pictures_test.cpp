@@ -1,0 +1,94 @@
+#include "engine/core/main_queue.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
+#include "tests/engine/drawing/canvas.h"
+
+#include <chrono>
+#include <thread>
+
+namespace kestrune {
+namespace {
+
+using Pictures = Canvas;
+
+/// Runs what the workers hand back until nothing is being prepared, for a second at most.
+void untilPrepared()
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    for (;;) {
+        runMainQueue();
+        const bool busy = textures::isPreparing("a.png") || textures::isPreparing("b.png");
+        if (!busy || std::chrono::steady_clock::now() > giveUp) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TEST_F(Pictures, ManyPicturesAskedForInOneFrameAllDraw)
+{
+    const std::string letters = "RGBW";
+    for (int i = 0; i < 16; ++i)
+        writePicture("p" + std::to_string(i) + ".png", {std::string(1, letters[i % 4])}, 5);
+    for (int i = 0; i < 16; ++i)
+        add<Sprite>(Vec2{2.5f + 5 * static_cast<float>(i), 50}, "p" + std::to_string(i) + ".png");
+    std::string expected;
+    for (int i = 0; i < 16; ++i)
+        expected += letters[i % 4];
+    EXPECT_EQ(coloursAt({{2.5f, 50},
+                         {7.5f, 50},
+                         {12.5f, 50},
+                         {17.5f, 50},
+                         {22.5f, 50},
+                         {27.5f, 50},
+                         {32.5f, 50},
+                         {37.5f, 50},
+                         {42.5f, 50},
+                         {47.5f, 50},
+                         {52.5f, 50},
+                         {57.5f, 50},
+                         {62.5f, 50},
+                         {67.5f, 50},
+                         {72.5f, 50},
+                         {77.5f, 50}}),
+              expected);
+}
+
+TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAskedForIt)
+{
+    writePicture("a.png", {"G"});
+    writePicture("b.png", {"B"});
+    Ref<Node> screen = make<Node>();
+    EXPECT_EQ(textures::prepare({"a.png", "missing.png"}, *screen), 1);
+    EXPECT_FALSE(textures::isLoaded("a.png")) << "not before the main thread takes it";
+    EXPECT_EQ(textures::prepare({"a.png"}, *screen), 0) << "already under way";
+    untilPrepared();
+    EXPECT_TRUE(textures::isLoaded("a.png"));
+    textures::forgetUnused();
+    EXPECT_TRUE(textures::isLoaded("a.png")) << "kept for the screen that asked for it";
+
+    Ref<Node> gone = make<Node>();
+    EXPECT_EQ(textures::prepare({"b.png"}, *gone), 1);
+    gone = nullptr;
+    drainReleasePool();
+    untilPrepared();
+    EXPECT_FALSE(textures::isLoaded("b.png")) << "the screen went before the picture was ready";
+
+    screen = nullptr;
+    drainReleasePool();
+    textures::forgetUnused();
+    EXPECT_FALSE(textures::isLoaded("a.png"));
+}
+
+TEST_F(Pictures, AScreenThatShowsAPictureBeforeItsPreparationEndsTakesItOver)
+{
+    writePicture("a.png", {"R"});
+    Ref<Node> screen = make<Node>();
+    textures::prepare({"a.png"}, *screen);
+    add<Sprite>(Vec2{50, 50}, "a.png");
+    EXPECT_FALSE(textures::isPreparing("a.png"));
+    EXPECT_EQ(coloursAt({{50, 50}}), "R");
+    untilPrepared();
+    EXPECT_TRUE(textures::isLoaded("a.png"));
+}
+
+} // namespace
+} // namespace kestrune
