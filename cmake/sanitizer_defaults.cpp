@@ -22,9 +22,11 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:vorbis_info_init\n"; // the sound library's Ogg reader drops the header of a file it turns away
 }
 
+/// Not following the dynamic thread storage: with some layouts of the loaded libraries the checker read a range of
+/// it that was never there and crashed at exit. What that storage points to is still found through the threads.
 extern "C" const char* __lsan_default_options()
 {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __ubsan_default_options()

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace kestrune {
 namespace {
@@ -114,11 +115,17 @@ bool SaveFile::failed()
 void SaveFile::reconnect()
 {
     sqlite3* fresh = nullptr;
-    if (sqlite3_open_v2(mPath.c_str(), &fresh, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        std::swap(mDatabase, fresh);
-        settle();
+    if (sqlite3_open_v2(mPath.c_str(), &fresh, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(fresh);
+        return;
     }
-    sqlite3_close(fresh);
+    // The old connection goes before the new one first reads: the system's locks on a file belong to the process, so
+    // a connection that closes while another holds the file keeps its descriptor until that one lets go, which the
+    // one that stays never does. Closed first, it lets go of its descriptor at once; it leaves the journal as it is
+    // for the new one, rather than fold it into the file and delete it on every try.
+    sqlite3_db_config(mDatabase, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(std::exchange(mDatabase, fresh));
+    settle();
 }
 
 int SaveFile::settle()

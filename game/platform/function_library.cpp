@@ -6,6 +6,8 @@
 #include "engine/net/network.h"
 #include "game/platform/host_classes.h"
 
+#include <cmath>
+
 namespace kestrune {
 
 FunctionLibrary::FunctionLibrary() : HostClass(hostClass::toolkit) {}
@@ -137,7 +139,7 @@ void FunctionLibrary::loadMusic(std::string_view path, int id, std::function<voi
 {
     mMusicLoaded.clear();
     const float bpm = ask<float>("doLoad", path, id);
-    if (bpm == musicLoadsLater) {
+    if (std::isnan(bpm)) {
         mLoadingId = id;
         mMusicLoaded.park(std::move(answered));
     } else {

@@ -4,6 +4,7 @@
 #include "engine/host/host.h"
 
 #include <functional>
+#include <limits>
 
 namespace kestrune {
 
@@ -90,7 +91,8 @@ private:
     CallbackSlot<float> mMusicLoaded;
 };
 
-/// What `doLoad` answers for a host that measures the song where no frame waits, and tells `onMusicLoaded` later.
-inline constexpr float musicLoadsLater = -1;
+/// What `doLoad` answers for a host that measures the song where no frame waits, and tells `onMusicLoaded` later. Not
+/// a number, since 0 and below already say that the song failed.
+inline constexpr float musicLoadsLater = std::numeric_limits<float>::quiet_NaN();
 
 } // namespace kestrune

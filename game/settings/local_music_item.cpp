@@ -1,11 +1,15 @@
 #include "game/settings/local_music_item.h"
 
+#include "engine/audio/sound_reader.h"
 #include "engine/io/files.h"
 #include "game/settings/local_music_rules.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
 #include "game/ui/wait_overlays.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace kestrune {
 namespace {
@@ -17,6 +21,18 @@ constexpr Colour nameColour{243, 250, 255};
 constexpr Colour agreeColour{226, 251, 255};
 constexpr float loadDelay = 0.2f;  // seconds: the wait overlay shows before the song is read
 constexpr float startDelay = 0.3f; // seconds
+constexpr char cachedMusic[] =
+    "musicCache.mp3"; ///< in the writable folder: the host leaves the song there to be played
+
+/// The listed length, or less when the music left to be played is shorter: the listing may trust a header that claims
+/// hours a file does not hold, and the chart, made to the length, would go on long after the music has stopped.
+int playedMilliseconds(const LocalMusicInfo& song)
+{
+    const std::string path = files::writablePath() + cachedMusic;
+    const std::shared_ptr<SoundReader> music = files::exists(path) ? SoundReader::open(path) : nullptr;
+    if (!music) return song.duration;
+    return static_cast<int>(std::min(static_cast<double>(song.duration), std::ceil(music->duration() * 1000)));
+}
 
 std::string shortTitle(const LocalMusicInfo& song)
 {
@@ -122,7 +138,7 @@ bool runGameScense(const LocalMusicInfo& song, float bpm, int carrier)
     data.setLocalMusicPath(song.path);
     data.setLocalMusicName(song.name);
     data.setLocalMusicAuthor(song.author);
-    data.setLocalMusicDuration(song.duration);
+    data.setLocalMusicDuration(playedMilliseconds(song));
     SongManger::getInstance()->pauseMusicBg();
     if (!SongRecordManager::getInstance()->getRecord(carrier)) {
         data.setLocalMusicState(false);

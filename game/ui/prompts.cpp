@@ -4,6 +4,9 @@
 #include "game/state/notices.h"
 #include "game/state/payloads.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace kestrune {
 namespace {
 
@@ -60,7 +63,16 @@ void tellOfSaving(SaveTrouble trouble)
 {
     constexpr Toast toasts[] = {Toast::SavingAgain, Toast::NoRoomToSave, Toast::NoPermissionToSave,
                                 Toast::SaveFileDamaged}; // by trouble
-    addToast(director().getOverlay(), toasts[static_cast<int>(trouble)]);
+    // Only the latest news holds: the one before, still shown, would lie under it and both would be unreadable.
+    Node& overlay = director().getOverlay();
+    std::vector<Node*> older;
+    for (Node* shown : overlay.getChildren())
+        if (const auto* toast = dynamic_cast<PromptNetDialog*>(shown);
+            toast && std::ranges::find(toasts, static_cast<Toast>(toast->getUiType())) != std::end(toasts))
+            older.push_back(shown);
+    for (Node* shown : older)
+        shown->removeFromParent();
+    addToast(overlay, toasts[static_cast<int>(trouble)]);
 }
 
 bool PromptNetDialog::init()
@@ -71,8 +83,7 @@ bool PromptNetDialog::init()
     }
     const Message& message = messages[mUiType - 1];
     const bool low = message.kind == Message::Low;
-    const Size size{0.8f * windowSize().width, low ? 189 : 252};
-    Node* panel = place(*this, blackPanel(size, 200), {.at = windowCentre()});
+    Size size{0.8f * windowSize().width, low ? 189.f : 252.f};
 
     const Size box{0.9f * size.width, low ? 0.8f * size.height : 0};
     Label* label = nullptr;
@@ -80,6 +91,10 @@ bool PromptNetDialog::init()
         label = textLabel(localText(message.key, gameData().getToastNum()), 35, box);
     else
         label = keyLabel(message.key, 35, box, HAlign::Centre, low ? VAlign::Centre : VAlign::Top);
+    // A text of many lines in a long language grows its panel rather than spill over it.
+    constexpr float rim = 16;
+    if (!low) size.height = std::max(size.height, label->getContentSize().height + 2 * rim);
+    Node* panel = place(*this, blackPanel(size, 200), {.at = windowCentre()});
     place(*panel, label, {.at = size.centre()});
     showBriefly(*this, *panel, message.seconds);
     return true;

@@ -154,6 +154,16 @@ std::function<bool()> changeBySql(const std::string& path, std::string statement
     return [path, statements = std::move(statements)] { return runSql(path, statements); };
 }
 
+/// How many of this process's descriptors are open on the file.
+int descriptorsOn(const std::string& path)
+{
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error))
+        count += std::filesystem::equivalent(std::filesystem::read_symlink(entry.path(), error), path, error);
+    return count;
+}
+
 /// Makes a file one that this process may read but not write, or writable again.
 bool makeWritable(const std::string& path, bool writable)
 {
@@ -212,10 +222,18 @@ TEST_F(Store, SaysWhyItCannotSaveAndKeepsTryingUntilItCan)
             ASSERT_EQ(reopen(), Status::Opened);
             saved.setInt("coins", 3100);
             saved.setString("song", song);
-            for (int frame = 0; frame < 2; ++frame) {
+            constexpr int failingFrames = 200; // a few seconds of frames
+            int journal = -1;
+            for (int frame = 0; frame < failingFrames; ++frame) {
                 EXPECT_FALSE(saved.commit());
                 EXPECT_EQ(saved.trouble(), fault.trouble);
+                if (frame == 0) journal = open((path + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
             }
+            EXPECT_LE(descriptorsOn(path), 2) << "each try lets go of the file it tried";
+            struct stat kept {};
+            EXPECT_TRUE(journal >= 0 && fstat(journal, &kept) == 0 && kept.st_nlink > 0)
+                << "the journal is not deleted and made again on every try";
+            if (journal >= 0) close(journal);
             EXPECT_EQ(saved.getInt("coins"), 3100);
             ASSERT_TRUE(fault.mend());
             EXPECT_TRUE(saved.commit());

@@ -1,4 +1,5 @@
 #include "desktop/host/desktop_host.h"
+#include "engine/io/files.h"
 #include "game/platform/function_library.h"
 #include "game/platform/host_classes.h"
 #include "game/platform/natives.h"
@@ -113,6 +114,23 @@ TEST_F(LocalMusic, TheConfirmationLoadsTheSongItWasOpenedForThoughTheRowShowsAno
     EXPECT_TRUE(game.find("psLabel")) << "a song that cannot be loaded leaves the confirmation open";
 }
 
+TEST_F(LocalMusic, AnAnswerOfNoTempoFailsAtOnceWhateverItsSign)
+{
+    for (const float failed : {0.0f, -1.0f}) {
+        SCOPED_TRACE(failed);
+        game.host().offer(hostClass::toolkit, "doLoad", [failed](const std::string&, int) { return failed; });
+        auto* row = place(*runningScene(), LocalMusicItem::create(song("First", 0)));
+        row->initPop();
+        game.wait(0.5);
+        ASSERT_TRUE(game.tap("mEvaluationBtn"));
+        game.wait(1);
+        EXPECT_FALSE(game.find("LoadTouchDialog")) << "nothing is awaited";
+        EXPECT_TRUE(game.find("psLabel"));
+        row->removeFromParent();
+        game.frame();
+    }
+}
+
 TEST_F(LocalMusic, TheWaitForALateTempoHoldsUntilItComesAndBackGivesItUp)
 {
     game.host().offer(hostClass::toolkit, "doLoad", [](const std::string&, int) { return musicLoadsLater; });
@@ -164,6 +182,18 @@ TEST_F(LocalMusic, AStartUsesTheImportUpAndLeavesNoDeviceSongWhenItFails)
     EXPECT_EQ(data.getLocalMusicDuration(), 90500);
     ASSERT_TRUE(game.until("GameScene", 10));
     EXPECT_EQ(SongManger::getInstance()->getCurSongId(), 5005) << "the generated chart";
+}
+
+TEST_F(LocalMusic, TheChartLastsNoLongerThanTheMusicThatIsLeftToPlay)
+{
+    // The music folder listed an hour, from a header that lied; the host left the 56 s that the file really holds.
+    ASSERT_TRUE(files::write(files::writablePath() + "musicCache.mp3", files::read("cv/1001.mp3").value()));
+    for (const auto& [listed, played] : {std::pair{3'600'000, 56'187}, {20'000, 20'000}}) {
+        LocalMusicInfo chosen = song("Chosen", 4);
+        chosen.duration = listed;
+        ASSERT_TRUE(runGameScense(chosen, 120, deviceSongCarrier));
+        EXPECT_NEAR(gameData().getLocalMusicDuration(), played, 50) << listed;
+    }
 }
 
 TEST_F(LocalMusic, TheNoticeUnlocksTheFirstImportOnlyOnce)

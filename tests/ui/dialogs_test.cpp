@@ -87,6 +87,15 @@ TEST_F(Dialogs, AnObservingSceneShowsKnownToastsForAMomentAndHearsTheBackKey)
     EXPECT_TRUE(game.untilGone("promptDialog", 0.7));
 }
 
+TEST_F(Dialogs, NewsOfSavingReplacesTheNewsBeforeIt)
+{
+    tellOfSaving(SaveTrouble::NoPermission);
+    game.wait(1);
+    tellOfSaving(SaveTrouble::None); // the other program let go of the file at once
+    game.wait(0.5);
+    EXPECT_THAT(game.texts(), ElementsAre("Your progress is being saved again."));
+}
+
 TEST_F(Dialogs, StarsTurnIntoCrownsAndASavedCountIsClamped)
 {
     const std::string star = "zhUi/wjx2.png", noStar = "zhUi/wjx1.png", crown = "zhUi/hp_gou1.png",

@@ -5,6 +5,7 @@
 #include "game/settings/setting_item.h"
 #include "game/ui/language_set_scene.h"
 #include "game/ui/multi_language_manager.h"
+#include "game/ui/prompts.h"
 #include "tests/support/journey.h"
 #include "tools/drive/screens.h"
 
@@ -79,6 +80,29 @@ TEST_P(Fit, TheSharePagesWordsStayOnTheScreen)
                 << language << ": \"" << textOf(*node) << "\" at " << describe(node->getWorldBox());
         }
     });
+}
+
+TEST_P(Fit, EveryToastsWordsStayOnItsPanel)
+{
+    MultiLanguageManager& languages = *MultiLanguageManager::getInstance();
+    for (const auto& offer : languages.getDisplayNameList()) {
+        languages.changeLanguage(offer.type);
+        for (int code = 1; code <= static_cast<int>(Toast::SavingAgain); ++code) {
+            addToast(*runningScene(), static_cast<Toast>(code));
+            game.wait(0.5); // popped in
+            Node* toast = game.find("promptDialog");
+            ASSERT_TRUE(toast && !toast->getChildren().empty()) << code;
+            Node* panel = toast->getChildren().front();
+            for (Node* words : game.findAll()) {
+                if (textOf(*words).empty()) continue;
+                EXPECT_TRUE(inside(words->getWorldBox(), panel->getWorldBox()))
+                    << languages.getCurLanguageString() << ", toast " << code << ": " << describe(words->getWorldBox())
+                    << " on " << describe(panel->getWorldBox());
+            }
+            toast->removeFromParent();
+            game.frame();
+        }
+    }
 }
 
 TEST_P(Fit, TheDeviceMusicRowsWordsStayOnTheirCardAndClearOfItsButtons)

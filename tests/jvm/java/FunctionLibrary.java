@@ -27,7 +27,7 @@ public class FunctionLibrary {
     static void doShake(int strength) { called(strength); }
     static void addNoticfy(int seconds) { called(seconds); }
     static boolean copyToPhoto(String path, String name, boolean flag) { called(path, name, flag); return true; }
-    static float doLoad(String path, int id) { called(path, id); return id == 4 ? -1 : 97.5f; } // 4 answers later
+    static float doLoad(String path, int id) { called(path, id); return id == 4 ? Float.NaN : 97.5f; } // 4 answers later
     static List<String> getCDNParamList() { called(); return List.of("A: 1", "B: 2"); }
 
     static native void setMusicsInfo(String name, String path, String author, int duration, int id);
