@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <thread>
@@ -22,6 +23,13 @@ namespace {
 
 constexpr int shortSong = 1001;       ///< the guide song, the shortest of the list
 constexpr double settleSeconds = 3.5; ///< a new screen's pieces slide in, and a pop-up of the day may follow
+/// The loading scene's pacing: its steps, and the tick that then opens the home, each after the last.
+constexpr int loadingTicks = 40;
+constexpr double loadingTickSeconds = 0.032;
+constexpr double frameMs = 1000.0 / 60;
+/// The frames from the loading scene's first to the home's first: the last tick comes in the frame that reaches it,
+/// and the home is drawn in the next one.
+const int loadingFrames = static_cast<int>(std::ceil(loadingTicks * loadingTickSeconds * 1000 / frameMs)) + 1;
 
 /// Says which step did not come, and gives no figures.
 std::vector<double> stopped(const char* step)
@@ -112,8 +120,10 @@ void inWindowStepsBetweenScreens(benchmark::State& state)
             steps.begin("launch_to_home");
             // Paced as the window would be, 60 frames a second at most, so that the milliseconds are the player's.
             const auto paced = Clock::now();
+            double firstFrameMs = 0;
             for (int frame = 1; game.scene() != "HomeScene" && frame < 1800; ++frame) {
                 game.frame();
+                if (frame == 1) firstFrameMs = msSince(launched);
                 std::this_thread::sleep_until(paced + std::chrono::microseconds(frame * 1'000'000 / 60));
             }
             const double homeMs = msSince(launched);
@@ -162,11 +172,12 @@ void inWindowStepsBetweenScreens(benchmark::State& state)
             steps.end();
 
             std::vector<double> out = steps.figures(stepNames);
+            out.push_back(firstFrameMs);
             out.push_back(homeMs);
             out.push_back(launchFrames);
             return out;
         });
-    if (figures.size() != stepNames.size() * 3 + 2) {
+    if (figures.size() != stepNames.size() * 3 + 3) {
         state.SkipWithError("a step did not come");
         return;
     }
@@ -177,8 +188,14 @@ void inWindowStepsBetweenScreens(benchmark::State& state)
                     static_cast<int>(figures[3 * step + 2]));
         late += figures[3 * step + 1];
     }
-    std::printf("%-44s ms=%-6.0f frames=%-5d target: 40 ticks of 32 ms, under 1400 ms\n",
-                "launch to home's first frame", figures[figures.size() - 2], static_cast<int>(figures.back()));
+    // Its first frame, then one frame each 16.7 ms until the loading's last tick and the home's first frame next,
+    // give or take one frame.
+    const double firstFrameMs = figures[figures.size() - 3];
+    std::printf("%-44s ms=%-6.0f frames=%-5d target: %d frames, under %.0f ms (first frame at %.0f ms, then %d "
+                "ticks of %.0f ms at 60 frames a second)\n",
+                "launch to home's first frame", figures[figures.size() - 2], static_cast<int>(figures.back()),
+                loadingFrames, firstFrameMs + loadingFrames * frameMs, firstFrameMs, loadingTicks,
+                loadingTickSeconds * 1000);
     state.counters["late_frames"] = late;
     showTarget(state, "late_frames 0: no frame over 16.7 ms in any step");
 }

@@ -36,6 +36,7 @@ struct PendingImage::Job {
     void decode()
     {
         Image decoded = decodeImage(bytes, path).value_or(Image{});
+        if (!decoded.pixels.empty()) decoded.areas = findPictureAreas(decoded);
         const std::scoped_lock lock(mutex);
         image = std::move(decoded);
         bytes = {};

@@ -22,6 +22,7 @@ struct DrawState {
     Target target = Target::Colour;
     float alphaThreshold = 0; ///< of the stencil targets
     bool blends = true;
+    bool sharp = false; ///< the nearest texel is sampled: only where each pixel falls on a texel's centre anyway
 
     bool operator==(const DrawState&) const = default;
 };

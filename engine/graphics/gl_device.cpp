@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kestrune {
 
 struct GpuTexture {
     GLuint id = 0; ///< 0 once its device has gone
+    bool sharp = false;
 };
 
 namespace {
@@ -183,7 +185,7 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport)
     for (const Batch& batch : list.batches) {
         applyState(batch.state, viewport);
         useProgramFor(batch, viewport.design);
-        if (batch.texture) bind(*batch.texture);
+        if (batch.texture) bind(*batch.texture, batch.state.sharp);
         pointAtVertices(batch.firstVertex);
         glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
     }
@@ -209,11 +211,15 @@ void GlDevice::useProgramFor(const Batch& batch, Size design) const
     glUniform1f(program.alphaThreshold, batch.state.alphaThreshold);
 }
 
-void GlDevice::bind(Texture& texture)
+void GlDevice::bind(Texture& texture, bool sharp)
 {
     if (!texture.mUploaded || texture.mUploaded->id == 0)
         texture.mUploaded = mTextures.emplace_back(new GpuTexture{upload(texture.takePixels())});
     glBindTexture(GL_TEXTURE_2D, texture.mUploaded->id);
+    if (std::exchange(texture.mUploaded->sharp, sharp) == sharp) return;
+    const GLint filter = sharp ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 void GlDevice::deleteUnusedTextures()

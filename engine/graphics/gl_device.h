@@ -25,7 +25,8 @@ private:
 
     static Program link(const char* fragmentSource);
     void useProgramFor(const Batch& batch, Size design) const;
-    void bind(Texture& texture);
+    /// Sharp takes each pixel's nearest texel, which is only the same where texels meet pixels one to one.
+    void bind(Texture& texture, bool sharp);
     void deleteUnusedTextures();
 
     Program mPlain;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/graphics/picture_areas.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,7 +24,8 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
-    bool opaque = false; ///< known to have no transparent pixel
+    bool opaque = false;               ///< known to have no transparent pixel
+    std::optional<PictureAreas> areas; ///< found where it was decoded, off the main thread
 
     Pixel at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };

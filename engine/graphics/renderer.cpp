@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include "engine/graphics/gl_device.h"
+#include "engine/graphics/occlusion.h"
 #include "engine/graphics/sprite_frame.h"
 
 #include <algorithm>
@@ -115,6 +116,7 @@ void Renderer::begin(const Viewport& viewport)
     mViewport = viewport;
     mClips = {Rect{{}, viewport.design}};
     mStencils.clear();
+    mStencilRuns.clear();
     mList->vertices.clear();
     mList->batches.clear();
     mList->joinFloor = 0;
@@ -122,6 +124,8 @@ void Renderer::begin(const Viewport& viewport)
 
 void Renderer::present()
 {
+    dropHidden(*mList, mStencilRuns, mViewport);
+    mStencilRuns.clear();
     if (!mDevice) mDevice = std::make_unique<GlDevice>();
     mDevice->draw(*mList, mViewport);
 }
@@ -199,6 +203,7 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, const Corners& c
     if (!texture && static_cast<float>(paint.opacity) <= state.alphaThreshold * 255) return;
     state.blends = area < backdropArea || colour.a < 255 || (texture && !texture->isOpaque());
     if (hidesTheWindow(corners, texture, colour)) {
+        mStencilRuns.clear();
         mList->vertices.clear();
         mList->batches.clear();
         mList->joinFloor = 0;
@@ -288,7 +293,8 @@ void Renderer::popStencil()
         stencil.firstBatch == 0 || batches[stencil.firstBatch - 1].firstVertex +
                                            4 * static_cast<std::size_t>(batches[stencil.firstBatch - 1].quads) <=
                                        stencil.firstVertex;
-    if (children.empty() && apart) {
+    const bool dropped = children.empty() && apart;
+    if (dropped) {
         mList->vertices.resize(stencil.firstVertex);
         mList->batches.resize(stencil.firstBatch);
     } else if (children.empty()) {
@@ -304,6 +310,7 @@ void Renderer::popStencil()
     popClip();
     mStencils.pop_back();
     mList->joinFloor = mList->batches.size();
+    if (mStencils.empty() && !dropped) mStencilRuns.push_back({stencil.firstVertex, mList->vertices.size()});
 }
 
 void Renderer::changeStencilIn(const Rect& box, bool raise)

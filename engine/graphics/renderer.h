@@ -2,6 +2,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/occlusion.h"
 
 #include <array>
 #include <memory>
@@ -53,6 +54,7 @@ public:
     ~Renderer();
 
     void begin(const Viewport& viewport);
+    /// Leaves out what cannot be seen, then draws.
     void present();
     /// The whole window as last presented. Call it before the buffers are swapped.
     Image readPixels() const;
@@ -106,6 +108,7 @@ private:
     Viewport mViewport;
     std::vector<Rect> mClips;
     std::vector<Stencil> mStencils;
+    std::vector<StencilRun> mStencilRuns; ///< the outermost, as they ended
     std::unique_ptr<DrawList> mList;
     std::unique_ptr<GlDevice> mDevice;
 };

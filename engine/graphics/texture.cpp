@@ -13,7 +13,8 @@
 namespace kestrune {
 
 Texture::Texture(Image image, Source source)
-    : mSize(image.width, image.height), mSource(std::move(source)), mImage(std::move(image)), mOpaque(mImage.opaque)
+    : mSize(image.width, image.height), mSource(std::move(source)), mImage(std::move(image)), mOpaque(mImage.opaque),
+      mAreas(mImage.areas ? *mImage.areas : findPictureAreas(mImage))
 {}
 
 bool Texture::isOpaque() const
@@ -22,11 +23,18 @@ bool Texture::isOpaque() const
     return mOpaque;
 }
 
+const PictureAreas& Texture::getAreas() const
+{
+    takeFirstPixels();
+    return mAreas;
+}
+
 void Texture::takeFirstPixels() const
 {
     if (!mFirst) return;
     mImage = std::exchange(mFirst, {})();
     mOpaque = mOpaque || mImage.opaque;
+    if (!mImage.pixels.empty()) mAreas = mImage.areas ? *mImage.areas : findPictureAreas(mImage);
 }
 
 Image Texture::takePixels()

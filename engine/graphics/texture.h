@@ -3,6 +3,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/object.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/picture_areas.h"
 
 #include <functional>
 #include <memory>
@@ -20,11 +21,12 @@ public:
     /// Makes the pixels, whenever a device needs them and they are not in memory.
     using Source = std::function<Image()>;
 
-    Texture(Size size, Source source) : mSize(size), mSource(std::move(source)) {}
+    Texture(Size size, Source source) : mSize(size), mSource(std::move(source)), mAreas{{{}, size}, {}, {}} {}
     /// `first` gives the pixels the first time they are needed, such as a picture being decoded meanwhile; `opaque`
     /// is what is known before them, which they may add to.
     Texture(Size size, bool opaque, Source first, Source source)
-        : mSize(size), mSource(std::move(source)), mFirst(std::move(first)), mOpaque(opaque)
+        : mSize(size), mSource(std::move(source)), mFirst(std::move(first)),
+          mOpaque(opaque), mAreas{{{}, size}, opaque ? Rect{{}, size} : Rect{}, {}}
     {}
     Texture(Image image, Source source);
 
@@ -32,6 +34,8 @@ public:
     Size getSize() const { return mSize; }
     /// Known to have no transparent pixel. It may wait for the first pixels, when only they can tell.
     bool isOpaque() const;
+    /// In pixels from the top-left corner. It waits for the first pixels.
+    const PictureAreas& getAreas() const;
 
 private:
     friend class GlDevice;
@@ -44,6 +48,7 @@ private:
     mutable Source mFirst;
     mutable Image mImage;
     mutable bool mOpaque = false;
+    mutable PictureAreas mAreas;
     std::shared_ptr<GpuTexture> mUploaded;
 };
 

@@ -14,7 +14,7 @@ using namespace battle_pass;
 
 constexpr int screenDepth = 999;
 constexpr Colour claimTitleColour{240, 208, 255};
-constexpr Colour progressTitleColour{89, 155, 186};
+constexpr Colour progressTitleColour{97, 160, 189};
 
 } // namespace
 

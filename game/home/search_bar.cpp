@@ -26,7 +26,7 @@ SearchBar::SearchBar(float width, Events events) : mWidth(width), mEvents(std::m
     const bool indonesian = MultiLanguageManager::getInstance()->getCurLanguageType() == language::Indonesian;
     mCancelLabel = place(
         *this, keyLabel("cancel_button", indonesian ? 28 : 30),
-        {.at = {width, 0}, .anchor = Anchor::MiddleRight, .colour = {107, 149, 192}, .maxWidth = cancelWidth - 12});
+        {.at = {width, 0}, .anchor = Anchor::MiddleRight, .colour = {138, 171, 205}, .maxWidth = cancelWidth - 12});
     mCancelButton = place(*this, kvo_CreateMySprite("customPanel/dikuang.png", [this] { cancelButton(); }),
                           {.at = {width - 50, 0}, .depth = 8080});
     showCancel(false);

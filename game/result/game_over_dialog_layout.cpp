@@ -200,7 +200,7 @@ void GameOverDialog::addButtons()
     constexpr float beat = 0.3f;
     MySprite* next =
         slideIn(addButton("gameOver/H_js_anniu_11.png", {.at = middle, .name = nextButton, .scale = 1.2f}, 1));
-    addCaption(*next, "next_song", 36, {89, 155, 186});
+    addCaption(*next, "next_song", 36, {97, 160, 189});
     next->runAction(act::sequence({act::delay(starSeconds() + 0.5f + slideSeconds),
                                    act::loop({act::scaleTo(beat, 1.05f), act::scaleTo(beat, 1),
                                               act::scaleTo(beat, 0.95f), act::scaleTo(beat, 1)})}));

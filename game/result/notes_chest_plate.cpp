@@ -37,7 +37,7 @@ NotesChestPlate notePlate(const NotePlateContent& content, const ChestPlateLook&
     place(*button, keyLabel(content.caption, 26),
           {.at = perVec(*button, 0.47f, 0.35f) + Vec2{-look.captionIndent, 35},
            .anchor = Anchor::MiddleLeft,
-           .colour = {89, 155, 186},
+           .colour = {97, 160, 189},
            .maxWidth = bar->getWidth()});
     Sprite* noteIcon = place(*button, kvo_CreateSprite(content.notePicture),
                              {.at = {middle.x - bar->getWidth() / 2 - 50, midHeight}, .depth = 200, .name = "musicSp"});

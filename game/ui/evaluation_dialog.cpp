@@ -100,7 +100,7 @@ void EvaluationDialog::onCreateQuestionnaire()
           {.at = perVec(page, 0.5f, 0.8f) + Vec2{0, -30},
            .depth = 10,
            .name = "psLabel",
-           .colour = {107, 149, 192},
+           .colour = {138, 171, 205},
            .maxWidth = textWidth(page)});
     for (int number = 1; number <= reasonCount; ++number)
         addReason(page, number);

@@ -1,0 +1,353 @@
+#include "engine/graphics/occlusion.h"
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace kestrune {
+namespace {
+
+using Target = DrawState::Target;
+
+/// Square pixels that a shape must lose before it is drawn in pieces round what covers it, or trimmed: below that,
+/// a draw call of its own costs more than the pixels.
+constexpr float leastSaving = 64 * 64;
+/// Square pixels from which an opaque picture is looked at as a cover.
+constexpr float leastCover = 48 * 48;
+constexpr std::size_t mostCovers = 16;
+constexpr std::size_t mostPieces = 8;
+
+/// In whole pixels of the window, from its bottom-left corner.
+struct Box {
+    float left = 0, bottom = 0, right = 0, top = 0;
+
+    bool empty() const { return right <= left || top <= bottom; }
+    float area() const { return empty() ? 0 : (right - left) * (top - bottom); }
+    bool holds(const Box& inner) const
+    {
+        return inner.empty() ||
+               (left <= inner.left && bottom <= inner.bottom && right >= inner.right && top >= inner.top);
+    }
+    Box operator&(const Box& other) const
+    {
+        return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                std::min(top, other.top)};
+    }
+};
+
+/// Whether the four corners stand round a box with upright sides, the first side across or along.
+std::optional<bool> uprightAcross(Vec2 c0, Vec2 c1, Vec2 c2, Vec2 c3)
+{
+    if (c0 == c2) return std::nullopt;
+    if (c0.y == c1.y && c1.x == c2.x && c2.y == c3.y && c3.x == c0.x) return true;
+    if (c0.x == c1.x && c1.y == c2.y && c2.x == c3.x && c3.y == c0.y) return false;
+    return std::nullopt;
+}
+
+class Pixels {
+public:
+    explicit Pixels(const Viewport& viewport) : mToPixels(viewport.designToPixels()) {}
+
+    /// The pixels that anything drawn inside the points can touch.
+    Box around(const Box& points) const
+    {
+        const Box exact = toPixels(points);
+        return {std::floor(exact.left), std::floor(exact.bottom), std::ceil(exact.right), std::ceil(exact.top)};
+    }
+    /// The pixels that lie wholly inside the points.
+    Box inside(const Box& points) const
+    {
+        const Box exact = toPixels(points);
+        return {std::ceil(exact.left), std::ceil(exact.bottom), std::floor(exact.right), std::floor(exact.top)};
+    }
+    /// The pixels that a clip leaves, rounded as the device rounds it.
+    Box scissor(const Rect& clip) const
+    {
+        const Box exact = toPixels({clip.left(), clip.bottom(), clip.right(), clip.top()});
+        return {std::round(exact.left), std::round(exact.bottom), std::round(exact.right), std::round(exact.top)};
+    }
+    /// Whether each pixel's centre inside the quad falls on a texel's centre, one texel to a pixel: there the
+    /// nearest texel is all that mixing four would give.
+    bool meetsOneToOne(const Vertex* quad, Size texture) const
+    {
+        constexpr float slack = 1e-4f; // texels
+        if (uprightAcross(quad[0].position, quad[1].position, quad[2].position, quad[3].position) != true ||
+            uprightAcross(quad[0].texel, quad[1].texel, quad[2].texel, quad[3].texel) != true)
+            return false;
+        const auto fits = [&](float from, float to, float texelFrom, float texelTo) {
+            const float step = (texelTo - texelFrom) / (to - from);
+            const float offset = texelFrom - step * from;
+            return std::abs(std::abs(step) - 1) < slack && std::abs(offset - std::round(offset)) < slack;
+        };
+        const Vec2 low = mToPixels.apply(quad[0].position), high = mToPixels.apply(quad[2].position);
+        return fits(low.x, high.x, quad[0].texel.x * texture.width, quad[2].texel.x * texture.width) &&
+               fits(low.y, high.y, quad[0].texel.y * texture.height, quad[2].texel.y * texture.height);
+    }
+    Rect toPoints(const Box& pixels) const
+    {
+        const Vec2 low = mToPixels.applyInverse({pixels.left, pixels.bottom});
+        const Vec2 high = mToPixels.applyInverse({pixels.right, pixels.top});
+        return {low, {high.x - low.x, high.y - low.y}};
+    }
+
+private:
+    Box toPixels(const Box& points) const
+    {
+        const Vec2 low = mToPixels.apply(Vec2{points.left, points.bottom});
+        const Vec2 high = mToPixels.apply(Vec2{points.right, points.top});
+        return {std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x), std::max(low.y, high.y)};
+    }
+
+    Affine mToPixels;
+};
+
+Box boundsOf(const Vertex* quad)
+{
+    Box box{quad[0].position.x, quad[0].position.y, quad[0].position.x, quad[0].position.y};
+    for (int i = 1; i < 4; ++i)
+        box = {std::min(box.left, quad[i].position.x), std::min(box.bottom, quad[i].position.y),
+               std::max(box.right, quad[i].position.x), std::max(box.top, quad[i].position.y)};
+    return box;
+}
+
+/// For a quad whose shape and texels stand upright: the part of it, in points, that shows the texels of `part`
+/// (pixels from the texture's top-left corner). Nothing when the quad is turned or skewed.
+std::optional<Box> placeOf(const Vertex* quad, const Rect& part, Size texture)
+{
+    const auto shape = uprightAcross(quad[0].position, quad[1].position, quad[2].position, quad[3].position);
+    const auto texels = uprightAcross(quad[0].texel, quad[1].texel, quad[2].texel, quad[3].texel);
+    if (!shape || !texels) return std::nullopt;
+    // Along the quad's first side and its last, the share of the way at which the part begins and ends.
+    const auto shares = [&](float from, float to, float low, float high) {
+        const float a = (low - from) / (to - from), b = (high - from) / (to - from);
+        return std::pair{std::clamp(std::min(a, b), 0.f, 1.f), std::clamp(std::max(a, b), 0.f, 1.f)};
+    };
+    const float u0 = part.left() / texture.width, u1 = part.right() / texture.width;
+    const float v0 = part.bottom() / texture.height, v1 = part.top() / texture.height; // y down
+    const Vec2 t0 = quad[0].texel, t1 = quad[1].texel, t3 = quad[3].texel;
+    const auto first = *texels ? shares(t0.x, t1.x, u0, u1) : shares(t0.y, t1.y, v0, v1);
+    const auto last = *texels ? shares(t0.y, t3.y, v0, v1) : shares(t0.x, t3.x, u0, u1);
+    const Vec2 p0 = quad[0].position, along = quad[1].position - p0, up = quad[3].position - p0;
+    const Vec2 a = p0 + along * first.first + up * last.first;
+    const Vec2 b = p0 + along * first.second + up * last.second;
+    if (first.second <= first.first || last.second <= last.first) return Box{};
+    return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+Rect grown(const Rect& box, float by)
+{
+    return {box.origin - Vec2{by, by}, {box.size.width + 2 * by, box.size.height + 2 * by}};
+}
+
+/// What of `box` the cover leaves, as up to four boxes.
+void cutAway(const Box& box, const Box& cover, std::vector<Box>& into)
+{
+    const Box hole = box & cover;
+    if (hole.empty()) {
+        into.push_back(box);
+        return;
+    }
+    for (const Box& piece :
+         {Box{box.left, box.bottom, box.right, hole.bottom}, Box{box.left, hole.top, box.right, box.top},
+          Box{box.left, hole.bottom, hole.left, hole.top}, Box{hole.right, hole.bottom, box.right, hole.top}})
+        if (!piece.empty()) into.push_back(piece);
+}
+
+struct Quad {
+    std::size_t batch;
+    std::size_t vertex;
+    Box pixels; ///< what it can touch
+    bool dropped = false;
+    std::size_t firstPiece = 0, pieces = 0; ///< the boxes to draw it in, when it is cut
+};
+
+class Sweep {
+public:
+    Sweep(const DrawList& list, const Viewport& viewport) : mList(list), mPixels(viewport) {}
+
+    std::vector<Quad> quads;
+    std::vector<Box> pieces;
+
+    void collect()
+    {
+        for (std::size_t b = 0; b < mList.batches.size(); ++b) {
+            const Batch& batch = mList.batches[b];
+            for (int q = 0; q < batch.quads; ++q) {
+                const std::size_t vertex = batch.firstVertex + 4 * static_cast<std::size_t>(q);
+                quads.push_back({b, vertex, reach(batch, &mList.vertices[vertex])});
+            }
+        }
+    }
+
+    /// Back to front, each cover hiding what lies behind it.
+    void run(std::span<const StencilRun> stencils)
+    {
+        auto stencil = stencils.rbegin();
+        for (std::size_t i = quads.size(); i-- > 0;) {
+            while (stencil != stencils.rend() && stencil->firstVertex > quads[i].vertex)
+                ++stencil;
+            if (stencil != stencils.rend() && quads[i].vertex < stencil->endVertex) {
+                i = sweepStencil(i, stencil->firstVertex);
+                ++stencil;
+                continue;
+            }
+            sweepColour(quads[i]);
+            addCover(quads[i]);
+        }
+    }
+
+private:
+    /// The stencil's quads end at `last`. Answers the index of its first.
+    std::size_t sweepStencil(std::size_t last, std::size_t firstVertex)
+    {
+        std::size_t first = last;
+        Box reach = quads[last].pixels;
+        while (first > 0 && quads[first - 1].vertex >= firstVertex) {
+            --first;
+            const Box& more = quads[first].pixels;
+            reach = {std::min(reach.left, more.left), std::min(reach.bottom, more.bottom),
+                     std::max(reach.right, more.right), std::max(reach.top, more.top)};
+        }
+        const bool hidden = isCovered(reach);
+        for (std::size_t i = first; i <= last; ++i)
+            if (hidden)
+                quads[i].dropped = true;
+            else if (mList.batches[quads[i].batch].state.target == Target::Colour)
+                sweepColour(quads[i]);
+        return first;
+    }
+
+    void sweepColour(Quad& quad)
+    {
+        if (quad.pixels.empty() || isCovered(quad.pixels)) {
+            quad.dropped = true;
+            return;
+        }
+        const Batch& batch = mList.batches[quad.batch];
+        const Box whole = mPixels.around(boundsOf(&mList.vertices[quad.vertex])) & mPixels.scissor(batch.state.clip);
+        const std::size_t start = pieces.size();
+        pieces.push_back(quad.pixels);
+        // The largest covers first; one that would leave too many pieces is passed over.
+        std::vector<const Box*> largestFirst;
+        for (const Box& cover : mCovers)
+            largestFirst.push_back(&cover);
+        std::ranges::sort(largestFirst, std::greater{}, [](const Box* cover) { return cover->area(); });
+        for (const Box* cover : largestFirst) {
+            std::vector<Box> left;
+            for (std::size_t p = start; p < pieces.size(); ++p)
+                cutAway(pieces[p], *cover, left);
+            if (left.size() > mostPieces) continue;
+            pieces.resize(start);
+            pieces.insert(pieces.end(), left.begin(), left.end());
+        }
+        float kept = 0;
+        for (std::size_t p = start; p < pieces.size(); ++p)
+            kept += pieces[p].area();
+        if (whole.area() - kept >= leastSaving) {
+            quad.firstPiece = start;
+            quad.pieces = pieces.size() - start;
+        } else {
+            pieces.resize(start);
+        }
+    }
+
+    bool isCovered(const Box& box) const
+    {
+        return std::ranges::any_of(mCovers, [&](const Box& cover) { return cover.holds(box); });
+    }
+
+    // Opaque is known, never guessed: plain colour or the opaque part of a picture, at full opacity with normal
+    // blending, upright, with no stencil in force.
+    void addCover(const Quad& quad)
+    {
+        const Batch& batch = mList.batches[quad.batch];
+        const Vertex* vertices = &mList.vertices[quad.vertex];
+        if (quad.dropped || batch.state.target != Target::Colour || batch.state.stencilLevel != 0 ||
+            vertices[0].colour.a != 255)
+            return;
+        if (!batch.texture) {
+            if (uprightAcross(vertices[0].position, vertices[1].position, vertices[2].position, vertices[3].position))
+                addCover(boundsOf(vertices), batch.state.clip);
+            return;
+        }
+        for (const Rect& area : {batch.texture->getAreas().opaque, batch.texture->getAreas().opaqueToo})
+            // A texel of room: drawing mixes each pixel's texel with its neighbours.
+            if (area.size.width > 2 && area.size.height > 2)
+                if (const auto opaque = placeOf(vertices, grown(area, -1), batch.texture->getSize()))
+                    addCover(*opaque, batch.state.clip);
+    }
+
+    void addCover(const Box& opaque, const Rect& clip)
+    {
+        const Box cover = mPixels.inside(opaque) & mPixels.inside(boxOf(clip));
+        if (cover.area() < leastCover) return;
+        if (mCovers.size() < mostCovers) {
+            mCovers.push_back(cover);
+            return;
+        }
+        auto smallest = std::ranges::min_element(mCovers, {}, &Box::area);
+        if (smallest->area() < cover.area()) *smallest = cover;
+    }
+
+    /// The pixels that the quad can touch: inside its clip, and only where its picture is not wholly transparent.
+    Box reach(const Batch& batch, const Vertex* vertices) const
+    {
+        Box box = mPixels.around(boundsOf(vertices)) & mPixels.scissor(batch.state.clip);
+        if (batch.texture && batch.state.target == Target::Colour) {
+            const Rect& visible = batch.texture->getAreas().visible;
+            const Size size = batch.texture->getSize();
+            if (visible.size.width < size.width || visible.size.height < size.height) {
+                if (visible.size.width <= 0) return {};
+                if (const auto place = placeOf(vertices, grown(visible, 1), size)) box = box & mPixels.around(*place);
+            }
+        }
+        return box;
+    }
+
+    static Box boxOf(const Rect& rect) { return {rect.left(), rect.bottom(), rect.right(), rect.top()}; }
+
+    const DrawList& mList;
+    Pixels mPixels;
+    std::vector<Box> mCovers;
+};
+
+} // namespace
+
+void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const Viewport& viewport)
+{
+    Sweep sweep(list, viewport);
+    sweep.collect();
+    sweep.run(stencils);
+
+    DrawList kept;
+    kept.vertices.reserve(list.vertices.size());
+    const Pixels pixels(viewport);
+    const auto add = [&](const Quad& quad, const DrawState& state) {
+        const Vertex* from = &list.vertices[quad.vertex];
+        std::copy(from, from + 4, kept.addQuad(list.batches[quad.batch].texture, state));
+    };
+    for (const Quad& quad : sweep.quads) {
+        if (quad.dropped) continue;
+        const Batch& batch = list.batches[quad.batch];
+        DrawState state = batch.state;
+        // Only for large pictures: a small one would leave its batch for little.
+        state.sharp = batch.texture && state.target == Target::Colour && quad.pixels.area() >= leastSaving &&
+                      pixels.meetsOneToOne(&list.vertices[quad.vertex], batch.texture->getSize());
+        if (quad.pieces == 0) {
+            add(quad, state);
+            continue;
+        }
+        for (std::size_t p = quad.firstPiece; p < quad.firstPiece + quad.pieces; ++p) {
+            DrawState piece = state;
+            piece.clip = pixels.toPoints(sweep.pieces[p]);
+            add(quad, piece);
+        }
+    }
+    list = std::move(kept);
+}
+
+} // namespace kestrune

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+namespace kestrune {
+
+struct DrawList;
+struct Viewport;
+
+/// The vertices from a stencil's start to its removal, what it clips included.
+struct StencilRun {
+    std::size_t firstVertex;
+    std::size_t endVertex;
+};
+
+/// Takes out of a finished frame what cannot be seen, leaving every pixel as it was: a shape that opaque pictures
+/// drawn after it wholly cover is dropped, a large one that they partly cover is drawn only round them, and a
+/// picture is drawn only where its pixels are not wholly transparent. A stencil goes only as a whole, with all
+/// that it clips. `stencils` are the outermost ones, in order.
+void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const Viewport& viewport);
+
+} // namespace kestrune

@@ -1,0 +1,94 @@
+#include "engine/graphics/clipping_node.h"
+#include "engine/graphics/colour_layer.h"
+#include "engine/graphics/sprite.h"
+#include "tests/engine/drawing/canvas.h"
+
+namespace kestrune {
+namespace {
+
+constexpr Size large{400, 400}; // pixels: four for each point
+constexpr Colour red{255, 0, 0};
+constexpr Colour green{0, 255, 0};
+constexpr Colour blue{0, 0, 255};
+
+class Hiding : public Canvas {
+protected:
+    /// The letters at points of the design, in the large window.
+    static std::string lettersAt(const Image& image, std::initializer_list<Vec2> points)
+    {
+        std::string letters;
+        for (const Vec2 point : points)
+            letters +=
+                letterOf(image.at(static_cast<int>(point.x * 4), image.height - 1 - static_cast<int>(point.y * 4)));
+        return letters;
+    }
+};
+
+TEST_F(Hiding, AnOpaqueBoxHidesWhatLiesWhollyBehindItAndNothingThatShowsThrough)
+{
+    writePicture("holed.png", {"GGG", "G G", "GGG"}, 20);
+    add<ColourLayer>({}, red);
+    add<ColourLayer>({45, 45}, blue, 255, Size{10, 10});
+    auto* cover = add<ColourLayer>({20, 20}, green, 255, Size{60, 60});
+    const auto redEdges = [](const Image& image) { return lettersAt(image, {{10, 50}, {90, 50}, {50, 10}, {50, 90}}); };
+
+    Image image = shoot(large);
+    EXPECT_EQ(lettersAt(image, {{50, 50}, {21, 21}}) + redEdges(image), "GGRRRR");
+    EXPECT_EQ(boxOf('G', image), (Rect{{80, 80}, {240, 240}}));
+    EXPECT_NEAR(mRenderer->getFilledScreens(), 1, 0.01) << "the blue box is not drawn, nor the red under the green";
+
+    cover->setOpacity(250);
+    image = shoot(large);
+    EXPECT_NEAR(mRenderer->getFilledScreens(), 1 + 0.01 + 0.36, 0.005) << "all is drawn under a box not quite opaque";
+    EXPECT_EQ(redEdges(image), "RRRR");
+    cover->removeFromParent();
+
+    // A picture counts as opaque only where its pixels are.
+    add<Sprite>(Vec2{50, 50}, "holed.png")->setContentSize({60, 60});
+    image = shoot(large);
+    EXPECT_EQ(lettersAt(image, {{50, 50}, {42, 42}, {30, 30}}) + redEdges(image), "BRGRRRR");
+    EXPECT_LT(mRenderer->getFilledScreens(), 1.37 - 0.15) << "the red ground is drawn only round the opaque parts";
+}
+
+TEST_F(Hiding, APictureIsFilledOnlyWhereItIsNotClear)
+{
+    writePicture("dot.png", {"     ", "     ", "  W  ", "     ", "     "}, 20);
+    add<Sprite>(Vec2{50, 50}, "dot.png");
+    const Image image = shoot(large);
+    // Stretched four times, the dot's edge blends into the two pixels outside it: they are still drawn.
+    const auto lit = [&](int x) { return image.at(x, 200) != Pixel{0, 0, 0, 255}; };
+    EXPECT_EQ(std::string() + "01"[lit(157)] + "01"[lit(158)] + "01"[lit(241)] + "01"[lit(242)], "0110");
+    EXPECT_LT(mRenderer->getFilledScreens(), 0.1);
+}
+
+TEST_F(Hiding, AStencilBehindAnOpaqueBoxGoesWholeAndLaterOnesStillClip)
+{
+    auto* hidden = add<ClippingNode>({}, make<ColourLayer>(red, 255, Size{40, 40}));
+    hidden->getStencil()->setPosition({30, 30});
+    hidden->addChild(make<ColourLayer>(red));
+    add<ColourLayer>({10, 10}, green, 255, Size{80, 80});
+    auto* later = add<ClippingNode>({}, make<ColourLayer>(red, 255, Size{20, 20}));
+    later->getStencil()->setPosition({40, 40});
+    later->addChild(make<ColourLayer>(colours::white));
+
+    const Image image = shoot(large);
+    EXPECT_EQ(lettersAt(image, {{50, 50}, {35, 35}, {5, 5}}), "WG.");
+    EXPECT_EQ(boxOf('W', image), (Rect{{160, 160}, {80, 80}}));
+    EXPECT_LT(mRenderer->getFilledScreens(), 0.64 + 3 * 0.05) << "the first stencil is not drawn";
+}
+
+TEST_F(Hiding, APictureMeetingPixelsOneToOneLooksTheSameSampledSharp)
+{
+    writePicture("halves.png", {"RG"}, 50);
+    auto* picture = add<Sprite>(Vec2{50, 50}, "halves.png");
+    const auto seam = [&] {
+        const Image image = shoot();
+        return std::string{letterOf(image.at(49, 50)), letterOf(image.at(50, 50))};
+    };
+    EXPECT_EQ(seam(), "RG");
+    picture->setPosition({50.5f, 50});
+    EXPECT_EQ(seam(), "R?") << "half a pixel off, the seam's pixel mixes the two halves";
+}
+
+} // namespace
+} // namespace kestrune
