@@ -2,10 +2,12 @@
 
 #include "engine/core/log.h"
 
-#include <GLES2/gl2.h>
+#include <GLES3/gl31.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 #include <utility>
 
 namespace kestrune {
@@ -90,11 +92,16 @@ void clearWindow()
     glEnable(GL_SCISSOR_TEST);
 }
 
-void applyState(const DrawState& state, const Viewport& viewport)
+/// Sets what the batch needs, its scissor cut to the box. False when nothing of it lies in the box.
+bool applyState(const DrawState& state, const Viewport& viewport, const Box& box)
 {
-    const Rect box = viewport.designToPixels().apply(state.clip);
-    glScissor(whole(box.left()), whole(box.bottom()), whole(box.right()) - whole(box.left()),
-              whole(box.top()) - whole(box.bottom()));
+    const Rect clip = viewport.designToPixels().apply(state.clip);
+    const Box scissor = Box{static_cast<float>(whole(clip.left())), static_cast<float>(whole(clip.bottom())),
+                            static_cast<float>(whole(clip.right())), static_cast<float>(whole(clip.top()))} &
+                        box;
+    if (scissor.empty()) return false;
+    glScissor(whole(scissor.left), whole(scissor.bottom), whole(scissor.right) - whole(scissor.left),
+              whole(scissor.top) - whole(scissor.bottom));
 
     using enum DrawState::Target;
     const bool paints = state.target == Colour;
@@ -103,6 +110,45 @@ void applyState(const DrawState& state, const Viewport& viewport)
     enable(GL_STENCIL_TEST, !paints || state.stencilLevel > 0);
     glStencilFunc(GL_EQUAL, state.stencilLevel, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : state.target == RaiseStencil ? GL_INCR : GL_DECR);
+    return true;
+}
+
+/// As a whole frame begins: black, and no stencil.
+void clearBox(const Box& box)
+{
+    glScissor(whole(box.left), whole(box.bottom), whole(box.right) - whole(box.left),
+              whole(box.top) - whole(box.bottom));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+/// The context's version of OpenGL ES, as major * 10 + minor; 0 for none.
+int contextVersion()
+{
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0, minor = 0;
+    if (!version || std::sscanf(version, "OpenGL ES %d.%d", &major, &minor) != 2) return 0;
+    return major * 10 + minor;
+}
+
+/// Copies between framebuffers need OpenGL ES 3, and a window of one sample a pixel.
+bool canKeepFrames()
+{
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return contextVersion() >= 30 && samples == 0;
+}
+
+/// A driver that stores the window's rows top first may draw a few pixels of a framebuffer otherwise, a shade
+/// apart; where it can, the framebuffer is stored as the window is, so that the frame comes out the same.
+void storeAsTheWindow()
+{
+    constexpr GLenum flipY = 0x8BBB; // of GL_MESA_framebuffer_flip_y
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (contextVersion() >= 31 && extensions &&
+        std::string_view(extensions).find("GL_MESA_framebuffer_flip_y") != std::string_view::npos)
+        glFramebufferParameteri(GL_FRAMEBUFFER, flipY, GL_TRUE);
 }
 
 void pointAtVertices(std::size_t first)
@@ -113,18 +159,23 @@ void pointAtVertices(std::size_t first)
     glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), field(offsetof(Vertex, colour)));
 }
 
-GLuint upload(Image image)
+GLuint newTexture()
 {
-    if (image.pixels.empty()) image = {1, 1, {Pixel{}}};
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+/// Into the texture bound.
+void fill(Image image)
+{
+    if (image.pixels.empty()) image = {1, 1, {Pixel{}}};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
-    return id;
 }
 
 } // namespace
@@ -141,10 +192,12 @@ GlDevice::GlDevice() : mPlain(link(plainShader)), mTextured(link(texturedShader)
         glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    mKeepsFrames = canKeepFrames();
 }
 
 GlDevice::~GlDevice()
 {
+    deleteFramebuffer();
     for (const auto& texture : mTextures) {
         glDeleteTextures(1, &texture->id);
         texture->id = 0;
@@ -175,23 +228,53 @@ GlDevice::Program GlDevice::link(const char* fragmentSource)
     return {id, glGetUniformLocation(id, "designSize"), glGetUniformLocation(id, "alphaThreshold")};
 }
 
-void GlDevice::draw(const DrawList& list, const Viewport& viewport)
+void GlDevice::upload(const DrawList& list)
+{
+    for (const Batch& batch : list.batches)
+        if (batch.texture) upload(*batch.texture);
+}
+
+bool GlDevice::keepsFrame(const Viewport& viewport) const
+{
+    return mFramebuffer.drawn && mFramebuffer.size == viewport.frame;
+}
+
+void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws)
 {
     deleteUnusedTextures();
-    clearWindow();
+    const bool offscreen = bindFramebuffer(viewport.frame);
+    if (!offscreen) clearWindow();
+    glEnable(GL_SCISSOR_TEST);
     const Rect& area = viewport.area;
     glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
     glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
-    for (const Batch& batch : list.batches) {
-        applyState(batch.state, viewport);
-        useProgramFor(batch, viewport.design);
-        if (batch.texture) bind(*batch.texture, batch.state.sharp);
-        pointAtVertices(batch.firstVertex);
-        glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    for (const Redraw& redraw : redraws) {
+        if (offscreen) clearBox(redraw.box);
+        for (const BatchPart& part : redraw.parts) {
+            const Batch& batch = list.batches[part.batch];
+            if (!applyState(batch.state, viewport, redraw.box)) continue;
+            useProgramFor(batch, viewport.design);
+            if (batch.texture) bind(*batch.texture, batch.state.sharp);
+            pointAtVertices(batch.firstVertex);
+            const auto firstIndex = static_cast<std::size_t>(part.first) * 6 * sizeof(GLushort);
+            glDrawElements(GL_TRIANGLES, part.quads * 6, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(firstIndex));
+        }
     }
+    if (!offscreen) return;
+    mFramebuffer.drawn = true;
+    showFramebuffer();
 }
 
-Image GlDevice::readPixels(Size frame)
+Image GlDevice::readPixels(Size frame) const
+{
+    if (!mFramebuffer.drawn || mFramebuffer.size != frame) return readWindow(frame);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer.id);
+    Image image = readWindow(frame);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return image;
+}
+
+Image GlDevice::readWindow(Size frame)
 {
     Image image{.width = whole(frame.width), .height = whole(frame.height), .opaque = true};
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
@@ -211,10 +294,22 @@ void GlDevice::useProgramFor(const Batch& batch, Size design) const
     glUniform1f(program.alphaThreshold, batch.state.alphaThreshold);
 }
 
+void GlDevice::upload(Texture& texture)
+{
+    const bool fresh = !texture.mUploaded || texture.mUploaded->id == 0;
+    if (!fresh && !texture.mChanged) return;
+    if (fresh)
+        texture.mUploaded = mTextures.emplace_back(new GpuTexture{newTexture()});
+    else
+        glBindTexture(GL_TEXTURE_2D, texture.mUploaded->id);
+    fill(texture.takePixels());
+    texture.mChanged = false;
+    ++texture.mVersion;
+}
+
 void GlDevice::bind(Texture& texture, bool sharp)
 {
-    if (!texture.mUploaded || texture.mUploaded->id == 0)
-        texture.mUploaded = mTextures.emplace_back(new GpuTexture{upload(texture.takePixels())});
+    upload(texture);
     glBindTexture(GL_TEXTURE_2D, texture.mUploaded->id);
     if (std::exchange(texture.mUploaded->sharp, sharp) == sharp) return;
     const GLint filter = sharp ? GL_NEAREST : GL_LINEAR;
@@ -229,6 +324,59 @@ void GlDevice::deleteUnusedTextures()
         if (unused) glDeleteTextures(1, &texture->id);
         return unused;
     });
+}
+
+bool GlDevice::bindFramebuffer(Size frame)
+{
+    if (!mKeepsFrames) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return false;
+    }
+    if (mFramebuffer.id != 0 && mFramebuffer.size == frame) {
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
+        return true;
+    }
+    deleteFramebuffer();
+    const GLsizei width = whole(frame.width), height = whole(frame.height);
+    Framebuffer& made = mFramebuffer;
+    made.size = frame;
+    glGenRenderbuffers(1, &made.colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, made.colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenRenderbuffers(1, &made.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, made.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glGenFramebuffers(1, &made.id);
+    glBindFramebuffer(GL_FRAMEBUFFER, made.id);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, made.colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
+    storeAsTheWindow();
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    logWarning("The graphics driver cannot keep a frame of {}x{}: each is drawn whole", width, height);
+    deleteFramebuffer();
+    mKeepsFrames = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return false;
+}
+
+void GlDevice::deleteFramebuffer()
+{
+    glDeleteFramebuffers(1, &mFramebuffer.id);
+    glDeleteRenderbuffers(1, &mFramebuffer.colour);
+    glDeleteRenderbuffers(1, &mFramebuffer.stencil);
+    mFramebuffer = {};
+}
+
+// The copy is a scissored write like any other, and masked colours would be left out.
+void GlDevice::showFramebuffer() const
+{
+    const GLint width = whole(mFramebuffer.size.width), height = whole(mFramebuffer.size.height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer.id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 } // namespace kestrune

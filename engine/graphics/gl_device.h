@@ -1,11 +1,18 @@
 #pragma once
 
+#include "engine/graphics/damage.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/renderer.h"
+
+#include <span>
 
 namespace kestrune {
 
 /// The only code that speaks OpenGL ES. It lives within the life of one context.
+///
+/// Where the context can copy between framebuffers (OpenGL ES 3) and the window has one sample a pixel, the frame is
+/// drawn into a framebuffer of its own, which keeps it from one frame to the next, and then copied to the window:
+/// only what changed needs drawing again. Elsewhere each frame is drawn whole in the window.
 class GlDevice {
 public:
     GlDevice();
@@ -13,8 +20,18 @@ public:
     GlDevice& operator=(const GlDevice&) = delete;
     ~GlDevice();
 
-    void draw(const DrawList& list, const Viewport& viewport);
-    static Image readPixels(Size frame);
+    /// Gives the device the pixels of the list's textures that it lacks, or that changed since.
+    void upload(const DrawList& list);
+    /// Whether it holds the frame last drawn, at the viewport's size, so that drawing again only where it changed
+    /// makes the new one.
+    bool keepsFrame(const Viewport& viewport) const;
+    /// Clears each box and draws there the parts of batches given for it, then shows the frame in the window. When
+    /// it does not keep the frame, the one box must be the whole frame.
+    void draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws);
+    /// The frame last drawn, which is also in the window until the buffers are swapped.
+    Image readPixels(Size frame) const;
+    /// What the window shows now, before the buffers are swapped.
+    static Image readWindow(Size frame);
 
 private:
     struct Program {
@@ -23,11 +40,26 @@ private:
         int alphaThreshold = -1;
     };
 
+    /// Where the frame is kept.
+    struct Framebuffer {
+        unsigned id = 0;
+        unsigned colour = 0;
+        unsigned stencil = 0;
+        Size size;
+        bool drawn = false;
+    };
+
     static Program link(const char* fragmentSource);
     void useProgramFor(const Batch& batch, Size design) const;
+    void upload(Texture& texture);
     /// Sharp takes each pixel's nearest texel, which is only the same where texels meet pixels one to one.
     void bind(Texture& texture, bool sharp);
     void deleteUnusedTextures();
+    /// Binds the framebuffer that keeps the frame, made at its size. False, with the window bound, when there can be
+    /// none.
+    bool bindFramebuffer(Size frame);
+    void deleteFramebuffer();
+    void showFramebuffer() const;
 
     Program mPlain;
     Program mTextured;
@@ -36,6 +68,8 @@ private:
     unsigned mIndexBuffer = 0;
     /// Each is shared with its `Texture`, which may thus go at any time, with or without a context.
     std::vector<std::shared_ptr<GpuTexture>> mTextures;
+    bool mKeepsFrames = false; ///< the context and the window allow it
+    Framebuffer mFramebuffer;
 };
 
 } // namespace kestrune

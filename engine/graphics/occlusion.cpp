@@ -1,7 +1,7 @@
 #include "engine/graphics/occlusion.h"
 
 #include "engine/graphics/draw_list.h"
-#include "engine/graphics/renderer.h"
+#include "engine/graphics/pixel_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,24 +21,6 @@ constexpr float leastCover = 48 * 48;
 constexpr std::size_t mostCovers = 16;
 constexpr std::size_t mostPieces = 8;
 
-/// In whole pixels of the window, from its bottom-left corner.
-struct Box {
-    float left = 0, bottom = 0, right = 0, top = 0;
-
-    bool empty() const { return right <= left || top <= bottom; }
-    float area() const { return empty() ? 0 : (right - left) * (top - bottom); }
-    bool holds(const Box& inner) const
-    {
-        return inner.empty() ||
-               (left <= inner.left && bottom <= inner.bottom && right >= inner.right && top >= inner.top);
-    }
-    Box operator&(const Box& other) const
-    {
-        return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
-                std::min(top, other.top)};
-    }
-};
-
 /// Whether the four corners stand round a box with upright sides, the first side across or along.
 std::optional<bool> uprightAcross(Vec2 c0, Vec2 c1, Vec2 c2, Vec2 c3)
 {
@@ -48,62 +30,24 @@ std::optional<bool> uprightAcross(Vec2 c0, Vec2 c1, Vec2 c2, Vec2 c3)
     return std::nullopt;
 }
 
-class Pixels {
-public:
-    explicit Pixels(const Viewport& viewport) : mToPixels(viewport.designToPixels()) {}
-
-    /// The pixels that anything drawn inside the points can touch.
-    Box around(const Box& points) const
-    {
-        const Box exact = toPixels(points);
-        return {std::floor(exact.left), std::floor(exact.bottom), std::ceil(exact.right), std::ceil(exact.top)};
-    }
-    /// The pixels that lie wholly inside the points.
-    Box inside(const Box& points) const
-    {
-        const Box exact = toPixels(points);
-        return {std::ceil(exact.left), std::ceil(exact.bottom), std::floor(exact.right), std::floor(exact.top)};
-    }
-    /// The pixels that a clip leaves, rounded as the device rounds it.
-    Box scissor(const Rect& clip) const
-    {
-        const Box exact = toPixels({clip.left(), clip.bottom(), clip.right(), clip.top()});
-        return {std::round(exact.left), std::round(exact.bottom), std::round(exact.right), std::round(exact.top)};
-    }
-    /// Whether each pixel's centre inside the quad falls on a texel's centre, one texel to a pixel: there the
-    /// nearest texel is all that mixing four would give.
-    bool meetsOneToOne(const Vertex* quad, Size texture) const
-    {
-        constexpr float slack = 1e-4f; // texels
-        if (uprightAcross(quad[0].position, quad[1].position, quad[2].position, quad[3].position) != true ||
-            uprightAcross(quad[0].texel, quad[1].texel, quad[2].texel, quad[3].texel) != true)
-            return false;
-        const auto fits = [&](float from, float to, float texelFrom, float texelTo) {
-            const float step = (texelTo - texelFrom) / (to - from);
-            const float offset = texelFrom - step * from;
-            return std::abs(std::abs(step) - 1) < slack && std::abs(offset - std::round(offset)) < slack;
-        };
-        const Vec2 low = mToPixels.apply(quad[0].position), high = mToPixels.apply(quad[2].position);
-        return fits(low.x, high.x, quad[0].texel.x * texture.width, quad[2].texel.x * texture.width) &&
-               fits(low.y, high.y, quad[0].texel.y * texture.height, quad[2].texel.y * texture.height);
-    }
-    Rect toPoints(const Box& pixels) const
-    {
-        const Vec2 low = mToPixels.applyInverse({pixels.left, pixels.bottom});
-        const Vec2 high = mToPixels.applyInverse({pixels.right, pixels.top});
-        return {low, {high.x - low.x, high.y - low.y}};
-    }
-
-private:
-    Box toPixels(const Box& points) const
-    {
-        const Vec2 low = mToPixels.apply(Vec2{points.left, points.bottom});
-        const Vec2 high = mToPixels.apply(Vec2{points.right, points.top});
-        return {std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x), std::max(low.y, high.y)};
-    }
-
-    Affine mToPixels;
-};
+/// Whether each pixel's centre inside the quad falls on a texel's centre, one texel to a pixel: there the nearest
+/// texel is all that mixing four would give.
+bool meetsOneToOne(const PixelGrid& pixels, const Vertex* quad, Size texture)
+{
+    constexpr float slack = 1e-4f; // texels
+    if (uprightAcross(quad[0].position, quad[1].position, quad[2].position, quad[3].position) != true ||
+        uprightAcross(quad[0].texel, quad[1].texel, quad[2].texel, quad[3].texel) != true)
+        return false;
+    const auto fits = [&](float from, float to, float texelFrom, float texelTo) {
+        const float step = (texelTo - texelFrom) / (to - from);
+        const float offset = texelFrom - step * from;
+        return std::abs(std::abs(step) - 1) < slack && std::abs(offset - std::round(offset)) < slack;
+    };
+    const Vec2 low = pixels.designToPixels().apply(quad[0].position);
+    const Vec2 high = pixels.designToPixels().apply(quad[2].position);
+    return fits(low.x, high.x, quad[0].texel.x * texture.width, quad[2].texel.x * texture.width) &&
+           fits(low.y, high.y, quad[0].texel.y * texture.height, quad[2].texel.y * texture.height);
+}
 
 Box boundsOf(const Vertex* quad)
 {
@@ -311,7 +255,7 @@ private:
     static Box boxOf(const Rect& rect) { return {rect.left(), rect.bottom(), rect.right(), rect.top()}; }
 
     const DrawList& mList;
-    Pixels mPixels;
+    PixelGrid mPixels;
     std::vector<Box> mCovers;
 };
 
@@ -325,7 +269,7 @@ void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const View
 
     DrawList kept;
     kept.vertices.reserve(list.vertices.size());
-    const Pixels pixels(viewport);
+    const PixelGrid pixels(viewport);
     const auto add = [&](const Quad& quad, const DrawState& state) {
         const Vertex* from = &list.vertices[quad.vertex];
         std::copy(from, from + 4, kept.addQuad(list.batches[quad.batch].texture, state));
@@ -336,7 +280,7 @@ void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const View
         DrawState state = batch.state;
         // Only for large pictures: a small one would leave its batch for little.
         state.sharp = batch.texture && state.target == Target::Colour && quad.pixels.area() >= leastSaving &&
-                      pixels.meetsOneToOne(&list.vertices[quad.vertex], batch.texture->getSize());
+                      meetsOneToOne(pixels, &list.vertices[quad.vertex], batch.texture->getSize());
         if (quad.pieces == 0) {
             add(quad, state);
             continue;

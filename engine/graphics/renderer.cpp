@@ -1,11 +1,14 @@
 #include "engine/graphics/renderer.h"
 
+#include "engine/graphics/damage.h"
 #include "engine/graphics/gl_device.h"
 #include "engine/graphics/occlusion.h"
 #include "engine/graphics/sprite_frame.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 namespace kestrune {
 namespace {
@@ -80,6 +83,20 @@ Rect intersection(const Rect& a, const Rect& b)
                    {std::min(a.right(), b.right()), std::min(a.top(), b.top())});
 }
 
+std::array<Vec2, 4> cornersOf(const DrawList& list, const Batch& batch, int quad)
+{
+    const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex + 4 * quad);
+    std::array<Vec2, 4> corners;
+    std::ranges::transform(first, first + 4, corners.begin(), &Vertex::position);
+    return corners;
+}
+
+bool wholeFramesAsked()
+{
+    const char* value = std::getenv("KESTRUNE_WHOLE_FRAMES");
+    return value && *value && std::string_view(value) != "0";
+}
+
 Pixel vertexColour(Paint paint)
 {
     const auto faded = [&](int value) { return static_cast<std::uint8_t>((value * paint.opacity + 127) / 255); };
@@ -107,7 +124,13 @@ Affine Viewport::designToPixels() const
     return {area.size.width / design.width, 0, 0, area.size.height / design.height, area.left(), area.bottom()};
 }
 
-Renderer::Renderer() : mClips(1), mList(std::make_unique<DrawList>()) {}
+struct Renderer::Redrawing {
+    FrameRecord lastFrame;
+    std::vector<Redraw> redraws;
+    bool drawsWhole = wholeFramesAsked();
+};
+
+Renderer::Renderer() : mClips(1), mList(std::make_unique<DrawList>()), mRedrawing(std::make_unique<Redrawing>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -120,6 +143,7 @@ void Renderer::begin(const Viewport& viewport)
     mList->vertices.clear();
     mList->batches.clear();
     mList->joinFloor = 0;
+    mRedrawing->redraws.clear();
 }
 
 void Renderer::present()
@@ -127,12 +151,20 @@ void Renderer::present()
     dropHidden(*mList, mStencilRuns, mViewport);
     mStencilRuns.clear();
     if (!mDevice) mDevice = std::make_unique<GlDevice>();
-    mDevice->draw(*mList, mViewport);
+    mDevice->upload(*mList);
+    Redrawing& redrawing = *mRedrawing;
+    FrameRecord frame = recordFrame(*mList, mViewport);
+    const std::vector<Box> damage = !redrawing.drawsWhole && mDevice->keepsFrame(mViewport)
+                                        ? findDamage(redrawing.lastFrame, frame)
+                                        : std::vector{frameBox(mViewport)};
+    redrawing.redraws = planRedraws(*mList, frame, damage);
+    mDevice->draw(*mList, mViewport, redrawing.redraws);
+    redrawing.lastFrame = std::move(frame);
 }
 
 Image Renderer::readPixels() const
 {
-    return GlDevice::readPixels(mViewport.frame);
+    return mDevice ? mDevice->readPixels(mViewport.frame) : GlDevice::readWindow(mViewport.frame);
 }
 
 int Renderer::getDrawCalls() const
@@ -142,22 +174,50 @@ int Renderer::getDrawCalls() const
 
 double Renderer::getFilledPixels() const
 {
-    const float pixelsPerPoint = mViewport.scale * mViewport.scale;
+    const PixelGrid pixels(mViewport);
     double points = 0;
-    for (const Batch& batch : mList->batches)
-        for (int quad = 0; quad < batch.quads; ++quad) {
-            const auto first = mList->vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex + 4 * quad);
-            Corners corners;
-            std::ranges::transform(first, first + 4, corners.begin(), &Vertex::position);
-            points += filledArea(corners, batch.state.clip);
+    for (const Redraw& redraw : mRedrawing->redraws) {
+        const Rect box = pixels.toPoints(redraw.box);
+        for (const BatchPart& part : redraw.parts) {
+            const Batch& batch = mList->batches[part.batch];
+            const Rect clip = intersection(batch.state.clip, box);
+            for (int quad = part.first; quad < part.first + part.quads; ++quad)
+                points += filledArea(cornersOf(*mList, batch, quad), clip);
         }
-    return points * pixelsPerPoint;
+    }
+    return points * mViewport.scale * mViewport.scale;
 }
 
 double Renderer::getFilledScreens() const
 {
+    return inWindows(getFilledPixels());
+}
+
+double Renderer::getFilledPixelsWhole() const
+{
+    double points = 0;
+    for (const Batch& batch : mList->batches)
+        for (int quad = 0; quad < batch.quads; ++quad)
+            points += filledArea(cornersOf(*mList, batch, quad), batch.state.clip);
+    return points * mViewport.scale * mViewport.scale;
+}
+
+double Renderer::getFilledScreensWhole() const
+{
+    return inWindows(getFilledPixelsWhole());
+}
+
+void Renderer::presentWholeAgain()
+{
+    if (!mDevice) return;
+    const Box whole = frameBox(mViewport);
+    mDevice->draw(*mList, mViewport, planRedraws(*mList, mRedrawing->lastFrame, std::span(&whole, 1)));
+}
+
+double Renderer::inWindows(double pixels) const
+{
     const double window = mViewport.area.size.width * mViewport.area.size.height;
-    return window > 0 ? getFilledPixels() / window : 0;
+    return window > 0 ? pixels / window : 0;
 }
 
 void Renderer::drawPicture(const SpriteFrame& frame, const Affine& toWorld, const Rect& box, Paint paint)

@@ -25,6 +25,7 @@ struct Viewport {
     Vec2 toDesign(Vec2 pixel) const;
     /// To pixels from the window's bottom-left corner.
     Affine designToPixels() const;
+    bool operator==(const Viewport&) const = default;
 
     Size frame;
     Size design;
@@ -44,6 +45,10 @@ struct Paint {
 /// Collects a frame's shapes into batches, then has OpenGL ES 2 draw them. Only `present` and `readPixels` need a
 /// current context, which must have a stencil buffer.
 ///
+/// Where the device keeps the last frame, only the pixels where the new frame may differ from it are drawn again, and
+/// they come out as a whole frame would make them: elsewhere the same quads meet each pixel in the same order.
+/// KESTRUNE_WHOLE_FRAMES=1 in the environment draws every frame whole, to compare.
+///
 ///     renderer.begin({director().getFrameSize(), windowSize()});
 ///     director().draw(renderer);
 ///     renderer.present();
@@ -54,16 +59,22 @@ public:
     ~Renderer();
 
     void begin(const Viewport& viewport);
-    /// Leaves out what cannot be seen, then draws.
+    /// Leaves out what cannot be seen, then draws where the frame changed.
     void present();
-    /// The whole window as last presented. Call it before the buffers are swapped.
+    /// The whole frame as last presented.
     Image readPixels() const;
     /// Of the frame collected since `begin`.
     int getDrawCalls() const;
-    /// The window's pixels that the frame's draw calls fill, stencils included, counted once for each call.
+    /// The window's pixels that the last frame's draw calls filled, stencils included, counted once for each call:
+    /// only where it changed, unless it was drawn whole.
     double getFilledPixels() const;
     /// The same in windows: 1 for a frame that fills every pixel once.
     double getFilledScreens() const;
+    /// What the draw calls would fill, had the last frame been drawn whole: the cost of a frame where all changes.
+    double getFilledPixelsWhole() const;
+    double getFilledScreensWhole() const;
+    /// Draws the frame last presented again, whole: what `present` drew must look the same.
+    void presentWholeAgain();
     const Viewport& getViewport() const { return mViewport; }
 
     /// Stretches the frame over `box`. A negative width or height flips it.
@@ -105,12 +116,17 @@ private:
     /// Whether the quad hides the whole window, so that nothing drawn before it can be seen.
     bool hidesTheWindow(const Corners& corners, const std::shared_ptr<Texture>& texture, Pixel colour) const;
 
+    struct Redrawing;
+
+    double inWindows(double pixels) const;
+
     Viewport mViewport;
     std::vector<Rect> mClips;
     std::vector<Stencil> mStencils;
     std::vector<StencilRun> mStencilRuns; ///< the outermost, as they ended
     std::unique_ptr<DrawList> mList;
     std::unique_ptr<GlDevice> mDevice;
+    std::unique_ptr<Redrawing> mRedrawing;
 };
 
 } // namespace kestrune

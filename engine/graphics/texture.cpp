@@ -4,6 +4,7 @@
 #include "engine/graphics/decoding.h"
 #include "engine/io/files.h"
 
+#include <atomic>
 #include <map>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -35,6 +36,23 @@ void Texture::takeFirstPixels() const
     mImage = std::exchange(mFirst, {})();
     mOpaque = mOpaque || mImage.opaque;
     if (!mImage.pixels.empty()) mAreas = mImage.areas ? *mImage.areas : findPictureAreas(mImage);
+}
+
+void Texture::change(Source source)
+{
+    mSource = std::move(source);
+    mFirst = {};
+    mImage = {};
+    // Unknown until the pixels are made, so nothing is taken to hide what lies behind it.
+    mOpaque = false;
+    mAreas = {{{}, mSize}, {}, {}};
+    mChanged = true;
+}
+
+std::uint64_t Texture::newIdentity()
+{
+    static std::atomic<std::uint64_t> last = 0; // pictures are made on worker threads too
+    return ++last;
 }
 
 Image Texture::takePixels()

@@ -5,6 +5,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/picture_areas.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,12 +37,20 @@ public:
     bool isOpaque() const;
     /// In pixels from the top-left corner. It waits for the first pixels.
     const PictureAreas& getAreas() const;
+    /// No other texture of this process has it.
+    std::uint64_t getIdentity() const { return mIdentity; }
+    /// Counts the times that its pixels reached a device: drawn at one version, it shows the same pixels.
+    std::uint64_t getVersion() const { return mVersion; }
+
+    /// From now on its pixels are what `source` makes, at the same size. What shows it changes with the next frame.
+    void change(Source source);
 
 private:
     friend class GlDevice;
 
     Image takePixels();
     void takeFirstPixels() const;
+    static std::uint64_t newIdentity();
 
     Size mSize;
     Source mSource;
@@ -50,6 +59,9 @@ private:
     mutable bool mOpaque = false;
     mutable PictureAreas mAreas;
     std::shared_ptr<GpuTexture> mUploaded;
+    std::uint64_t mIdentity = newIdentity();
+    std::uint64_t mVersion = 0;
+    bool mChanged = false; ///< since its pixels last reached the device
 };
 
 /// The pictures read from files, by the path they were asked for.

@@ -1,0 +1,210 @@
+#include "engine/graphics/damage.h"
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+
+namespace kestrune {
+namespace {
+
+/// Pixels between two boxes from which they are drawn apart: nearer, one clear and one pass cost less.
+constexpr float nearlyTouching = 8;
+/// More boxes than this cost more in passes than they save in pixels.
+constexpr std::size_t mostBoxes = 8;
+/// The share of the frame from which it is drawn whole.
+constexpr float mostShare = 2.f / 3;
+/// Other quads of the same hash looked at before a quad is taken as new.
+constexpr int mostCollisions = 8;
+
+bool sameVertex(const Vertex& a, const Vertex& b)
+{
+    return a.position == b.position && a.texel == b.texel && a.colour == b.colour;
+}
+
+class Hash {
+public:
+    void add(std::uint64_t value)
+    {
+        mValue = (mValue ^ value) * 0x100000001b3;
+        mValue ^= mValue >> 29;
+    }
+    void add(float value) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+    void add(Vec2 point)
+    {
+        add(point.x);
+        add(point.y);
+    }
+    std::uint64_t value() const { return mValue; }
+
+private:
+    std::uint64_t mValue = 0xcbf29ce484222325;
+};
+
+/// Of all but the clip, which may change while the quad stays: where the cover in front of it moves, say.
+std::uint64_t hashOf(const FrameRecord::Quad& quad)
+{
+    Hash hash;
+    hash.add(quad.texture);
+    hash.add(quad.version);
+    const DrawState& state = quad.state;
+    hash.add(static_cast<std::uint64_t>(state.stencilLevel) << 8 | static_cast<std::uint64_t>(state.target) << 2 |
+             static_cast<std::uint64_t>(state.blends) << 1 | static_cast<std::uint64_t>(state.sharp));
+    hash.add(state.alphaThreshold);
+    for (const Vertex& vertex : quad.vertices) {
+        hash.add(vertex.position);
+        hash.add(vertex.texel);
+        hash.add(std::uint64_t{std::bit_cast<std::uint32_t>(vertex.colour)});
+    }
+    return hash.value();
+}
+
+Box boundsOf(const std::array<Vertex, 4>& vertices)
+{
+    Box box{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x, vertices[0].position.y};
+    for (const Vertex& vertex : vertices)
+        box = {std::min(box.left, vertex.position.x), std::min(box.bottom, vertex.position.y),
+               std::max(box.right, vertex.position.x), std::max(box.top, vertex.position.y)};
+    return box;
+}
+
+bool sameButClip(const FrameRecord::Quad& a, const FrameRecord::Quad& b)
+{
+    DrawState state = b.state;
+    state.clip = a.state.clip;
+    return a.texture == b.texture && a.version == b.version && a.state == state &&
+           std::ranges::equal(a.vertices, b.vertices, sameVertex);
+}
+
+/// What lies in only one of the two boxes, as up to eight boxes.
+void addDifference(const Box& a, const Box& b, std::vector<Box>& into)
+{
+    const Box both = a & b;
+    for (const Box& box : {a, b}) {
+        if (both.empty()) {
+            if (!box.empty()) into.push_back(box);
+            continue;
+        }
+        for (const Box& piece :
+             {Box{box.left, box.bottom, box.right, both.bottom}, Box{box.left, both.top, box.right, box.top},
+              Box{box.left, both.bottom, both.left, both.top}, Box{both.right, both.bottom, box.right, both.top}})
+            if (!piece.empty()) into.push_back(piece);
+    }
+}
+
+} // namespace
+
+Box frameBox(const Viewport& viewport)
+{
+    return {0, 0, viewport.frame.width, viewport.frame.height};
+}
+
+FrameRecord recordFrame(const DrawList& list, const Viewport& viewport)
+{
+    const PixelGrid pixels(viewport);
+    const Box frame = frameBox(viewport);
+    FrameRecord record{.viewport = viewport, .quads = {}};
+    record.quads.reserve(list.vertices.size() / 4);
+    for (const Batch& batch : list.batches) {
+        const std::uint64_t texture = batch.texture ? batch.texture->getIdentity() : 0;
+        const std::uint64_t version = batch.texture ? batch.texture->getVersion() : 0;
+        const Box clip = pixels.scissor(batch.state.clip) & frame;
+        for (int quad = 0; quad < batch.quads; ++quad) {
+            FrameRecord::Quad& recorded = record.quads.emplace_back();
+            recorded.texture = texture;
+            recorded.version = version;
+            recorded.state = batch.state;
+            std::copy_n(list.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex + 4 * quad), 4,
+                        recorded.vertices.begin());
+            recorded.reach = pixels.around(boundsOf(recorded.vertices)) & clip;
+        }
+    }
+    return record;
+}
+
+// A quad of `now` is matched with one of `before` that differs at most in its clip, and only after the last one
+// matched, so that the matched quads are in the same order in both; one that is not matched is as good as new. A quad
+// whose clip changed draws the same pixels where both clips let it.
+std::vector<Box> findDamage(const FrameRecord& before, const FrameRecord& now)
+{
+    const Box frame = frameBox(now.viewport);
+    if (!(before.viewport == now.viewport)) return {frame};
+    std::vector<std::pair<std::uint64_t, std::size_t>> earlier; // hash and place, in that order
+    earlier.reserve(before.quads.size());
+    for (std::size_t i = 0; i < before.quads.size(); ++i)
+        earlier.emplace_back(hashOf(before.quads[i]), i);
+    std::ranges::sort(earlier);
+    const auto matchFrom = [&](const FrameRecord::Quad& quad, std::size_t from) -> std::optional<std::size_t> {
+        const std::uint64_t hash = hashOf(quad);
+        auto candidate = std::ranges::lower_bound(earlier, std::pair{hash, from});
+        for (int looked = 0; candidate != earlier.end() && candidate->first == hash && looked < mostCollisions;
+             ++candidate, ++looked)
+            if (sameButClip(before.quads[candidate->second], quad)) return candidate->second;
+        return std::nullopt;
+    };
+
+    std::vector<Box> damage;
+    std::vector<bool> matched(before.quads.size());
+    std::size_t next = 0; // the earliest quad of `before` that may still be matched
+    for (const FrameRecord::Quad& quad : now.quads) {
+        const std::optional<std::size_t> match = matchFrom(quad, next);
+        if (!match) {
+            damage.push_back(quad.reach);
+            continue;
+        }
+        matched[*match] = true;
+        next = *match + 1;
+        if (before.quads[*match].reach != quad.reach) addDifference(before.quads[*match].reach, quad.reach, damage);
+    }
+    for (std::size_t i = 0; i < before.quads.size(); ++i)
+        if (!matched[i]) damage.push_back(before.quads[i].reach);
+    return mergeDamage(std::move(damage), frame);
+}
+
+std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame)
+{
+    std::vector<Box> merged;
+    for (Box box : boxes) {
+        box = box & frame;
+        if (box.empty()) continue;
+        // What it joins may now reach others: look again until it joins none.
+        for (auto near = merged.begin(); near != merged.end();) {
+            if (!near->grown(nearlyTouching).intersects(box)) {
+                ++near;
+                continue;
+            }
+            box = box | *near;
+            *near = merged.back();
+            merged.pop_back();
+            near = merged.begin();
+        }
+        merged.push_back(box);
+    }
+    float area = 0;
+    for (const Box& box : merged)
+        area += box.area();
+    if (merged.size() > mostBoxes || area > mostShare * frame.area()) return {frame};
+    return merged;
+}
+
+std::vector<Redraw> planRedraws(const DrawList& list, const FrameRecord& record, std::span<const Box> damage)
+{
+    std::vector<Redraw> redraws;
+    for (const Box& box : damage) {
+        Redraw& redraw = redraws.emplace_back(Redraw{box, {}});
+        std::size_t quad = 0;
+        for (std::size_t b = 0; b < list.batches.size(); ++b) {
+            const int quads = list.batches[b].quads;
+            int first = -1, last = -1;
+            for (int q = 0; q < quads; ++q)
+                if (record.quads[quad + static_cast<std::size_t>(q)].reach.intersects(box)) {
+                    if (first < 0) first = q;
+                    last = q;
+                }
+            quad += static_cast<std::size_t>(quads);
+            if (first >= 0) redraw.parts.push_back({b, first, last - first + 1});
+        }
+    }
+    return redraws;
+}
+
+} // namespace kestrune

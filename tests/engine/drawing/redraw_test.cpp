@@ -1,0 +1,109 @@
+#include "engine/graphics/clipping_node.h"
+#include "engine/graphics/colour_layer.h"
+#include "engine/graphics/damage.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
+#include "engine/widgets/scroll_view.h"
+#include "tests/engine/drawing/canvas.h"
+
+#include <functional>
+
+namespace kestrune {
+namespace {
+
+constexpr Size frame{250, 250}; // two and a half pixels a point, so that edges fall inside pixels
+
+Texture::Source plain(Pixel colour)
+{
+    return [colour] { return Image{4, 4, std::vector<Pixel>(16, colour)}; };
+}
+
+class Redrawing : public Canvas {
+protected:
+    /// Draws the frame where it changed, then the same frame whole, which must look the same.
+    Image redrawn()
+    {
+        const Image changed = shoot(frame);
+        mChangedFill = mRenderer->getFilledScreens();
+        mRenderer->presentWholeAgain();
+        const Image whole = mRenderer->readPixels();
+        EXPECT_TRUE(changed.pixels == whole.pixels) << "drawn where it changed, the frame is not as drawn whole";
+        return changed;
+    }
+
+    double mChangedFill = 0;
+};
+
+TEST_F(Redrawing, OnlyWhatChangedIsDrawnAgainAndTheFrameIsAsIfDrawnWhole)
+{
+    add<ColourLayer>({}, Colour{20, 20, 60}, 200); // not opaque, so that what is under it counts
+    auto* below = add<ColourLayer>({10, 10}, Colour{255, 0, 0}, 255, Size{30, 30});
+    auto* above = add<ColourLayer>({25.3f, 24.9f}, Colour{0, 255, 0}, 160, Size{30, 30});
+    const auto texture = std::make_shared<Texture>(Size{4, 4}, plain({0, 0, 255, 255}));
+    add<Sprite>(Vec2{80, 80}, SpriteFrame{texture, {{}, {4, 4}}, "square"})->setContentSize({16, 16});
+    auto* clipping = add<ClippingNode>({}, make<ColourLayer>(Colour{}, 255, Size{20, 20}));
+    clipping->getStencil()->setPosition({60, 10});
+    clipping->addChild(make<ColourLayer>(colours::white));
+    auto* view = add<ScrollView>({8, 62}, Size{30, 30}, ScrollView::Direction::Vertical);
+    view->getContainer().addChild(make<ColourLayer>(Colour{255, 255, 0}, 200, Size{50, 50}));
+    Image last = shoot(frame);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a box moved",
+         [&] {
+             below->setPosition({12.3f, 10.7f});
+         }},
+        {"a texture changed in place",
+         [&] {
+             texture->change(plain({0, 255, 255, 255}));
+         }},
+        {"two overlapping boxes swapped", [&] { below->setDepth(1); }},
+        {"a stencil's shape changed",
+         [&] {
+             clipping->getStencil()->setContentSize({14.6f, 26});
+         }},
+        {"a clip changed",
+         [&] {
+             view->setContentSize({21.7f, 30});
+         }},
+        {"a box went", [&] { above->removeFromParent(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const Image image = redrawn();
+        EXPECT_FALSE(image.pixels == last.pixels) << change << ": nothing to see";
+        EXPECT_GT(mChangedFill, 0) << change;
+        EXPECT_LT(mChangedFill, mRenderer->getFilledScreensWhole() / 2) << change << ": drawn far beyond the change";
+        last = image;
+    }
+
+    EXPECT_TRUE(redrawn().pixels == last.pixels);
+    EXPECT_EQ(mChangedFill, 0) << "nothing changed, so nothing is drawn";
+}
+
+TEST(Damage, BoxesThatMeetOrNearlyDoAreJoinedAndManyOrLargeOnesMakeTheWholeFrame)
+{
+    const Box window{0, 0, 100, 100};
+    const auto square = [](float left, float bottom) { return Box{left, bottom, left + 10, bottom + 10}; };
+    std::vector<Box> scattered;
+    for (int i = 0; i < 9; ++i)
+        scattered.push_back(square(static_cast<float>(i % 3) * 40, static_cast<float>(i / 3) * 40));
+    const std::pair<std::vector<Box>, std::vector<Box>> cases[] = {
+        {{square(0, 0), square(5, 5)}, {{0, 0, 15, 15}}},
+        {{square(0, 0), square(15, 0)}, {{0, 0, 25, 10}}},
+        {{square(0, 0), square(40, 0)}, {square(0, 0), square(40, 0)}},
+        {{square(0, 0), square(40, 0), {5, 0, 45, 5}}, {{0, 0, 50, 10}}}, // the last bridges the first two
+        {{square(-5, 95)}, {{0, 95, 5, 100}}},
+        {scattered, {window}},
+        {{{0, 0, 100, 40}, {0, 60, 100, 100}}, {window}},
+        {{}, {}},
+    };
+    for (const auto& [boxes, merged] : cases) {
+        std::vector<Box> got = mergeDamage(boxes, window);
+        std::ranges::sort(got, {}, &Box::left);
+        EXPECT_EQ(got, merged) << boxes.size();
+    }
+}
+
+} // namespace
+} // namespace kestrune
