@@ -195,6 +195,13 @@ Image Driver::picture()
     return mState->renderer->readPixels();
 }
 
+Image Driver::pictureDrawnWhole()
+{
+    if (!mState->renderer) return {};
+    mState->renderer->presentWholeAgain();
+    return mState->renderer->readPixels();
+}
+
 std::string Driver::shot(const std::string& file)
 {
     const Image image = picture();
@@ -210,6 +217,11 @@ int Driver::drawCalls() const
 double Driver::filledScreens() const
 {
     return mState->renderer ? mState->renderer->getFilledScreens() : 0;
+}
+
+double Driver::filledScreensWhole() const
+{
+    return mState->renderer ? mState->renderer->getFilledScreensWhole() : 0;
 }
 
 std::vector<HostCall> Driver::calls()

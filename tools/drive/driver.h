@@ -119,12 +119,16 @@ public:
 
     /// Draws the frame. The image is empty when there is no way to draw.
     Image picture();
+    /// The frame last drawn, drawn again whole, to compare with what `picture` drew where it changed.
+    Image pictureDrawnWhole();
     /// Writes a PNG. Returns what went wrong, or "".
     std::string shot(const std::string& file);
     /// Of the last frame drawn.
     int drawCalls() const;
     /// Of the last frame drawn: the window's pixels that its draw calls fill, in windows.
     double filledScreens() const;
+    /// The same, had it been drawn whole.
+    double filledScreensWhole() const;
 
     // What the game asked for since the last time of asking
     std::vector<HostCall> calls();

@@ -54,6 +54,7 @@ std::string stats(Request& request)
     JsonWriter& reply = request.reply;
     reply.member("scene", request.driver.scene()).member("frames", director().getFrameCount());
     reply.member("drawCalls", request.driver.drawCalls()).member("filledScreens", request.driver.filledScreens());
+    reply.member("filledScreensWhole", request.driver.filledScreensWhole());
     reply.member("liveNodes", Node::liveCount());
     reply.key("missingFiles").array(files::missingFiles()).key("missingStrings").array(files::missingStrings());
     reply.member("musicPosition", mixer().musicPosition());
