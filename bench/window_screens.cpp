@@ -189,23 +189,34 @@ void inWindowHomeListScroll(benchmark::State& state)
 }
 BENCHMARK(inWindowHomeListScroll)->Arg(60)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// What each main screen fills in a frame, in whole windows, as the renderer counts it.
+/// What each main screen fills in a frame, in whole windows, as the renderer counts it: at rest, where only what
+/// changed is drawn, and whole, as in a frame where all of it changes.
 void screensFilled(benchmark::State& state)
 {
-    std::vector<double> figures;
-    const std::vector<std::string> popUps = {"DailyChallengeDialog", "DailySignDialog", "TurntableDialog", "EggReward",
-                                             "EvaluationDialog",     "TaskDialog",      "NoteRaceDialog"};
+    constexpr int restFrames = 30;
+    std::vector<std::pair<double, double>> figures; // at rest and whole
+    const std::vector<std::string> popUps = {
+        "DailyChallengeDialog", "DailySignDialog",   "DailyRewardDialog",   "TurntableDialog", "EggReward",
+        "EvaluationDialog",     "TaskDialog",        "NoteRaceDialog",      "StoreDialog",     "GiveSkinDialog",
+        "GiveSongDialog",       "BannersLiheDialog", "ActivityRewardDialog"};
     std::vector<std::string> names = {"home", "shop", "play", "result"};
     names.insert(names.end(), popUps.begin(), popUps.end());
-    for (auto _ : state)
-        figures = inOwnProcess([&] {
+    for (auto _ : state) {
+        const std::vector<double> flat = inOwnProcess([&] {
             const TempFolder folder;
             markPlayedBefore(folder.path());
             Driver game({.dataFolder = folder.path(), .size = window});
             std::vector<double> out;
             const auto measure = [&] {
-                game.picture();
-                out.push_back(game.filledScreens());
+                game.picture(); // what changed since the last screen
+                double atRest = 0, whole = 0;
+                for (int frame = 0; frame < restFrames; ++frame) {
+                    game.frame();
+                    game.picture();
+                    atRest += game.filledScreens() / restFrames;
+                    whole += game.filledScreensWhole() / restFrames;
+                }
+                out.insert(out.end(), {atRest, whole});
             };
             game.until("HomeScene", 30);
             game.wait(3.5);
@@ -230,17 +241,21 @@ void screensFilled(benchmark::State& state)
             game.wait(3);
             closePopUps(game);
             measure();
-            // in the order of `names`
-            std::vector<double> ordered(out.begin(), out.begin() + 1);
-            ordered.insert(ordered.end(), out.end() - 3, out.end());
-            ordered.insert(ordered.end(), out.begin() + 1, out.end() - 3);
-            return ordered;
+            return out;
         });
+        figures.clear();
+        for (std::size_t at = 0; at + 1 < flat.size(); at += 2)
+            figures.emplace_back(flat[at], flat[at + 1]);
+    }
     if (figures.size() != names.size()) return state.SkipWithError("a screen did not come");
+    // Measured in the order home, pop-ups, shop, play, result.
+    std::vector<std::pair<double, double>> ordered{figures.front()};
+    ordered.insert(ordered.end(), figures.end() - 3, figures.end());
+    ordered.insert(ordered.end(), figures.begin() + 1, figures.end() - 3);
     for (std::size_t at = 0; at < names.size(); ++at)
-        std::printf("%-44s %10.2f    target: at most 2 windows a frame, stencils included\n",
-                    ("windows filled, " + names[at]).c_str(), figures[at]);
-    showTarget(state, "each screen fills at most 2 windows a frame");
+        std::printf("%-44s at_rest=%-5.2f whole=%-5.2f target: at most 2 windows a frame, stencils included\n",
+                    ("windows filled, " + names[at]).c_str(), ordered[at].first, ordered[at].second);
+    showTarget(state, "each screen fills at most 2 windows a frame, at rest and whole");
 }
 BENCHMARK(screensFilled)->Iterations(1)->Unit(benchmark::kSecond);
 
