@@ -238,6 +238,34 @@ TEST_P(Fit, ButtonCaptionsKeepMostOfTheirSize)
     }
 }
 
+TEST_P(Fit, RibbonWordsKeepMostOfTheirSizeAndStayOnTheirBand)
+{
+    // A long word takes a second line before it shrinks this far.
+    constexpr float leastScale = 0.6f;
+    struct Case {
+        const char* screen;
+        const char* key;
+    };
+    for (const Case& c : {Case{"StoreShoppingDialog", "free_gems"}, Case{"StoreShoppingDialog", "free_spin"},
+                          Case{"PassDialog", "bp_title1"}, Case{"HomeRecommendSong", "new_song_heading"}}) {
+        inEveryLanguage(c.screen, [&](const std::string& language) {
+            const auto labels = game.findAll<MultiLangLabelTTF>();
+            const auto word =
+                std::ranges::find_if(labels, [&](auto* label) { return label->getLocalStringKey() == c.key; });
+            ASSERT_NE(word, labels.end()) << c.screen << " in " << language;
+            const std::string text = textOf(**word);
+            EXPECT_GE((*word)->getScaleX(), leastScale) << c.key << " in " << language << ": \"" << text << "\"";
+            const Node& ribbon = *(*word)->getParent();
+            const Rect picture = ribbon.getWorldBox();
+            const Rect band{picture.origin + Vec2{0, 0.2f * picture.size.height},
+                            {picture.size.width, 0.8f * picture.size.height}}; // the tails hang below
+            EXPECT_TRUE(inside((*word)->getWorldBox(), band))
+                << c.key << " in " << language << ": \"" << text << "\" at " << describe((*word)->getWorldBox())
+                << " on " << describe(band);
+        });
+    }
+}
+
 TEST_P(Fit, TheFreeCoinsNoteKeepsClearOfTheCoin)
 {
     inEveryLanguage("StoreShoppingDialog", [&](const std::string& language) {
