@@ -53,17 +53,19 @@ TEST(Lettering, TheWordsOnPicturesAreInThePlayersLanguage)
     }
 }
 
-/// Whether a letter is one of those that Chinese, Japanese and Korean faces add: Han, kana and Hangul.
-bool isEastAsianLetter(char32_t letter)
+/// Whether a letter is one of those that the faces of the scripts add: Arabic, Devanagari, kana, Han and Hangul.
+bool isScriptLetter(char32_t letter)
 {
-    const std::pair<char32_t, char32_t> ranges[] = {
-        {0x3040, 0x30FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7AF}, {0xF900, 0xFAFF}};
+    const std::pair<char32_t, char32_t> ranges[] = {{0x0600, 0x06FF}, {0x0900, 0x097F}, {0x3040, 0x30FF},
+                                                    {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7AF},
+                                                    {0xF900, 0xFAFF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}};
     return std::ranges::any_of(ranges,
                                [letter](auto range) { return letter >= range.first && letter <= range.second; });
 }
 
-/// The faces that a text is set in; with `eastAsianOnly`, only those of its Han, kana and Hangul letters.
-std::set<std::string> facesOf(const std::string& text, const TextStyle& style, bool eastAsianOnly = false)
+/// The faces that a text is set in; with `scriptLettersOnly`, only those of the letters that the faces of the
+/// scripts add.
+std::set<std::string> facesOf(const std::string& text, const TextStyle& style, bool scriptLettersOnly = false)
 {
     const TextLayout layout = makeLayout(style);
     pango_layout_set_text(layout.get(), text.c_str(), -1);
@@ -73,9 +75,9 @@ std::set<std::string> facesOf(const std::string& text, const TextStyle& style, b
         PangoLayoutRun* glyphs = pango_layout_iter_get_run_readonly(run);
         if (!glyphs) continue;
         const char* start = text.c_str() + glyphs->item->offset;
-        bool counts = !eastAsianOnly;
+        bool counts = !scriptLettersOnly;
         for (const char* at = start; at < start + glyphs->item->length; at = g_utf8_next_char(at))
-            counts |= isEastAsianLetter(g_utf8_get_char(at));
+            counts |= isScriptLetter(g_utf8_get_char(at));
         if (!counts) continue;
         PangoFontDescription* face = pango_font_describe(glyphs->item->analysis.font);
         faces.insert(pango_font_description_get_family(face));
@@ -117,7 +119,7 @@ TEST(Lettering, EachLanguagesNameIsSetInThatLanguagesOwnFace)
     EXPECT_TRUE(seen.contains("简体中文"));
 }
 
-TEST(Lettering, EachLanguagesHanKanaAndHangulComeFromOneFace)
+TEST(Lettering, EachLanguagesLettersComeFromOneFaceOfItsScript)
 {
     // A letter that the language's face lacks would be taken from another face and stand out from its neighbours.
     Driver game({.settings = {"language=en"}});
