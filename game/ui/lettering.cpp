@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 namespace kestrune {
 namespace {
 
-/// The text broken in two at the space or hyphen nearest its middle, never before a mark such as the French " !";
-/// empty when it has neither.
-std::string inTwoLines(const std::string& text)
+/// The two halves of the text either side of the space or hyphen nearest its middle, the hyphen kept on the first;
+/// never a break before a mark such as the French " !". None when it has no such break.
+std::optional<std::pair<std::string, std::string>> halvesOf(const std::string& text)
 {
     std::size_t best = std::string::npos;
     const auto distance = [&](std::size_t at) { return std::abs(2 * static_cast<long>(at) - std::ssize(text)); };
@@ -19,30 +20,32 @@ std::string inTwoLines(const std::string& text)
         if (at > 0 && at + 1 < text.size() && !std::ispunct(static_cast<unsigned char>(text[at + 1])) &&
             (best == std::string::npos || distance(at) < distance(best)))
             best = at;
-    if (best == std::string::npos) return {};
-    std::string lines = text;
-    if (lines[best] == ' ')
-        lines[best] = '\n';
-    else
-        lines.insert(best + 1, "\n");
-    return lines;
+    if (best == std::string::npos) return std::nullopt;
+    return std::pair{text.substr(0, text[best] == '-' ? best + 1 : best), text.substr(best + 1)};
 }
 
-/// Sets a word that shrinks on one line on two, centred, when its letters come out larger so.
+/// Sets a word that shrinks on one line on two, centred, when its letters come out larger so. The lines wrap in a box
+/// as wide as the wider half, so the text stays the word as written.
 void takeTwoLinesIfLarger(GameLabel& label, const Lettering& look)
 {
     // Two lines read as one word only when their letters are clearly the larger.
     constexpr float worthASecondLine = 1.05f;
+    constexpr float wrapSlack = 1; // points, so that the wider half is not wrapped itself
     const float oneLine = label.getScaleX();
     const std::string text = label.getText();
-    const std::string lines = inTwoLines(text);
-    if (oneLine >= 1 || look.height <= 0 || lines.empty()) return;
-    label.setText(lines);
-    label.setAlignment(HAlign::Centre);
-    const Size size = label.getContentSize();
-    const float twoLines = std::min({1.0f, look.width / size.width, look.height / size.height});
-    if (twoLines > worthASecondLine * oneLine) return label.setScale(twoLines);
+    const auto halves = halvesOf(text);
+    if (oneLine >= 1 || look.height <= 0 || !halves) return;
+    const auto widthOf = [&label](const std::string& half) {
+        label.setText(half);
+        return label.getContentSize().width;
+    };
+    const float wider = std::max(widthOf(halves->first), widthOf(halves->second));
     label.setText(text);
+    label.setDimensions({wider + wrapSlack, 0});
+    label.setAlignment(HAlign::Centre);
+    const float twoLines = std::min({1.0f, look.width / wider, look.height / label.getContentSize().height});
+    if (twoLines > worthASecondLine * oneLine) return label.setScale(twoLines);
+    label.setDimensions({});
     label.setAlignment(HAlign::Left);
 }
 
