@@ -3,6 +3,8 @@
 #include "engine/widgets/table_view.h"
 #include "game/home/rows/song_select_item.h"
 #include "game/settings/setting_item.h"
+#include "game/state/calendar.h"
+#include "game/state/game_data.h"
 #include "game/ui/labels.h"
 #include "game/ui/language_set_scene.h"
 #include "game/ui/multi_language_manager.h"
@@ -277,6 +279,40 @@ TEST_P(Fit, TheFreeCoinsNoteKeepsClearOfTheCoin)
         EXPECT_FALSE(note->getWorldBox().intersects((*ground)->getWorldBox()))
             << language << ": " << describe(note->getWorldBox()) << " on " << describe((*ground)->getWorldBox());
     });
+}
+
+TEST_P(Fit, ButtonsWordsKeepClearOfTheirDoublingBadge)
+{
+    // The daily challenge's play buttons carry the badge always, the song rows' while its doubled hour runs.
+    gameData().setDailyChallengeRewardTime(deviceTime() + 600);
+    for (const char* screen : {"DailyChallengeDialog", "SongSelectItem"}) {
+        inEveryLanguage(screen, [&](const std::string& language) {
+            int badges = 0;
+            for (Node* badge : game.findAll()) {
+                if (pictureOf(*badge) != "rank/dailychallenge/rewardsp.png" || !badge->isShown() ||
+                    !dynamic_cast<MySprite*>(badge->getParent()))
+                    continue;
+                ++badges;
+                // The badge is drawn at its scale about its middle.
+                const Rect whole = badge->getWorldBox();
+                const Size drawn{whole.size.width * badge->getScaleX(), whole.size.height * badge->getScaleY()};
+                const Rect round{whole.centre() - Vec2{drawn.width / 2, drawn.height / 2}, drawn};
+                std::vector<Node*> inside{badge->getParent()};
+                while (!inside.empty()) {
+                    Node* word = inside.back();
+                    inside.pop_back();
+                    if (!word->isShown()) continue;
+                    for (Node* child : word->getChildren())
+                        inside.push_back(child);
+                    if (textOf(*word).empty()) continue;
+                    EXPECT_FALSE(word->getWorldBox().intersects(round))
+                        << screen << " in " << language << ": \"" << textOf(*word) << "\" "
+                        << describe(word->getWorldBox()) << " under " << describe(round);
+                }
+            }
+            EXPECT_GE(badges, 3) << screen << " in " << language;
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Fit, testing::Values(Size{720, 1280}, Size{720, 1440}));
