@@ -315,6 +315,24 @@ TEST_P(Fit, ButtonsWordsKeepClearOfTheirDoublingBadge)
     }
 }
 
+TEST_P(Fit, TheDailyChallengesDescriptionKeepsAboveItsSongCards)
+{
+    inEveryLanguage("DailyChallengeDialog", [&](const std::string& language) {
+        Node* description = game.find("psLabel");
+        ASSERT_TRUE(description) << language;
+        int cards = 0;
+        for (Node* node : game.findAll()) {
+            if (!pictureOf(*node).starts_with("songIcon/") || !node->getParent()) continue;
+            ++cards;
+            const Rect card = node->getParent()->getWorldBox();
+            EXPECT_GE(description->getWorldBox().bottom(), card.top())
+                << language << ": \"" << textOf(*description) << "\" " << describe(description->getWorldBox()) << " on "
+                << describe(card);
+        }
+        EXPECT_EQ(cards, 3) << language;
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Fit, testing::Values(Size{720, 1280}, Size{720, 1440}));
 
 } // namespace
