@@ -333,6 +333,25 @@ TEST_P(Fit, TheDailyChallengesDescriptionKeepsAboveItsSongCards)
     });
 }
 
+TEST_P(Fit, ThePassCountdownsTitleKeepsToItsBoxOnTheBannersRightHalf)
+{
+    inEveryLanguage("PassDialog", [&](const std::string& language) {
+        Node* countdown = game.find("mTimeLabel");
+        ASSERT_TRUE(countdown && countdown->getParent()) << language;
+        Node* banner = countdown->getParent();
+        ASSERT_EQ(pictureOf(*banner), "passDialog/tx_banner.png") << language;
+        const std::string title = getLocalString("bp_time") + ":";
+        int seen = 0;
+        for (Node* node : banner->getChildren()) {
+            if (textOf(*node) != title) continue;
+            ++seen;
+            EXPECT_GE(node->getWorldBox().left(), banner->getWorldBox().centre().x)
+                << language << ": " << describe(node->getWorldBox()) << " on " << describe(banner->getWorldBox());
+        }
+        EXPECT_EQ(seen, 1) << language;
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Fit, testing::Values(Size{720, 1280}, Size{720, 1440}));
 
 } // namespace
