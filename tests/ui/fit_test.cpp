@@ -352,6 +352,24 @@ TEST_P(Fit, ThePassCountdownsTitleKeepsToItsBoxOnTheBannersRightHalf)
     });
 }
 
+TEST_P(Fit, TheStoresGiftTabCaptionKeepsClearOfItsRedDot)
+{
+    constexpr float clearance = 10; // points: the letters' ink runs a little past their box
+    inEveryLanguage("StoreDialog", [&](const std::string& language) {
+        Node* dot = game.find("hongdian");
+        ASSERT_TRUE(dot && dot->getParent()) << language;
+        int captions = 0;
+        for (Node* node : dot->getParent()->getChildren()) {
+            if (textOf(*node).empty()) continue;
+            ++captions;
+            EXPECT_LE(node->getWorldBox().right() + clearance, dot->getWorldBox().left())
+                << language << ": \"" << textOf(*node) << "\" " << describe(node->getWorldBox()) << " by "
+                << describe(dot->getWorldBox());
+        }
+        EXPECT_EQ(captions, 1) << language;
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Fit, testing::Values(Size{720, 1280}, Size{720, 1440}));
 
 } // namespace
