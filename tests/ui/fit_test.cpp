@@ -370,6 +370,22 @@ TEST_P(Fit, TheStoresGiftTabCaptionKeepsClearOfItsRedDot)
     });
 }
 
+TEST_P(Fit, TheSnowTilesHintKeepsToItsTwoLinesAboveTheTile)
+{
+    // Two lines stand clear of the tile under them; a third runs onto it.
+    constexpr float twoLines = 160; // points, for the tallest scripts
+    inEveryLanguage("SnowBlockGuide", [&](const std::string& language) {
+        auto* hint = [&]() -> MultiLangLabelTTF* {
+            for (auto* label : game.findAll<MultiLangLabelTTF>())
+                if (label->getLocalStringKey() == "special_tile3") return label;
+            return nullptr;
+        }();
+        ASSERT_TRUE(hint) << language;
+        EXPECT_LE(hint->getWorldBox().size.height, twoLines)
+            << language << ": \"" << textOf(*hint) << "\" " << describe(hint->getWorldBox());
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Fit, testing::Values(Size{720, 1280}, Size{720, 1440}));
 
 } // namespace
