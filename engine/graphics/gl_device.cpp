@@ -328,7 +328,8 @@ void GlDevice::deleteUnusedTextures()
 
 bool GlDevice::bindFramebuffer(Size frame)
 {
-    if (!mKeepsFrames) {
+    // A window of no pixels, such as one minimised, has no frame to keep, and is no reason to stop keeping them.
+    if (!mKeepsFrames || frame.width < 1 || frame.height < 1) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return false;
     }
