@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <optional>
 
 namespace kestrune {
 namespace {
 
-/// Pixels between two boxes from which they are drawn apart: nearer, one clear and one pass cost less.
-constexpr float nearlyTouching = 8;
-/// More boxes than this cost more in passes than they save in pixels.
-constexpr std::size_t mostBoxes = 8;
+/// What a box drawn apart costs beyond its pixels, in pixels: a clear and a draw call for each batch in it.
+constexpr float passCost = 64 * 64;
+/// More boxes than this cost more in passes than they save in pixels: the two that join at least cost are joined.
+constexpr std::size_t mostBoxes = 24;
+/// So many boxes are not worth sorting out: the frame is drawn whole.
+constexpr std::size_t mostBoxesLooked = 4 * mostBoxes;
 /// The share of the frame from which it is drawn whole.
 constexpr float mostShare = 2.f / 3;
 /// Other quads of the same hash looked at before a quad is taken as new.
@@ -160,29 +163,48 @@ std::vector<Box> findDamage(const FrameRecord& before, const FrameRecord& now)
     return mergeDamage(std::move(damage), frame);
 }
 
+// Boxes that overlap must be joined, so that no pixel is drawn twice; others are, when one box costs less than two.
 std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame)
 {
     std::vector<Box> merged;
-    for (Box box : boxes) {
-        box = box & frame;
-        if (box.empty()) continue;
+    const auto add = [&](Box box) {
         // What it joins may now reach others: look again until it joins none.
-        for (auto near = merged.begin(); near != merged.end();) {
-            if (!near->grown(nearlyTouching).intersects(box)) {
-                ++near;
+        for (auto other = merged.begin(); other != merged.end();) {
+            const Box both = box | *other;
+            if (!other->intersects(box) && both.area() > box.area() + other->area() + passCost) {
+                ++other;
                 continue;
             }
-            box = box | *near;
-            *near = merged.back();
+            box = both;
+            *other = merged.back();
             merged.pop_back();
-            near = merged.begin();
+            other = merged.begin();
         }
         merged.push_back(box);
+    };
+    for (const Box& box : boxes)
+        if (const Box inside = box & frame; !inside.empty()) add(inside);
+    if (merged.size() > mostBoxesLooked) return {frame};
+    while (merged.size() > mostBoxes) {
+        std::size_t first = 0, second = 1;
+        float leastExtra = std::numeric_limits<float>::max();
+        for (std::size_t a = 0; a < merged.size(); ++a)
+            for (std::size_t b = a + 1; b < merged.size(); ++b)
+                if (const float extra = (merged[a] | merged[b]).area() - merged[a].area() - merged[b].area();
+                    extra < leastExtra) {
+                    leastExtra = extra;
+                    first = a;
+                    second = b;
+                }
+        const Box both = merged[first] | merged[second];
+        merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(second));
+        merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(first));
+        add(both);
     }
     float area = 0;
     for (const Box& box : merged)
         area += box.area();
-    if (merged.size() > mostBoxes || area > mostShare * frame.area()) return {frame};
+    if (area > mostShare * frame.area()) return {frame};
     return merged;
 }
 

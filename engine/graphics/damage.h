@@ -33,11 +33,11 @@ Box frameBox(const Viewport& viewport);
 /// Where the pixels that `now` draws may differ from those of `before`: the reach of every quad that only one of the
 /// two draws, or that both draw in another order among the rest, and where a quad's reach changed with its clip.
 /// Outside it, the same quads meet each pixel in the same order, so it is already right. The whole frame when the
-/// frames have other viewports. Few boxes, which neither overlap nor nearly touch.
+/// frames have other viewports. Few boxes, which do not overlap.
 std::vector<Box> findDamage(const FrameRecord& before, const FrameRecord& now);
 
-/// Joins boxes that overlap or nearly touch, until none do. The whole frame when more than a few are left, or they
-/// cover most of it.
+/// Joins boxes that overlap, and those that cost less drawn as one, until at most a few are left, none overlapping.
+/// The whole frame when there are too many to sort out, or they cover most of it.
 std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame);
 
 /// Quads `first` to `first + quads` of a batch.

@@ -81,28 +81,43 @@ TEST_F(Redrawing, OnlyWhatChangedIsDrawnAgainAndTheFrameIsAsIfDrawnWhole)
     EXPECT_EQ(mChangedFill, 0) << "nothing changed, so nothing is drawn";
 }
 
-TEST(Damage, BoxesThatMeetOrNearlyDoAreJoinedAndManyOrLargeOnesMakeTheWholeFrame)
+TEST(Damage, OverlappingBoxesAndThoseCheaperAsOneAreJoinedAndManyOrLargeOnesMakeTheWholeFrame)
 {
-    const Box window{0, 0, 100, 100};
-    const auto square = [](float left, float bottom) { return Box{left, bottom, left + 10, bottom + 10}; };
-    std::vector<Box> scattered;
-    for (int i = 0; i < 9; ++i)
-        scattered.push_back(square(static_cast<float>(i % 3) * 40, static_cast<float>(i / 3) * 40));
+    const Box window{0, 0, 5000, 5000};
+    const auto square = [](float left, float bottom, float side = 100) {
+        return Box{left, bottom, left + side, bottom + side};
+    };
+    const auto spread = [&](int count) {
+        std::vector<Box> boxes;
+        for (int i = 0; i < count; ++i)
+            boxes.push_back(square(static_cast<float>(i % 10) * 500, static_cast<float>(i / 10) * 500, 10));
+        return boxes;
+    };
     const std::pair<std::vector<Box>, std::vector<Box>> cases[] = {
-        {{square(0, 0), square(5, 5)}, {{0, 0, 15, 15}}},
-        {{square(0, 0), square(15, 0)}, {{0, 0, 25, 10}}},
-        {{square(0, 0), square(40, 0)}, {square(0, 0), square(40, 0)}},
-        {{square(0, 0), square(40, 0), {5, 0, 45, 5}}, {{0, 0, 50, 10}}}, // the last bridges the first two
-        {{square(-5, 95)}, {{0, 95, 5, 100}}},
-        {scattered, {window}},
-        {{{0, 0, 100, 40}, {0, 60, 100, 100}}, {window}},
+        {{square(0, 0), square(50, 50)}, {{0, 0, 150, 150}}},
+        {{square(0, 0), square(110, 0)}, {{0, 0, 210, 100}}}, // a gap of ten costs less than a pass
+        {{square(0, 0), square(300, 0)}, {square(0, 0), square(300, 0)}},
+        {{square(0, 0), square(300, 0), {50, 0, 350, 10}}, {{0, 0, 400, 100}}}, // the last bridges the first two
+        {{square(-50, 4950)}, {{0, 4950, 50, 5000}}},
+        {spread(24), spread(24)},
+        {{{0, 0, 5000, 2000}, {0, 3000, 5000, 5000}}, {window}},
         {{}, {}},
     };
     for (const auto& [boxes, merged] : cases) {
         std::vector<Box> got = mergeDamage(boxes, window);
-        std::ranges::sort(got, {}, &Box::left);
+        std::ranges::sort(got, {}, [](const Box& box) { return std::pair{box.bottom, box.left}; });
         EXPECT_EQ(got, merged) << boxes.size();
     }
+    const std::vector<Box> many = mergeDamage(spread(60), window);
+    EXPECT_LE(many.size(), 24u) << "the cheapest are joined";
+    float area = 0;
+    for (std::size_t a = 0; a < many.size(); ++a) {
+        area += many[a].area();
+        for (std::size_t b = a + 1; b < many.size(); ++b)
+            EXPECT_FALSE(many[a].intersects(many[b])) << "a pixel in two would be drawn twice";
+    }
+    EXPECT_LT(area, 0.2f * window.area());
+    EXPECT_EQ(mergeDamage(spread(100), window), std::vector{window}) << "too many to sort out";
 }
 
 } // namespace
