@@ -113,14 +113,18 @@ bool applyState(const DrawState& state, const Viewport& viewport, const Box& box
     return true;
 }
 
-/// As a whole frame begins: black, and no stencil.
-void clearBox(const Box& box)
+/// As a whole frame begins: black, and no stencil. A clear of all of it costs less than one of a part, which a
+/// software rasteriser fills like a picture.
+void clearBox(const Box& box, Size frame)
 {
-    glScissor(whole(box.left), whole(box.bottom), whole(box.right) - whole(box.left),
-              whole(box.top) - whole(box.bottom));
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
+    const bool all = box.left <= 0 && box.bottom <= 0 && box.right >= frame.width && box.top >= frame.height;
+    enable(GL_SCISSOR_TEST, !all);
+    glScissor(whole(box.left), whole(box.bottom), whole(box.right) - whole(box.left),
+              whole(box.top) - whole(box.bottom));
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
 }
 
 /// The context's version of OpenGL ES, as major * 10 + minor; 0 for none.
@@ -249,7 +253,7 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
     glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
     glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
     for (const Redraw& redraw : redraws) {
-        if (offscreen) clearBox(redraw.box);
+        if (offscreen) clearBox(redraw.box, viewport.frame);
         for (const BatchPart& part : redraw.parts) {
             const Batch& batch = list.batches[part.batch];
             if (!applyState(batch.state, viewport, redraw.box)) continue;
