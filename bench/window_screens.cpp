@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
+#include <functional>
 #include <sys/resource.h>
 #include <thread>
 
@@ -190,7 +191,7 @@ void inWindowHomeListScroll(benchmark::State& state)
 BENCHMARK(inWindowHomeListScroll)->Arg(60)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// What each main screen fills in a frame, in whole windows, as the renderer counts it: at rest, where only what
-/// changed is drawn, and whole, as in a frame where all of it changes.
+/// changed is drawn, and whole, as in a frame where all of it changes. Play is measured with its rows running.
 void screensFilled(benchmark::State& state)
 {
     constexpr int restFrames = 30;
@@ -207,11 +208,12 @@ void screensFilled(benchmark::State& state)
             markPlayedBefore(folder.path());
             Driver game({.dataFolder = folder.path(), .size = window});
             std::vector<double> out;
-            const auto measure = [&] {
+            const auto oneFrame = [&] { game.frame(); };
+            const auto measure = [&](const std::function<void()>& step) {
                 game.picture(); // what changed since the last screen
                 double atRest = 0, whole = 0;
                 for (int frame = 0; frame < restFrames; ++frame) {
-                    game.frame();
+                    step();
                     game.picture();
                     atRest += game.filledScreens() / restFrames;
                     whole += game.filledScreensWhole() / restFrames;
@@ -222,25 +224,25 @@ void screensFilled(benchmark::State& state)
             game.wait(3.5);
             closePopUps(game);
             game.wait(1);
-            measure();
+            measure(oneFrame);
             for (const std::string& popUp : popUps) {
                 openScreen(game, popUp);
-                measure();
+                measure(oneFrame);
                 for (Node* node : game.findAll(popUp))
                     node->removeFromParent();
                 game.wait(0.5);
             }
             game.tap(HomeScene::shopPage);
             game.wait(1);
-            measure();
+            measure(oneFrame);
             if (!startSong(game, 1001).empty() || !untilPlaying(game)) return std::vector<double>{};
-            game.wait(2);
-            measure();
+            autoplay(game, 0, 3); // the rows running
+            measure([&] { autoplay(game, 0, game.frameSeconds()); });
             autoplay(game);
             game.until("GameOverDialog", 5);
             game.wait(3);
             closePopUps(game);
-            measure();
+            measure(oneFrame);
             return out;
         });
         figures.clear();
