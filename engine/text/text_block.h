@@ -24,17 +24,26 @@ public:
     Size getSize() const { return mSize; }
     /// Without an outline or a shadow, white text can be tinted to any colour as it is drawn.
     bool canBeTinted() const { return mStyle.outline.width <= 0 && !mStyle.shadow.isShown(); }
-    /// Its pixels are painted only when a device first shows it.
-    std::shared_ptr<const TextPicture> getPicture(float scale, Colour fill);
+    /// For a label being drawn: the picture kept from a label that looked alike, else `ahead` when it is of this scale
+    /// and fill, else a new one. It is kept for the labels after it (`TextPictures`). A new one's pixels are painted
+    /// on a worker thread from now when it is `inView`, and a device that shows it first waits for them; others only
+    /// when a device first shows them.
+    std::shared_ptr<const TextPicture> getPicture(float scale, Colour fill,
+                                                  std::shared_ptr<const TextPicture> ahead = {}, bool inView = true);
+    /// For a label about to be shown: the same, but kept only by the caller until it is drawn, so that one that is not
+    /// wanted after all is dropped, and its painting too, unless a worker has begun.
+    std::shared_ptr<const TextPicture> preparePicture(float scale, Colour fill);
 
 private:
     Rect inkBox() const;
+    std::string pictureKey(float scale, Colour fill) const;
+    std::shared_ptr<const TextPicture> paint(float scale, Colour fill, bool now) const;
 
+    std::string mKey; ///< everything that makes its pixels but the scale and the fill
     TextStyle mStyle;
     std::shared_ptr<PangoLayout> mLayout;
     Size mSize;
     Vec2 mTopLeft; ///< of the layout, in the block's points
-    std::shared_ptr<const TextPicture> mLatestPicture;
 };
 
 } // namespace kestrune
