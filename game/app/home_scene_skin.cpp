@@ -34,6 +34,12 @@ void HomeScene::preparePictures(Object& owner)
     textures::prepare({homeSkinPicture(gameData().getCurSceneIndex(), "sy_bg_1.png")}, owner);
 }
 
+void HomeScene::prepareNeighbourBackdrops()
+{
+    // The list takes the backdrop of the group scrolled to, and the next group up or down comes first.
+    textures::prepare({homeSkinPicture(mSkin - 1, "sy_bg_1.png"), homeSkinPicture(mSkin + 1, "sy_bg_1.png")}, *this);
+}
+
 std::string HomeScene::skinPicture(std::string_view file) const
 {
     return homeSkinPicture(mSkin, file);
@@ -52,6 +58,7 @@ void HomeScene::updateHomeUiImg()
     for (const TabButton& tab : mTabs)
         (tab.button->getTag() == mTab ? updateImgAtc : updateImg)(tab.button, skinPicture("sy_bt_3.png"));
     updateImgAtc(mBackdrop, skinPicture("sy_bg_1.png"));
+    prepareNeighbourBackdrops();
 }
 
 void HomeScene::updateImg(Sprite* sprite, std::string_view picture)
