@@ -116,7 +116,7 @@ void Label::prepare()
 
 void Label::paintAhead()
 {
-    if (const float scale = likelyScale(); scale > 0 && !mText.empty()) block().getPicture(scale, fill());
+    if (const float scale = likelyScale(); scale > 0 && !mText.empty()) block().getPicture(scale, fill())->paintSoon();
 }
 
 TextBlock& Label::block() const
@@ -139,10 +139,10 @@ void Label::draw(Renderer& renderer, const Affine& toWorld)
     const float wanted = moving ? std::max(mPicture->scale, viewport.scale) : scale;
     const bool tinted = block().canBeTinted();
     const Colour fill = tinted ? colours::white : getColour();
-    if (!mPicture || !nearlyEqual(mPicture->scale, wanted) || mPicture->fill != fill) {
-        const bool inView = toWorld.apply(Rect{{}, getContentSize()}).intersects({{}, viewport.design});
-        mPicture = block().getPicture(wanted, fill, mPrepared, inView);
-    }
+    if (!mPicture || !nearlyEqual(mPicture->scale, wanted) || mPicture->fill != fill)
+        mPicture = block().getPicture(wanted, fill, mPrepared);
+    // In the window, though perhaps behind a page for now: painted side by side with the others.
+    if (toWorld.apply(Rect{{}, getContentSize()}).intersects({{}, viewport.design})) mPicture->paintSoon();
     // One that pops in is first drawn small, and then at the window's scale as it grows.
     if (mPicture == mPrepared || (mDrawn && !moving)) mPrepared.reset();
     mDrawn = true;

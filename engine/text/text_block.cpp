@@ -99,6 +99,29 @@ private:
     bool mPainted = false;
 };
 
+/// The pixels of one picture: painted on a worker thread once begun, else by whoever needs them first, and by the
+/// main thread whenever a device needs them again.
+class TextPaint {
+public:
+    explicit TextPaint(TextPainter painter) : mPainter(std::move(painter)) {}
+
+    void begin()
+    {
+        if (!mJob && !mTaken) mJob = PaintJob::start(mPainter.trace());
+    }
+
+    Image take()
+    {
+        mTaken = true;
+        return mJob ? std::exchange(mJob, nullptr)->take() : mPainter();
+    }
+
+private:
+    TextPainter mPainter;
+    std::shared_ptr<PaintJob> mJob;
+    bool mTaken = false;
+};
+
 } // namespace
 
 std::shared_ptr<TextBlock> TextBlock::get(const std::string& text, const TextStyle& style)
@@ -144,7 +167,7 @@ std::string TextBlock::pictureKey(float scale, Colour fill) const
 }
 
 std::shared_ptr<const TextPicture> TextBlock::getPicture(float scale, Colour fill,
-                                                         std::shared_ptr<const TextPicture> ahead, bool inView)
+                                                         std::shared_ptr<const TextPicture> ahead)
 {
     TextPictures& kept = TextPictures::shared();
     if (ahead && ahead->fill == fill && ahead->scale == scale) {
@@ -153,18 +176,20 @@ std::shared_ptr<const TextPicture> TextBlock::getPicture(float scale, Colour fil
     }
     const std::string key = pictureKey(scale, fill);
     if (auto found = kept.find(key)) return found;
-    auto picture = paint(scale, fill, inView);
+    auto picture = paint(scale, fill);
     kept.keep(key, picture);
     return picture;
 }
 
 std::shared_ptr<const TextPicture> TextBlock::preparePicture(float scale, Colour fill)
 {
-    if (auto found = TextPictures::shared().find(pictureKey(scale, fill))) return found;
-    return paint(scale, fill, true);
+    auto picture = TextPictures::shared().find(pictureKey(scale, fill));
+    if (!picture) picture = paint(scale, fill);
+    picture->paintSoon();
+    return picture;
 }
 
-std::shared_ptr<const TextPicture> TextBlock::paint(float scale, Colour fill, bool now) const
+std::shared_ptr<const TextPicture> TextBlock::paint(float scale, Colour fill) const
 {
     constexpr float border = 2; // clear pixels, which also leave room for moving baselines onto the grid
     const Rect ink = inkBox();
@@ -173,13 +198,10 @@ std::shared_ptr<const TextPicture> TextBlock::paint(float scale, Colour fill, bo
                       std::ceil(ink.size.height * fineness) + 2 * border};
     const Rect box{ink.origin - Vec2{border, border} / fineness, pixels * (1 / fineness)};
     const Vec2 origin = Vec2{mTopLeft.x - box.left(), box.top() - mTopLeft.y} * fineness;
-    const TextPainter painter{mLayout, mStyle, fill, pixels, fineness, origin};
-    // The first pixels come from the worker; a device that needs them again paints them here.
-    auto job = now ? PaintJob::start(painter.trace()) : nullptr;
-    auto texture = std::make_shared<Texture>(pixels, [job = std::move(job), painter]() mutable {
-        return job ? std::exchange(job, nullptr)->take() : painter();
-    });
-    return std::make_shared<TextPicture>(TextPicture{{std::move(texture), {{}, pixels}}, box, scale, fill});
+    const auto paint = std::make_shared<TextPaint>(TextPainter{mLayout, mStyle, fill, pixels, fineness, origin});
+    auto texture = std::make_shared<Texture>(pixels, [paint] { return paint->take(); });
+    return std::make_shared<TextPicture>(
+        TextPicture{{std::move(texture), {{}, pixels}}, box, scale, fill, [paint] { paint->begin(); }});
 }
 
 } // namespace kestrune
