@@ -3,6 +3,8 @@
 #include "game/home/backdrop.h"
 #include "game/state/game_data.h"
 
+#include <fmt/core.h>
+
 namespace kestrune {
 namespace {
 
@@ -36,8 +38,13 @@ void HomeScene::preparePictures(Object& owner)
 
 void HomeScene::prepareNeighbourBackdrops()
 {
-    // The list takes the backdrop of the group scrolled to, and the next group up or down comes first.
-    textures::prepare({homeSkinPicture(mSkin - 1, "sy_bg_1.png"), homeSkinPicture(mSkin + 1, "sy_bg_1.png")}, *this);
+    // The list takes the backdrop of the group scrolled to, and the next group up or down comes first. Its heading's
+    // picture is numbered as its backdrop.
+    std::vector<std::string> pictures;
+    for (const int group : {mSkin - 1, mSkin + 1})
+        pictures.insert(pictures.end(),
+                        {homeSkinPicture(group, "sy_bg_1.png"), fmt::format("sceneIcon/{}.png", group)});
+    textures::prepare(pictures, *this);
 }
 
 std::string HomeScene::skinPicture(std::string_view file) const
