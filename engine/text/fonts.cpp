@@ -33,7 +33,7 @@ struct ScriptFace {
     const char* hanLanguage;
 };
 constexpr ScriptFace scriptFaces[] = {
-    {"fonts/scripts/han_simplified.ttf", "zh-cn"}, {"fonts/scripts/han_traditional.woff2", "zh-tw"},
+    {"fonts/scripts/han_simplified.ttf", "zh-cn"}, {"fonts/scripts/han_traditional.ttf", "zh-tw"},
     {"fonts/scripts/hangul.ttf", nullptr},         {"fonts/scripts/devanagari.ttf", nullptr},
     {"fonts/scripts/arabic.ttf", nullptr},
 };

@@ -60,7 +60,7 @@ void showOpenSong(Node& icon, int songId, int slot)
     addCaption(play, "Play_Songs", 28, {205, 194, 255})->setMaxWidth(100);
     place(play, kvo_CreateSprite(GameData::getBtnStr("rank/dailychallenge", "/lightsp.png")),
           {.at = centre(play) + Vec2{-1, 1}, .depth = -1});
-    place(play, kvo_CreateSprite(doubleIcon), {.at = centre(play) + Vec2{68, 7}, .scale = 0.45f});
+    place(play, kvo_CreateSprite(doubleIcon), {.at = badgeOnEnd(play), .scale = doublingBadgeScale});
 }
 
 void showPlayedSong(Node& icon, int notes)
@@ -139,6 +139,10 @@ void DailyChallengeDialog::onExit()
 void DailyChallengeDialog::resetInitView()
 {
     if (!isRunning()) return;
+    if (!isBuilt()) { // the day turned while the view was being built: build it again once it stands
+        scheduleOnce("resetInitView", 0, [this] { resetInitView(); });
+        return;
+    }
     removeChildByName("mBgLayer");
     removeChildByName("bg1");
     initView();

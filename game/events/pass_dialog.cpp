@@ -28,6 +28,7 @@ constexpr float rowHeight = 250;
 constexpr float chestRowHeight = 350;
 constexpr char timerKey[] = "passCountdown";
 constexpr Colour timeTitleColour{151, 81, 212};
+constexpr float timeTitleWidth = 160; // points: from the countdown back to the rim of its box
 constexpr Colour timeColour{189, 124, 245};
 constexpr TextShadow timeShadow{colours::black, {0, -2}, 2};
 
@@ -106,9 +107,12 @@ void PassDialog::createBanner()
                                {.at = middle + Vec2{180, -200}, .depth = 200, .name = "buyBtn", .scale = 0.7f});
         addCaption(buy, "bp_act", 48);
     }
-    MySelfLabelTTF* title =
-        place(banner, textLabel(getLocalString("bp_time") + ":", 28),
-              {.at = middle + Vec2{170, 20}, .anchor = Anchor::MiddleRight, .depth = 150, .colour = timeTitleColour});
+    MySelfLabelTTF* title = place(banner, textLabel(getLocalString("bp_time") + ":", 28),
+                                  {.at = middle + Vec2{170, 20},
+                                   .anchor = Anchor::MiddleRight,
+                                   .depth = 150,
+                                   .colour = timeTitleColour,
+                                   .maxWidth = timeTitleWidth});
     title->setShadow(timeShadow);
     mTimeLabel = place(banner, textLabel("", 28),
                        {.at = middle + Vec2{180, 20},

@@ -6,7 +6,9 @@ namespace kestrune {
 
 void Dialog::onEnter()
 {
-    if (!std::exchange(mBuilt, true)) initView();
+    if (mBuilt) return;
+    initView();
+    mBuilt = true;
 }
 
 void Dialog::onExit()

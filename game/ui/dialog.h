@@ -13,6 +13,8 @@ protected:
 
     /// Shows the banner ad now, and hides it on leaving unless the game state asks to keep it.
     void showBannerWhileOpen(const std::string& source);
+    /// Whether `initView` has run to its end.
+    bool isBuilt() const { return mBuilt; }
     /// Leaves the banner on when this dialog goes: the next dialog shows it too.
     void handBannerOver() { mShowsBanner = false; }
 

@@ -60,6 +60,15 @@ inline Vec2 centre(const Node& node)
 {
     return node.getContentSize().centre();
 }
+/// Where a small round badge (the doubling badge "x2", 54 points at `doublingBadgeScale`) stands on a button: on its
+/// right end, past the widest caption that the button fits (0.84 of its width), so that it covers no word.
+inline Vec2 badgeOnEnd(const Node& button)
+{
+    constexpr Vec2 fromRightMiddle{4, 7}; // points
+    return button.getContentSize().at(1, 0.5f) + fromRightMiddle;
+}
+constexpr float doublingBadgeScale = 0.45f;
+
 inline Vec2 perVec(const Node& node, float x, float y)
 {
     return node.getContentSize().at(x, y);

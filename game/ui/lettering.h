@@ -10,6 +10,8 @@ struct Lettering {
     Vec2 at;
     float size = 0;  ///< the sheet's `font`
     float width = 0; ///< the label's box, which a longer word shrinks to fit
+    /// The room above and below; with some, a word that would shrink far on one line may take two.
+    float height = 0;
     Colour colour = colours::white;
     float shadow = 0; ///< the sheet's `shadow`: a drop of that many pixels, blurred as far
     Vec2 anchor = Anchor::Centre;

@@ -3,6 +3,8 @@
 #include "engine/widgets/table_view.h"
 #include "game/home/rows/song_select_item.h"
 #include "game/settings/setting_item.h"
+#include "game/state/calendar.h"
+#include "game/state/game_data.h"
 #include "game/ui/labels.h"
 #include "game/ui/language_set_scene.h"
 #include "game/ui/multi_language_manager.h"
@@ -238,6 +240,34 @@ TEST_P(Fit, ButtonCaptionsKeepMostOfTheirSize)
     }
 }
 
+TEST_P(Fit, RibbonWordsKeepMostOfTheirSizeAndStayOnTheirBand)
+{
+    // A long word takes a second line before it shrinks this far.
+    constexpr float leastScale = 0.6f;
+    struct Case {
+        const char* screen;
+        const char* key;
+    };
+    for (const Case& c : {Case{"StoreShoppingDialog", "free_gems"}, Case{"StoreShoppingDialog", "free_spin"},
+                          Case{"PassDialog", "bp_title1"}, Case{"HomeRecommendSong", "new_song_heading"}}) {
+        inEveryLanguage(c.screen, [&](const std::string& language) {
+            const auto labels = game.findAll<MultiLangLabelTTF>();
+            const auto word =
+                std::ranges::find_if(labels, [&](auto* label) { return label->getLocalStringKey() == c.key; });
+            ASSERT_NE(word, labels.end()) << c.screen << " in " << language;
+            const std::string text = textOf(**word);
+            EXPECT_GE((*word)->getScaleX(), leastScale) << c.key << " in " << language << ": \"" << text << "\"";
+            const Node& ribbon = *(*word)->getParent();
+            const Rect picture = ribbon.getWorldBox();
+            const Rect band{picture.origin + Vec2{0, 0.2f * picture.size.height},
+                            {picture.size.width, 0.8f * picture.size.height}}; // the tails hang below
+            EXPECT_TRUE(inside((*word)->getWorldBox(), band))
+                << c.key << " in " << language << ": \"" << text << "\" at " << describe((*word)->getWorldBox())
+                << " on " << describe(band);
+        });
+    }
+}
+
 TEST_P(Fit, TheFreeCoinsNoteKeepsClearOfTheCoin)
 {
     inEveryLanguage("StoreShoppingDialog", [&](const std::string& language) {
@@ -248,6 +278,77 @@ TEST_P(Fit, TheFreeCoinsNoteKeepsClearOfTheCoin)
         ASSERT_TRUE(note && ground != nodes.end()) << language;
         EXPECT_FALSE(note->getWorldBox().intersects((*ground)->getWorldBox()))
             << language << ": " << describe(note->getWorldBox()) << " on " << describe((*ground)->getWorldBox());
+    });
+}
+
+TEST_P(Fit, ButtonsWordsKeepClearOfTheirDoublingBadge)
+{
+    // The daily challenge's play buttons carry the badge always, the song rows' while its doubled hour runs.
+    gameData().setDailyChallengeRewardTime(deviceTime() + 600);
+    for (const char* screen : {"DailyChallengeDialog", "SongSelectItem"}) {
+        inEveryLanguage(screen, [&](const std::string& language) {
+            int badges = 0;
+            for (Node* badge : game.findAll()) {
+                if (pictureOf(*badge) != "rank/dailychallenge/rewardsp.png" || !badge->isShown() ||
+                    !dynamic_cast<MySprite*>(badge->getParent()))
+                    continue;
+                ++badges;
+                // The badge is drawn at its scale about its middle.
+                const Rect whole = badge->getWorldBox();
+                const Size drawn{whole.size.width * badge->getScaleX(), whole.size.height * badge->getScaleY()};
+                const Rect round{whole.centre() - Vec2{drawn.width / 2, drawn.height / 2}, drawn};
+                std::vector<Node*> inside{badge->getParent()};
+                while (!inside.empty()) {
+                    Node* word = inside.back();
+                    inside.pop_back();
+                    if (!word->isShown()) continue;
+                    for (Node* child : word->getChildren())
+                        inside.push_back(child);
+                    if (textOf(*word).empty()) continue;
+                    EXPECT_FALSE(word->getWorldBox().intersects(round))
+                        << screen << " in " << language << ": \"" << textOf(*word) << "\" "
+                        << describe(word->getWorldBox()) << " under " << describe(round);
+                }
+            }
+            EXPECT_GE(badges, 3) << screen << " in " << language;
+        });
+    }
+}
+
+TEST_P(Fit, TheDailyChallengesDescriptionKeepsAboveItsSongCards)
+{
+    inEveryLanguage("DailyChallengeDialog", [&](const std::string& language) {
+        Node* description = game.find("psLabel");
+        ASSERT_TRUE(description) << language;
+        int cards = 0;
+        for (Node* node : game.findAll()) {
+            if (!pictureOf(*node).starts_with("songIcon/") || !node->getParent()) continue;
+            ++cards;
+            const Rect card = node->getParent()->getWorldBox();
+            EXPECT_GE(description->getWorldBox().bottom(), card.top())
+                << language << ": \"" << textOf(*description) << "\" " << describe(description->getWorldBox()) << " on "
+                << describe(card);
+        }
+        EXPECT_EQ(cards, 3) << language;
+    });
+}
+
+TEST_P(Fit, ThePassCountdownsTitleKeepsToItsBoxOnTheBannersRightHalf)
+{
+    inEveryLanguage("PassDialog", [&](const std::string& language) {
+        Node* countdown = game.find("mTimeLabel");
+        ASSERT_TRUE(countdown && countdown->getParent()) << language;
+        Node* banner = countdown->getParent();
+        ASSERT_EQ(pictureOf(*banner), "passDialog/tx_banner.png") << language;
+        const std::string title = getLocalString("bp_time") + ":";
+        int seen = 0;
+        for (Node* node : banner->getChildren()) {
+            if (textOf(*node) != title) continue;
+            ++seen;
+            EXPECT_GE(node->getWorldBox().left(), banner->getWorldBox().centre().x)
+                << language << ": " << describe(node->getWorldBox()) << " on " << describe(banner->getWorldBox());
+        }
+        EXPECT_EQ(seen, 1) << language;
     });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/io/files.h"
 #include "engine/text/fonts.h"
 #include "engine/text/label.h"
 #include "game/ui/language_set_scene.h"
@@ -8,6 +9,7 @@
 
 #include <fmt/ranges.h>
 
+#include <regex>
 #include <set>
 
 namespace kestrune {
@@ -51,22 +53,49 @@ TEST(Lettering, TheWordsOnPicturesAreInThePlayersLanguage)
     }
 }
 
-/// The faces that a text is set in.
-std::set<std::string> facesOf(const std::string& text, const TextStyle& style)
+/// Whether a letter is one of those that the faces of the scripts add: Arabic, Devanagari, kana, Han and Hangul.
+bool isScriptLetter(char32_t letter)
+{
+    const std::pair<char32_t, char32_t> ranges[] = {{0x0600, 0x06FF}, {0x0900, 0x097F}, {0x3040, 0x30FF},
+                                                    {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7AF},
+                                                    {0xF900, 0xFAFF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF}};
+    return std::ranges::any_of(ranges,
+                               [letter](auto range) { return letter >= range.first && letter <= range.second; });
+}
+
+/// The faces that a text is set in; with `scriptLettersOnly`, only those of the letters that the faces of the
+/// scripts add.
+std::set<std::string> facesOf(const std::string& text, const TextStyle& style, bool scriptLettersOnly = false)
 {
     const TextLayout layout = makeLayout(style);
     pango_layout_set_text(layout.get(), text.c_str(), -1);
     std::set<std::string> faces;
     PangoLayoutIter* run = pango_layout_get_iter(layout.get());
     do {
-        if (PangoLayoutRun* glyphs = pango_layout_iter_get_run_readonly(run)) {
-            PangoFontDescription* face = pango_font_describe(glyphs->item->analysis.font);
-            faces.insert(pango_font_description_get_family(face));
-            pango_font_description_free(face);
-        }
+        PangoLayoutRun* glyphs = pango_layout_iter_get_run_readonly(run);
+        if (!glyphs) continue;
+        const char* start = text.c_str() + glyphs->item->offset;
+        bool counts = !scriptLettersOnly;
+        for (const char* at = start; at < start + glyphs->item->length; at = g_utf8_next_char(at))
+            counts |= isScriptLetter(g_utf8_get_char(at));
+        if (!counts) continue;
+        PangoFontDescription* face = pango_font_describe(glyphs->item->analysis.font);
+        faces.insert(pango_font_description_get_family(face));
+        pango_font_description_free(face);
     } while (pango_layout_iter_next_run(run));
     pango_layout_iter_free(run);
     return faces;
+}
+
+/// The texts of a language's string file.
+std::vector<std::string> textsOf(const std::string& word)
+{
+    const std::string xml = files::read("language/" + word + "/strMap.xml").value_or("");
+    static const std::regex value(R"re(value="([^"]*)")re");
+    std::vector<std::string> texts;
+    for (auto match = std::sregex_iterator(xml.begin(), xml.end(), value); match != std::sregex_iterator(); ++match)
+        texts.push_back((*match)[1]);
+    return texts;
 }
 
 TEST(Lettering, EachLanguagesNameIsSetInThatLanguagesOwnFace)
@@ -88,6 +117,22 @@ TEST(Lettering, EachLanguagesNameIsSetInThatLanguagesOwnFace)
         seen.insert(row->getLanguageDisplayName());
     }
     EXPECT_TRUE(seen.contains("简体中文"));
+}
+
+TEST(Lettering, EachLanguagesLettersComeFromOneFaceOfItsScript)
+{
+    // A letter that the language's face lacks would be taken from another face and stand out from its neighbours.
+    Driver game({.settings = {"language=en"}});
+    for (const auto& offer : MultiLanguageManager::getInstance()->getDisplayNameList()) {
+        const std::string word = MultiLanguageManager::toString(offer.type);
+        const std::vector<std::string> texts = textsOf(word);
+        ASSERT_GT(texts.size(), 100u) << word;
+        std::set<std::string> faces;
+        const TextStyle style{.language = MultiLanguageManager::tagOf(offer.type)};
+        for (const std::string& text : texts)
+            faces.merge(facesOf(text, style, true));
+        EXPECT_LE(faces.size(), 1u) << word << ": " << fmt::format("{}", fmt::join(faces, ", "));
+    }
 }
 
 } // namespace

@@ -48,7 +48,7 @@ void addDailyChallengeRewardTimeSp(Node& button)
         place(button, kvo_CreateSprite("rank/dailychallenge1/lightsp.png"),
               {.at = centre(button) + Vec2{-1, 1}, .name = glowName});
         place(button, kvo_CreateSprite("rank/dailychallenge/rewardsp.png"),
-              {.at = centre(button) + Vec2{68, 7}, .name = giftName, .scale = 0.45f});
+              {.at = badgeOnEnd(button), .name = giftName, .scale = doublingBadgeScale});
     }
     for (const char* name : {glowName, giftName})
         if (Node* mark = button.getChildByName(name)) mark->setVisible(shown);

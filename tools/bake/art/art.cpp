@@ -20,7 +20,7 @@ const FontFile fontFiles[] = {
      "@expo-google-fonts/m-plus-rounded-1c/700Bold/MPLUSRounded1c_700Bold.ttf"},
     {{"assets/fonts/scripts/han_simplified.ttf"},
      "@expo-google-fonts/zcool-kuaile/400Regular/ZCOOLKuaiLe_400Regular.ttf"},
-    {{"assets/fonts/scripts/han_traditional.woff2"},
+    {{"assets/fonts/scripts/han_traditional.ttf"},
      "@fontsource/huninn/files/huninn-chinese-traditional-400-normal.woff2"},
     {{"assets/fonts/scripts/hangul.ttf"}, "@expo-google-fonts/jua/400Regular/Jua_400Regular.ttf"},
     {{"assets/fonts/scripts/devanagari.ttf"}, "@expo-google-fonts/baloo-2/600SemiBold/Baloo2_600SemiBold.ttf"},

@@ -1,6 +1,7 @@
 #include "tools/bake/art/library.h"
 
 #include "tools/bake/art/lettering.h"
+#include "tools/bake/art/woff2.h"
 #include "tools/bake/core/files.h"
 #include "tools/bake/core/text.h"
 
@@ -82,7 +83,8 @@ std::string Library::fontFile(const std::string& file, Problems& problems)
 {
     if (!install(problems)) return {};
     const std::string path = mInstallDir + "/node_modules/" + file;
-    const auto bytes = readFile(path);
+    auto bytes = readFile(path);
+    if (bytes && path.ends_with(".woff2")) bytes = unpackedWoff2(*bytes);
     if (!bytes) problems.add({path}, "cannot be read");
     return bytes.value_or("");
 }

@@ -23,7 +23,7 @@ public:
     /// The <symbol> that an <import> stands for.
     std::string symbol(const Element& import, const std::string& id, Problems& problems);
 
-    /// The bytes of a font file of the packages, named below their folder.
+    /// The bytes of a font file of the packages, named below their folder; a WOFF2 file comes unpacked.
     std::string fontFile(const std::string& file, Problems& problems);
 
 private:
