@@ -8,6 +8,8 @@
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
 
+#include <algorithm>
+
 namespace kestrune {
 namespace {
 
@@ -15,7 +17,10 @@ constexpr char sceneTabName[] = "mTopSceneBtn";
 constexpr char shoppingTabName[] = "mTopSkinBtn";
 constexpr char tabSound[] = "sfx/switchPage_new.mp3";
 constexpr char redDot[] = "hongdian";
-constexpr float tabsBelowTop = 55; // the strip's middle, below the notch
+constexpr float captionFromCentre = 35; // points left of the tab's middle
+constexpr float captionWidth = 180;     // points at most
+constexpr float dotRoom = 40;           // points kept at the tab's right end, where the red dot stands
+constexpr float tabsBelowTop = 55;      // the strip's middle, below the notch
 constexpr float tabSpacing = 340;
 constexpr int chosen = 255;
 constexpr int dimmed = 178;
@@ -63,11 +68,11 @@ MySprite* StoreDialog::addTab(std::string_view name, float x, std::string_view i
     pieces.nodes[0] = place(tab, kvo_CreateSprite("storeDialog/tab_glow.png"), {.at = centre(tab)});
     pieces.nodes[1] = place(tab, kvo_CreateSprite(icon), {.at = centre(tab) - Vec2{70, 0}, .depth = 1});
     pieces.nodes[2] = place(tab, keyLabel(caption, 34),
-                            {.at = centre(tab) - Vec2{35, 0},
+                            {.at = centre(tab) - Vec2{captionFromCentre, 0},
                              .anchor = Anchor::MiddleLeft,
                              .depth = 1,
                              .colour = captionColour,
-                             .maxWidth = 180});
+                             .maxWidth = std::min(captionWidth, tab.getWidth() / 2 + captionFromCentre - dotRoom)});
     return &tab;
 }
 

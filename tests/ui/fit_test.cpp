@@ -352,6 +352,40 @@ TEST_P(Fit, ThePassCountdownsTitleKeepsToItsBoxOnTheBannersRightHalf)
     });
 }
 
+TEST_P(Fit, TheStoresGiftTabCaptionKeepsClearOfItsRedDot)
+{
+    constexpr float clearance = 10; // points: the letters' ink runs a little past their box
+    inEveryLanguage("StoreDialog", [&](const std::string& language) {
+        Node* dot = game.find("hongdian");
+        ASSERT_TRUE(dot && dot->getParent()) << language;
+        int captions = 0;
+        for (Node* node : dot->getParent()->getChildren()) {
+            if (textOf(*node).empty()) continue;
+            ++captions;
+            EXPECT_LE(node->getWorldBox().right() + clearance, dot->getWorldBox().left())
+                << language << ": \"" << textOf(*node) << "\" " << describe(node->getWorldBox()) << " by "
+                << describe(dot->getWorldBox());
+        }
+        EXPECT_EQ(captions, 1) << language;
+    });
+}
+
+TEST_P(Fit, TheSnowTilesHintKeepsToItsTwoLinesAboveTheTile)
+{
+    // Two lines stand clear of the tile under them; a third runs onto it.
+    constexpr float twoLines = 160; // points, for the tallest scripts
+    inEveryLanguage("SnowBlockGuide", [&](const std::string& language) {
+        auto* hint = [&]() -> MultiLangLabelTTF* {
+            for (auto* label : game.findAll<MultiLangLabelTTF>())
+                if (label->getLocalStringKey() == "special_tile3") return label;
+            return nullptr;
+        }();
+        ASSERT_TRUE(hint) << language;
+        EXPECT_LE(hint->getWorldBox().size.height, twoLines)
+            << language << ": \"" << textOf(*hint) << "\" " << describe(hint->getWorldBox());
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, Fit, testing::Values(Size{720, 1280}, Size{720, 1440}));
 
 } // namespace
