@@ -13,8 +13,8 @@ namespace kestrune {
 /// more than their bound.
 class TextPictures {
 public:
-    /// About 16 MB of pixels at four bytes each.
-    static constexpr double mostPixelsShared = 4'000'000;
+    /// About 8 MB at four bytes a pixel: the texts of the home, its list, a pop-up and the result screen.
+    static constexpr double mostPixelsShared = 2'000'000;
 
     explicit TextPictures(double mostPixels) : mMostPixels(mostPixels) {}
 
