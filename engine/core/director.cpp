@@ -43,13 +43,22 @@ void Director::startAnimation()
 void Director::step(float seconds)
 {
     // A frame after a scene ended, its pictures are held only by the cache, as the renderer has drawn the next one.
+    const auto prepare = [this] {
+        if (mPrepare) mPrepare();
+    };
     if (std::exchange(mForgetsPictures, false)) textures::forgetUnused();
-    if (mAnimating && mNextScene) switchScene();
+    if (mAnimating && mNextScene) {
+        switchScene();
+        prepare();
+    }
     runMainQueue();
+    prepare();
     if (mAnimating) {
         advanceScheduler(std::exchange(mResuming, false) ? 0 : seconds);
+        prepare();
         Node* const roots[] = {mOverlay, mScene};
         getInput().dispatch(roots);
+        prepare();
         ++mFrameCount;
     }
     drainReleasePool();

@@ -2,6 +2,8 @@
 
 #include "engine/core/node.h"
 
+#include <functional>
+
 namespace kestrune {
 
 class Input;
@@ -20,6 +22,9 @@ public:
     /// While the animation is stopped, only the answers and the pool.
     void step(float seconds);
     void draw(Renderer& renderer);
+    /// Runs after each part of a step (the scene change, the answers, the timers, the input), so that what each
+    /// showed anew can be prepared for drawing on other threads while the rest of the frame's work goes on.
+    void setPreparation(std::function<void()> prepare) { mPrepare = std::move(prepare); }
     std::uint64_t getFrameCount() const { return mFrameCount; }
 
     void stopAnimation() { mAnimating = false; }
@@ -49,6 +54,7 @@ private:
     Ref<Scene> mScene;
     Ref<Scene> mNextScene;
     Ref<Node> mOverlay;
+    std::function<void()> mPrepare;
     Size mFrameSize;
     Size mDesignSize{720, 1280};
     float mFrameInterval = 1.f / 60;

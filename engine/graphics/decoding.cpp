@@ -48,13 +48,13 @@ struct PendingImage::Job {
 
 namespace {
 
-/// A few threads that decode pictures as they are asked for, oldest first.
+/// A few threads that make pictures as they are asked for, oldest first.
 class Workers {
 public:
     /// They stay out of the way of the main thread and of the renderer's own threads.
     static constexpr unsigned mostThreads = 6;
 
-    void add(std::shared_ptr<PendingImage::Job> job)
+    void add(std::function<void()> job)
     {
         const std::scoped_lock lock(mMutex);
         mJobs.push_back(std::move(job));
@@ -70,7 +70,7 @@ private:
     [[noreturn]] void work()
     {
         for (;;) {
-            std::shared_ptr<PendingImage::Job> job;
+            std::function<void()> job;
             {
                 std::unique_lock lock(mMutex);
                 ++mIdle;
@@ -79,13 +79,13 @@ private:
                 job = std::move(mJobs.front());
                 mJobs.pop_front();
             }
-            if (job->claim()) job->decode();
+            job();
         }
     }
 
     std::mutex mMutex;
     std::condition_variable mHasJobs;
-    std::deque<std::shared_ptr<PendingImage::Job>> mJobs;
+    std::deque<std::function<void()>> mJobs;
     unsigned mThreads = 0;
     std::size_t mIdle = 0;
 };
@@ -106,13 +106,20 @@ Workers*& workers()
 
 } // namespace
 
+void runOnWorker(std::function<void()> work)
+{
+    workers()->add(std::move(work));
+}
+
 PendingImage::PendingImage(std::string bytes, std::string path, std::function<void()> whenReady)
     : mJob(std::make_shared<Job>())
 {
     mJob->bytes = std::move(bytes);
     mJob->path = std::move(path);
     mJob->whenReady = std::move(whenReady);
-    workers()->add(mJob);
+    workers()->add([job = mJob] {
+        if (job->claim()) job->decode();
+    });
 }
 
 Image PendingImage::take()

@@ -8,6 +8,10 @@
 
 namespace kestrune {
 
+/// Runs `work` on one of the threads that decode pictures, after what they were given before. It touches nothing
+/// that the main thread may be changing meanwhile.
+void runOnWorker(std::function<void()> work);
+
 /// A picture being decoded on a worker thread. Whoever needs it first gets it: taking it before a worker has begun
 /// decodes it on the calling thread, so nothing waits for a queue.
 class PendingImage {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace kestrune {
 namespace {
@@ -98,13 +99,28 @@ private:
         return font;
     }
 
-    /// The font file's own face, added once.
+    /// The font file's own face, added once, and once for files of the same bytes under other names.
     PangoFontDescription* faceOf(const std::string& file)
     {
         PangoFontDescription*& face = mFaces[file];
+        if (!face && !file.empty()) face = sameFaceAs(file);
         if (!face && !file.empty()) face = addFile(file);
         if (!face) face = pango_font_description_new();
         return face;
+    }
+
+    /// The face of a file already added with the same bytes. Only files of the same size are read to tell.
+    PangoFontDescription* sameFaceAs(const std::string& file)
+    {
+        const std::uint64_t size = files::size(file);
+        if (size == 0) return nullptr;
+        std::optional<std::string> bytes;
+        for (const auto& [other, face] : mFaces) {
+            if (!face || other == file || files::size(other) != size) continue;
+            if (!bytes) bytes = files::read(file);
+            if (bytes && bytes == files::read(other)) return pango_font_description_copy(face);
+        }
+        return nullptr;
     }
 
     void addScriptFaces()

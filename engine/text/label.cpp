@@ -60,7 +60,63 @@ TextStyle& Label::restyle()
 {
     mBlock.reset();
     mPicture.reset();
+    if (std::exchange(mPrepared, {})) prepareSoon();
     return mStyle;
+}
+
+void Label::setColour(Colour colour)
+{
+    Node::setColour(colour);
+    if (mPrepared && mPrepared->fill != fill()) {
+        mPrepared.reset();
+        prepareSoon();
+    }
+}
+
+Colour Label::fill() const
+{
+    return block().canBeTinted() ? colours::white : getColour();
+}
+
+void Label::onEnter()
+{
+    mDrawn = false;
+    prepareSoon();
+}
+
+void Label::prepareSoon()
+{
+    if (std::exchange(mWaitsToPrepare, true)) return;
+    static std::vector<Weak<Label>> waiting;
+    [[maybe_unused]] static const bool registered = [] {
+        director().setPreparation([] {
+            for (Label* label : std::exchange(waiting, {}))
+                if (label) label->prepare();
+        });
+        return true;
+    }();
+    waiting.emplace_back(this);
+}
+
+float Label::likelyScale() const
+{
+    const float window = Viewport(director().getFrameSize(), director().getDesignSize()).scale;
+    const Affine toWorld = transformToWorld();
+    // A node that pops in grows from nothing, and is then drawn at the window's own scale.
+    const float own = std::max(std::hypot(toWorld.a, toWorld.b), std::hypot(toWorld.c, toWorld.d));
+    return window * (own > 0.5f ? own : 1);
+}
+
+void Label::prepare()
+{
+    mWaitsToPrepare = false;
+    if (mDrawn || !isRunning() || !isShown() || mText.empty() || !getWorldBox().intersects({{}, windowSize()})) return;
+    if (const float scale = likelyScale(); scale > 0) mPrepared = block().preparePicture(scale, fill());
+}
+
+void Label::paintAhead()
+{
+    if (const float scale = likelyScale(); scale > 0 && !mText.empty()) block().getPicture(scale, fill())->paintSoon();
 }
 
 TextBlock& Label::block() const
@@ -84,7 +140,12 @@ void Label::draw(Renderer& renderer, const Affine& toWorld)
     const bool tinted = block().canBeTinted();
     const Colour fill = tinted ? colours::white : getColour();
     if (!mPicture || !nearlyEqual(mPicture->scale, wanted) || mPicture->fill != fill)
-        mPicture = block().getPicture(wanted, fill);
+        mPicture = block().getPicture(wanted, fill, mPrepared);
+    // In the window, though perhaps behind a page for now: painted side by side with the others.
+    if (toWorld.apply(Rect{{}, getContentSize()}).intersects({{}, viewport.design})) mPicture->paintSoon();
+    // One that pops in is first drawn small, and then at the window's scale as it grows.
+    if (mPicture == mPrepared || (mDrawn && !moving)) mPrepared.reset();
+    mDrawn = true;
 
     renderer.drawPicture(mPicture->frame, moving ? toWorld : onPixelGrid(toWorld, mPicture->box.origin, viewport),
                          mPicture->box, {tinted ? getColour() : colours::white, getDisplayedOpacity()});

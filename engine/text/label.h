@@ -33,18 +33,32 @@ public:
     void setLanguage(std::string tag) { restyle().language = std::move(tag); }
 
     Size getContentSize() const override;
+    void setColour(Colour colour) override;
+    /// Paints on a worker thread, from now, the picture of a label like this one that a screen will soon show at
+    /// the window's scale, and keeps it with the pictures shown.
+    void paintAhead();
 
 protected:
+    void onEnter() override;
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
     TextStyle& restyle();
     TextBlock& block() const;
+    Colour fill() const;
+    /// Once the step's work that shows it is done, its picture begins to be painted on a worker thread.
+    void prepareSoon();
+    void prepare();
+    /// 0 while nothing is drawn.
+    float likelyScale() const;
 
     std::string mText;
     TextStyle mStyle;
     mutable std::shared_ptr<TextBlock> mBlock; ///< laid out when first needed
     std::shared_ptr<const TextPicture> mPicture;
+    std::shared_ptr<const TextPicture> mPrepared; ///< for its first drawing, at the scale it then seemed to have
+    bool mDrawn = false;                          ///< since it entered
+    bool mWaitsToPrepare = false;
     float mLastScale = 0; ///< pixels for each point when it was last drawn
     std::uint64_t mLastFrame = 0;
 };

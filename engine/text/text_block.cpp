@@ -1,13 +1,17 @@
 #include "engine/text/text_block.h"
 
+#include "engine/graphics/decoding.h"
 #include "engine/graphics/texture.h"
 #include "engine/text/text_painter.h"
+#include "engine/text/text_pictures.h"
 #include "engine/text/utf8.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -46,6 +50,78 @@ void fillLayout(PangoLayout* layout, const std::string& text, const TextStyle& s
         pango_layout_set_width(layout, pango_units_from_double(style.dimensions.width / layoutScale(style)));
 }
 
+/// A text's pixels, filled on a worker thread from its outlines, so that the texts that a new screen shows are
+/// painted side by side, and before the frame that shows them where they are known early. Whoever needs them first
+/// paints them, if no worker has begun.
+class PaintJob {
+public:
+    explicit PaintJob(TracedText text) : mText(std::move(text)) {}
+
+    /// A job that nothing holds any more is passed over.
+    static std::shared_ptr<PaintJob> start(TracedText text)
+    {
+        auto job = std::make_shared<PaintJob>(std::move(text));
+        runOnWorker([wanted = std::weak_ptr(job)] {
+            if (const auto job = wanted.lock()) job->paintIfWaiting();
+        });
+        return job;
+    }
+
+    /// Waits for a worker that has begun. Call it once.
+    Image take()
+    {
+        paintIfWaiting();
+        std::unique_lock lock(mMutex);
+        mDone.wait(lock, [this] { return mPainted; });
+        return std::exchange(mImage, {});
+    }
+
+private:
+    void paintIfWaiting()
+    {
+        {
+            const std::scoped_lock lock(mMutex);
+            if (std::exchange(mClaimed, true)) return;
+        }
+        Image image = mText();
+        const std::scoped_lock lock(mMutex);
+        mImage = std::move(image);
+        mText = {};
+        mPainted = true;
+        mDone.notify_all();
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mDone;
+    TracedText mText;
+    Image mImage;
+    bool mClaimed = false;
+    bool mPainted = false;
+};
+
+/// The pixels of one picture: painted on a worker thread once begun, else by whoever needs them first, and by the
+/// main thread whenever a device needs them again.
+class TextPaint {
+public:
+    explicit TextPaint(TextPainter painter) : mPainter(std::move(painter)) {}
+
+    void begin()
+    {
+        if (!mJob && !mTaken) mJob = PaintJob::start(mPainter.trace());
+    }
+
+    Image take()
+    {
+        mTaken = true;
+        return mJob ? std::exchange(mJob, nullptr)->take() : mPainter();
+    }
+
+private:
+    TextPainter mPainter;
+    std::shared_ptr<PaintJob> mJob;
+    bool mTaken = false;
+};
+
 } // namespace
 
 std::shared_ptr<TextBlock> TextBlock::get(const std::string& text, const TextStyle& style)
@@ -60,7 +136,8 @@ std::shared_ptr<TextBlock> TextBlock::get(const std::string& text, const TextSty
     return entry->second;
 }
 
-TextBlock::TextBlock(const std::string& text, TextStyle style) : mStyle(std::move(style)), mLayout(makeLayout(mStyle))
+TextBlock::TextBlock(const std::string& text, TextStyle style)
+    : mKey(keyOf(text, style)), mStyle(std::move(style)), mLayout(makeLayout(mStyle))
 {
     fillLayout(mLayout.get(), text, mStyle);
     PangoRectangle lines;
@@ -84,10 +161,36 @@ Rect TextBlock::inkBox() const
             {pointsOf(ink.width, mStyle) + 2 * margin.x, pointsOf(ink.height, mStyle) + 2 * margin.y}};
 }
 
-std::shared_ptr<const TextPicture> TextBlock::getPicture(float scale, Colour fill)
+std::string TextBlock::pictureKey(float scale, Colour fill) const
 {
-    if (mLatestPicture && mLatestPicture->scale == scale && mLatestPicture->fill == fill) return mLatestPicture;
+    return fmt::format("{} {} {} {}|{}", scale, fill.r, fill.g, fill.b, mKey);
+}
 
+std::shared_ptr<const TextPicture> TextBlock::getPicture(float scale, Colour fill,
+                                                         std::shared_ptr<const TextPicture> ahead)
+{
+    TextPictures& kept = TextPictures::shared();
+    if (ahead && ahead->fill == fill && ahead->scale == scale) {
+        kept.keep(pictureKey(scale, fill), ahead);
+        return ahead;
+    }
+    const std::string key = pictureKey(scale, fill);
+    if (auto found = kept.find(key)) return found;
+    auto picture = paint(scale, fill);
+    kept.keep(key, picture);
+    return picture;
+}
+
+std::shared_ptr<const TextPicture> TextBlock::preparePicture(float scale, Colour fill)
+{
+    auto picture = TextPictures::shared().find(pictureKey(scale, fill));
+    if (!picture) picture = paint(scale, fill);
+    picture->paintSoon();
+    return picture;
+}
+
+std::shared_ptr<const TextPicture> TextBlock::paint(float scale, Colour fill) const
+{
     constexpr float border = 2; // clear pixels, which also leave room for moving baselines onto the grid
     const Rect ink = inkBox();
     const float fineness = std::min(scale, (longestSide - 2 * border - 1) / std::max(ink.size.width, ink.size.height));
@@ -95,10 +198,10 @@ std::shared_ptr<const TextPicture> TextBlock::getPicture(float scale, Colour fil
                       std::ceil(ink.size.height * fineness) + 2 * border};
     const Rect box{ink.origin - Vec2{border, border} / fineness, pixels * (1 / fineness)};
     const Vec2 origin = Vec2{mTopLeft.x - box.left(), box.top() - mTopLeft.y} * fineness;
-    const auto texture =
-        std::make_shared<Texture>(pixels, TextPainter{mLayout, mStyle, fill, pixels, fineness, origin});
-    mLatestPicture = std::make_shared<TextPicture>(TextPicture{{texture, {{}, pixels}}, box, scale, fill});
-    return mLatestPicture;
+    const auto paint = std::make_shared<TextPaint>(TextPainter{mLayout, mStyle, fill, pixels, fineness, origin});
+    auto texture = std::make_shared<Texture>(pixels, [paint] { return paint->take(); });
+    return std::make_shared<TextPicture>(
+        TextPicture{{std::move(texture), {{}, pixels}}, box, scale, fill, [paint] { paint->begin(); }});
 }
 
 } // namespace kestrune

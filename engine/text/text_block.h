@@ -3,6 +3,8 @@
 #include "engine/graphics/sprite_frame.h"
 #include "engine/text/fonts.h"
 
+#include <functional>
+
 namespace kestrune {
 
 /// A block of text drawn at one scale.
@@ -11,6 +13,9 @@ struct TextPicture {
     Rect box;        ///< where it goes, in the block's points; outlines and shadows reach beyond the block
     float scale = 1; ///< pixels for each point
     Colour fill;
+    /// Begins painting its pixels on a worker thread, unless that has begun or a device has had them. Without it, a
+    /// device that first shows the picture paints them.
+    std::function<void()> paintSoon = [] {};
 };
 
 /// A text laid out in a style. Labels that look alike share one block, and so one picture.
@@ -24,17 +29,24 @@ public:
     Size getSize() const { return mSize; }
     /// Without an outline or a shadow, white text can be tinted to any colour as it is drawn.
     bool canBeTinted() const { return mStyle.outline.width <= 0 && !mStyle.shadow.isShown(); }
-    /// Its pixels are painted only when a device first shows it.
-    std::shared_ptr<const TextPicture> getPicture(float scale, Colour fill);
+    /// For a label being drawn: the picture kept from a label that looked alike, else `ahead` when it is of this scale
+    /// and fill, else a new one. It is kept for the labels after it (`TextPictures`).
+    std::shared_ptr<const TextPicture> getPicture(float scale, Colour fill,
+                                                  std::shared_ptr<const TextPicture> ahead = {});
+    /// For a label about to be shown: the same, its painting begun, but kept only by the caller until it is drawn, so
+    /// that one that is not wanted after all is dropped, and its painting too, unless a worker has begun.
+    std::shared_ptr<const TextPicture> preparePicture(float scale, Colour fill);
 
 private:
     Rect inkBox() const;
+    std::string pictureKey(float scale, Colour fill) const;
+    std::shared_ptr<const TextPicture> paint(float scale, Colour fill) const;
 
+    std::string mKey; ///< everything that makes its pixels but the scale and the fill
     TextStyle mStyle;
     std::shared_ptr<PangoLayout> mLayout;
     Size mSize;
     Vec2 mTopLeft; ///< of the layout, in the block's points
-    std::shared_ptr<const TextPicture> mLatestPicture;
 };
 
 } // namespace kestrune

@@ -42,12 +42,25 @@ void fillGrown(cairo_t* canvas, float spread)
     cairo_fill_preserve(canvas);
 }
 
+/// The glyphs, moved by `offset` points, as a path of their own.
+std::shared_ptr<cairo_path_t> pathOf(const TextPainter& text, Vec2 offset)
+{
+    // Unbounded, so that no glyph is passed over as out of sight.
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* canvas = cairo_create(surface);
+    traceGlyphs(canvas, text, offset);
+    std::shared_ptr<cairo_path_t> path(cairo_copy_path(canvas), cairo_path_destroy);
+    cairo_destroy(canvas);
+    cairo_surface_destroy(surface);
+    return path;
+}
+
 /// The shadow's edge fades through a few ever smaller, faint copies.
-void paintShadow(cairo_t* canvas, const TextPainter& text, float spread)
+void paintShadow(cairo_t* canvas, const TracedText& text, float spread)
 {
     const TextShadow& shadow = text.style.shadow;
     const int copies = shadow.blur > 0 ? 3 : 1;
-    traceGlyphs(canvas, text, shadow.offset);
+    cairo_append_path(canvas, text.shadow.get());
     cairo_push_group(canvas);
     for (int copy = copies - 1; copy >= 0; --copy) {
         setColour(canvas, shadow.colour, copy == 0 ? 1 : 0.2);
@@ -58,14 +71,14 @@ void paintShadow(cairo_t* canvas, const TextPainter& text, float spread)
     cairo_new_path(canvas);
 }
 
-void paint(cairo_t* canvas, const TextPainter& text)
+void paint(cairo_t* canvas, const TracedText& text)
 {
     const TextStyle& style = text.style;
     const float weight = style.bold ? TextPainter::boldSpread * style.size * text.scale : 0;
     const float outlined = weight + style.outline.width * text.scale;
     cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
-    if (style.shadow.isShown()) paintShadow(canvas, text, outlined);
-    traceGlyphs(canvas, text, {});
+    if (text.shadow) paintShadow(canvas, text, outlined);
+    cairo_append_path(canvas, text.glyphs.get());
     if (style.outline.width > 0) {
         setColour(canvas, style.outline.colour);
         fillGrown(canvas, outlined);
@@ -76,7 +89,17 @@ void paint(cairo_t* canvas, const TextPainter& text)
 
 } // namespace
 
-Image TextPainter::operator()() const
+TracedText TextPainter::trace() const
+{
+    return {pathOf(*this, {}),
+            style.shadow.isShown() ? pathOf(*this, style.shadow.offset) : nullptr,
+            style,
+            fill,
+            pixels,
+            scale};
+}
+
+Image TracedText::operator()() const
 {
     Image image{static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
     std::vector<std::uint32_t> words(static_cast<std::size_t>(image.width) * image.height);

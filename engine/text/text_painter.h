@@ -3,7 +3,21 @@
 #include "engine/graphics/image.h"
 #include "engine/text/fonts.h"
 
+typedef struct cairo_path cairo_path_t;
+
 namespace kestrune {
+
+/// The outlines of a text's glyphs where they go in its picture, which any thread can fill: they need no font.
+struct TracedText {
+    std::shared_ptr<cairo_path_t> glyphs;
+    std::shared_ptr<cairo_path_t> shadow; ///< the glyphs moved by the shadow's offset; null without a shadow
+    TextStyle style;
+    Colour fill;
+    Size pixels;
+    float scale = 1;
+
+    Image operator()() const;
+};
 
 /// Paints a layout with its style's weight, slant, outline and shadow.
 struct TextPainter {
@@ -19,7 +33,9 @@ struct TextPainter {
     float scale = 1;
     Vec2 origin; ///< of the layout, in pixels from the image's top-left corner
 
-    Image operator()() const;
+    /// On the thread that laid it out: its fonts are that thread's.
+    TracedText trace() const;
+    Image operator()() const { return trace()(); }
 };
 
 } // namespace kestrune

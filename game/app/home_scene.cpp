@@ -125,6 +125,7 @@ void HomeScene::initView()
     if (mStarGiftWaiting) notifyBool(notice::gotoDot, true);
     followLaunchLink();
     GameLoadScene::prepareBackdrop(*this); // a song may start from here
+    prepareNeighbourBackdrops();
 }
 
 /// The notes of the last song fly in first, each kind in turn.

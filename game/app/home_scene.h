@@ -22,6 +22,8 @@ public:
     static HomeScene* create() { return make<HomeScene>(); }
     /// Has the largest pictures of a home scene about to open decoded ahead, while `owner` lasts.
     static void preparePictures(Object& owner);
+    /// Those of the pop-up that the home would open first if it opened now.
+    static void preparePopUpPictures(Object& owner);
     HomeScene();
 
     /// Opens or closes the quit dialog.
@@ -81,6 +83,7 @@ private:
 
     // home_scene_pop_ups.cpp
     void offerVip(const PopUpFacts& facts);
+    void prepareNeighbourBackdrops();
     void recommendSong();
     void askForRating();
     void createEvaluation();

@@ -22,6 +22,17 @@ void resumePreview()
 
 } // namespace
 
+void HomeScene::preparePopUpPictures(Object& owner)
+{
+    switch (duePopUp(currentPopUpFacts())) {
+    case HomePopUp::DailyChallenge: DailyChallengeDialog::preparePictures(owner); break;
+    case HomePopUp::SignIn: DailySignDialog::preparePictures(owner); break;
+    case HomePopUp::Wheel: TurntableDialog::preparePictures(owner); break;
+    case HomePopUp::NotesChest: EggReward::preparePictures(owner); break;
+    default: break;
+    }
+}
+
 void HomeScene::checkPop()
 {
     const PopUpFacts facts = currentPopUpFacts();

@@ -3,6 +3,8 @@
 #include "game/home/backdrop.h"
 #include "game/state/game_data.h"
 
+#include <fmt/core.h>
+
 namespace kestrune {
 namespace {
 
@@ -34,6 +36,17 @@ void HomeScene::preparePictures(Object& owner)
     textures::prepare({homeSkinPicture(gameData().getCurSceneIndex(), "sy_bg_1.png")}, owner);
 }
 
+void HomeScene::prepareNeighbourBackdrops()
+{
+    // The list takes the backdrop of the group scrolled to, and the next group up or down comes first. Its heading's
+    // picture is numbered as its backdrop.
+    std::vector<std::string> pictures;
+    for (const int group : {mSkin - 1, mSkin + 1})
+        pictures.insert(pictures.end(),
+                        {homeSkinPicture(group, "sy_bg_1.png"), fmt::format("sceneIcon/{}.png", group)});
+    textures::prepare(pictures, *this);
+}
+
 std::string HomeScene::skinPicture(std::string_view file) const
 {
     return homeSkinPicture(mSkin, file);
@@ -52,6 +65,7 @@ void HomeScene::updateHomeUiImg()
     for (const TabButton& tab : mTabs)
         (tab.button->getTag() == mTab ? updateImgAtc : updateImg)(tab.button, skinPicture("sy_bt_3.png"));
     updateImgAtc(mBackdrop, skinPicture("sy_bg_1.png"));
+    prepareNeighbourBackdrops();
 }
 
 void HomeScene::updateImg(Sprite* sprite, std::string_view picture)

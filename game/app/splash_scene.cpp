@@ -15,6 +15,8 @@ namespace kestrune {
 namespace {
 
 constexpr float tickSeconds = 0.032f;
+/// From the start of the loading, whose 40 ticks take 1.28 s at the least: its steps have read the game's state.
+constexpr float popUpLeadSeconds = 1.0f;
 constexpr char stepTimer[] = "updateProgress";
 constexpr char countdownTimer[] = "updateTime";
 constexpr SavedKey<bool> newUserUnreported{"nu_open", true};
@@ -83,6 +85,8 @@ void SplashScene::initGame()
 
     initStepsFunc();
     HomeScene::preparePictures(*this);
+    // Late in the loading, when the facts that choose the home's first pop-up have been read.
+    scheduleOnce("preparePopUp", popUpLeadSeconds, [this] { HomeScene::preparePopUpPictures(*this); });
     schedule(stepTimer, tickSeconds, [this](float) { updateProgress(); });
     if (gameData().isHaveOpenAd() && !gameData().getIsFirstGame())
         schedule(countdownTimer, 0, [this](float seconds) { updateTime(seconds); });

@@ -1,5 +1,6 @@
 #include "game/daily/daily_challenge_dialog.h"
 
+#include "engine/graphics/texture.h"
 #include "game/daily/reward_pieces.h"
 #include "game/events/activity_reward_dialog.h"
 #include "game/events/event_pictures.h"
@@ -87,6 +88,15 @@ DailyChallengeDialog::DailyChallengeDialog()
         addCompleteUi();
         notify(notice::updateTaskDot);
     });
+}
+
+void DailyChallengeDialog::preparePictures(Object& owner)
+{
+    textures::prepare({"rank/dailychallenge/bg.png", "rank/dailychallenge/mask9.png", "rank/dailychallenge/timebg.png",
+                       "rank/dailychallenge/t_bg.png", "rank/dailychallenge/sp_bg.png", "rank/dailychallenge/tipbg.png",
+                       "rank/dailychallenge/timebg1.png", "rank/dailychallenge/completesp.png", doubleIcon, noteIcon,
+                       "rank/timesp3.png", "rank/close.png", "eggReward/ac_jdt1.png", "eggReward/ac_jdt2.png"},
+                      owner);
 }
 
 void DailyChallengeDialog::initView()

@@ -10,6 +10,8 @@ struct ChallengeSong;
 class DailyChallengeDialog : public Dialog {
 public:
     DailyChallengeDialog();
+    /// Ahead of its opening, while `owner` lasts.
+    static void preparePictures(Object& owner);
 
 private:
     void initView() override;

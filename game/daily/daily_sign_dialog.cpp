@@ -1,5 +1,7 @@
 #include "game/daily/daily_sign_dialog.h"
 
+#include "engine/graphics/texture.h"
+#include "game/daily/reward_pieces.h"
 #include "game/daily/turntable_dialog.h"
 #include "game/events/pass_card_dialog.h"
 #include "game/events/pass_card_manager.h"
@@ -67,10 +69,22 @@ void DailySignDialog::open()
     addToScene(make<DailySignDialog>(), 999, "mDailyRewardDialog");
 }
 
+void DailySignDialog::preparePictures(Object& owner)
+{
+    prepareDailyRewardPage(owner);
+    textures::prepare({"dailyReward/sign/jl_ddi.png", "dailyReward/sign/jl_di.png", "dailyReward/sign/jl_ch.png",
+                       "dailyReward/sign/jl_ldi.png", "dailyReward/sign/frame_line_1.png", "dailyReward/sign/g_red.png",
+                       "dailyReward/sign/g_blue.png", "dailyReward/sign/jl_xz.png", "dailyReward/sign/jl_gou.png",
+                       "dailyReward/coin.png", "dailyReward/diamond.png", "dailyReward/button.png",
+                       "dailyReward/guanbi.png", "dailyReward/tv.png"},
+                      owner);
+}
+
 void DailySignDialog::initView()
 {
     gameData().setBannerAdsVisible(true, "DailySignDialog");
     gameData().setDailyPopSign(true, PopSignIn);
+    if (TurntableDialog::isDue()) TurntableDialog::preparePictures(*this); // it opens as this one closes
     addModalMask(*this);
     place(addDailyRewardPage(*this, 510),
           kvo_CreateMySprite(

@@ -9,6 +9,8 @@ class DailySignDialog : public Dialog {
 public:
     /// Opens it on the running scene.
     static void open();
+    /// Ahead of its opening, while `owner` lasts.
+    static void preparePictures(Object& owner);
 
 private:
     void initView() override;

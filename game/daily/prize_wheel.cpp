@@ -1,6 +1,7 @@
 #include "game/daily/prize_wheel.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/graphics/texture.h"
 #include "game/daily/reward_pieces.h"
 #include "game/result/collect_reward_dialog.h"
 #include "game/songs/song_manger.h"
@@ -20,6 +21,11 @@ constexpr Colour wheelTitleColour{255, 228, 132};
 /// By prize kind.
 constexpr const char* prizeIcons[] = {"turntableDialog/coin.png", "turntableDialog/coin_1.png", "",
                                       "turntableDialog/diamond.png", "turntableDialog/diamond_1.png"};
+
+Lettering titleLettering(float top, float middle)
+{
+    return {.at = {middle, top}, .size = 68, .width = 520, .colour = wheelTitleColour, .shadow = 3};
+}
 
 } // namespace
 
@@ -41,6 +47,22 @@ std::vector<float> highlightWaits(int prizeIndex)
     return waits;
 }
 
+void PrizeWheel::preparePictures(const Look& look, Object& owner)
+{
+    std::vector<std::string> pictures{speaksChinese() ? look.chinesePanel : look.panel,
+                                      look.cell,
+                                      look.emptyCell,
+                                      look.button,
+                                      "dialog/zsgm_bt_3.png",
+                                      "turntableDialog/dot.png",
+                                      "turntableDialog/dot_1.png",
+                                      "turntableDialog/light.png"};
+    for (const char* icon : prizeIcons)
+        if (*icon) pictures.emplace_back(icon);
+    textures::prepare(pictures, owner);
+    letter(*make<Node>(), look.title, titleLettering(look.titleTop, 0))->paintAhead();
+}
+
 void PrizeWheel::initView()
 {
     gameData().setDailyPopSign(true, PopWheel);
@@ -49,9 +71,7 @@ void PrizeWheel::initView()
     Node& mask = *addModalMask(*this);
     Node& panel = *(mPanel = place(*this, kvo_CreateSprite(speaksChinese() ? mLook.chinesePanel : mLook.panel),
                                    {.at = windowCentre() + Vec2{0, mLook.panelLift}}));
-    letter(
-        panel, mLook.title,
-        {.at = {centre(panel).x, mLook.titleTop}, .size = 68, .width = 520, .colour = wheelTitleColour, .shadow = 3});
+    letter(panel, mLook.title, titleLettering(mLook.titleTop, centre(panel).x));
     popIn(panel, offerPopIn, [this] {
         mOpened = true;
         onOpened();

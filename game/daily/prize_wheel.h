@@ -31,6 +31,8 @@ protected:
     };
 
     explicit PrizeWheel(const Look& look) : QuietDialog(look.name), mLook(look) {}
+    /// Decodes the pictures of a wheel of this look ahead of its opening; they are kept while `owner` lasts.
+    static void preparePictures(const Look& look, Object& owner);
 
     virtual void decorateSpinButton(Node& button) = 0;
     virtual void onSpinTapped() = 0;

@@ -1,5 +1,6 @@
 #include "game/daily/reward_pieces.h"
 
+#include "engine/graphics/texture.h"
 #include "game/songs/down_load_layer.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
@@ -113,17 +114,38 @@ void pulseForever(Node& button)
         {act::scaleTo(0.5f, 1.05f), act::scaleTo(0.5f, 1), act::scaleTo(0.5f, 0.95f), act::scaleTo(0.5f, 1)}));
 }
 
+namespace {
+
+constexpr Lettering dailyRewardTitle{.at = {390, 85}, .size = 70, .width = 440, .shadow = 3};
+
+std::string dailyRewardBackdrop()
+{
+    return fmt::format("homeScene/scene_{}/sy_bg_1.png", gameData().getCurSceneIndex());
+}
+
+const char* dailyRewardTitlePicture()
+{
+    return speaksChinese() ? "dailyReward/chinese.png" : "dailyReward/english.png";
+}
+
+} // namespace
+
 Node& addDailyRewardPage(Node& dialog, float titleAboveCentre)
 {
     Node& page = *place(dialog, make<Node>(), {.name = "mDailyRewardNode"});
     const Size window = windowSize();
-    place(page, kvo_CreateSprite(fmt::format("homeScene/scene_{}/sy_bg_1.png", gameData().getCurSceneIndex())),
+    place(page, kvo_CreateSprite(dailyRewardBackdrop()),
           {.at = window.centre(), .depth = -1, .size = {window.width + 10, window.height + 10}});
     Node& title =
-        *place(page, kvo_CreateSprite(speaksChinese() ? "dailyReward/chinese.png" : "dailyReward/english.png"),
-               {.at = window.centre() + Vec2{0, titleAboveCentre}});
-    letter(title, "daily_reward_title", {.at = {390, 85}, .size = 70, .width = 440, .shadow = 3});
+        *place(page, kvo_CreateSprite(dailyRewardTitlePicture()), {.at = window.centre() + Vec2{0, titleAboveCentre}});
+    letter(title, "daily_reward_title", dailyRewardTitle);
     return page;
+}
+
+void prepareDailyRewardPage(Object& owner)
+{
+    textures::prepare({dailyRewardBackdrop(), dailyRewardTitlePicture()}, owner);
+    letter(*make<Node>(), "daily_reward_title", dailyRewardTitle)->paintAhead();
 }
 
 void unlockAndStart(const Node& dialog, const SongRecordModel* song, std::string_view overlayName)

@@ -43,6 +43,8 @@ void addVideoCaption(Node& button, std::string_view key, float size, std::string
 void pulseForever(Node& button);
 /// The home scene's backdrop and the title of the daily rewards, in a node "mDailyRewardNode".
 Node& addDailyRewardPage(Node& dialog, float titleAboveCentre);
+/// Decodes the page's pictures and paints its title ahead of its showing; the pictures are kept while `owner` lasts.
+void prepareDailyRewardPage(Object& owner);
 /// Chinese players' pictures are their own.
 bool speaksChinese();
 

@@ -10,21 +10,26 @@ constexpr int dialogDepth = 999;
 
 } // namespace
 
-TurntableDialog::TurntableDialog()
-    : PrizeWheel({.name = "TurntableDialog",
-                  .prizes = freeWheelPrizes,
-                  .panel = "turntableDialog/bg.png",
-                  .chinesePanel = "turntableDialog/bg1.png",
-                  .title = "shop_turntable",
-                  .titleTop = 210,
-                  .cell = "turntableDialog/square.png",
-                  .emptyCell = "turntableDialog/square_1.png",
-                  .button = "turntableDialog/button.png",
-                  .panelLift = 0,
-                  .ringDrop = 2,
-                  .rowSpacing = 0.16f,
-                  .buttonLift = 0})
-{}
+const PrizeWheel::Look TurntableDialog::look{.name = "TurntableDialog",
+                                             .prizes = freeWheelPrizes,
+                                             .panel = "turntableDialog/bg.png",
+                                             .chinesePanel = "turntableDialog/bg1.png",
+                                             .title = "shop_turntable",
+                                             .titleTop = 210,
+                                             .cell = "turntableDialog/square.png",
+                                             .emptyCell = "turntableDialog/square_1.png",
+                                             .button = "turntableDialog/button.png",
+                                             .panelLift = 0,
+                                             .ringDrop = 2,
+                                             .rowSpacing = 0.16f,
+                                             .buttonLift = 0};
+
+TurntableDialog::TurntableDialog() : PrizeWheel(look) {}
+
+void TurntableDialog::preparePictures(Object& owner)
+{
+    PrizeWheel::preparePictures(look, owner);
+}
 
 TurntableDialog* TurntableDialog::create(int openType)
 {

@@ -12,9 +12,13 @@ public:
     static void open(int openType = 0);
     /// Whether the wheel has yet to pop up by itself today.
     static bool isDue();
+    /// Ahead of its opening, while `owner` lasts.
+    static void preparePictures(Object& owner);
     TurntableDialog();
 
 private:
+    static const Look look;
+
     void decorateSpinButton(Node& button) override;
     void onSpinTapped() override;
     void onPrizeShown(Node& shade) override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/graphics/armature.h"
+#include "engine/graphics/texture.h"
 #include "game/daily/give_song_dialog.h"
 #include "game/daily/task_dialog.h"
 #include "game/platform/firebase_analytics_service.h"
@@ -15,6 +16,8 @@
 #include "game/state/payloads.h"
 #include "game/state/saturate.h"
 
+#include <fmt/core.h>
+
 namespace kestrune {
 namespace {
 
@@ -27,6 +30,16 @@ Action sound(const char* file)
 }
 
 } // namespace
+
+void EggReward::preparePictures(Object& owner)
+{
+    const int kind = static_cast<int>(currentNotesChest().kind);
+    // The chest's sheet is the largest, and the armature's files name it after the armature.
+    textures::prepare({fmt::format("eggReward/plist/{}0.png", armatureNames[kind]), "eggReward/bg.png",
+                       fmt::format("eggReward/music_s_{}.png", kind), "eggReward/guanbi.png", "eggReward/fh_jd_di.png",
+                       "eggReward/fh_yf.png", "eggReward/fh_jdt1.png", "eggReward/fh_jdt2.png"},
+                      owner);
+}
 
 void EggReward::initView()
 {

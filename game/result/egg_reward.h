@@ -16,6 +16,9 @@ public:
     KESTRUNE_PROPERTY(bool, OverSign);                        ///< opened from the result screen
     KESTRUNE_PROPERTY(std::function<void()>, FinishCallback); ///< runs only when the chest has been opened
 
+    /// Ahead of its opening, while `owner` lasts.
+    static void preparePictures(Object& owner);
+
 private:
     void initView() override;
     void onExit() override;

@@ -74,6 +74,8 @@ void GameOverDialog::initView()
     openChestOrPopUp();
 
     bookAfterResult(finishedSong());
+    HomeScene::preparePictures(*this);
+    HomeScene::preparePopUpPictures(*this);
     after(*this, bannerRequestSeconds, [] {
         if (!gameData().getIsIAPRemovedAds(true)) MobileAdsLibrary::getInstance()->requestBannerAds();
     });

@@ -5,6 +5,7 @@
 #include "game/app/home_scene.h"
 #include "game/home/top_bar_layer.h"
 #include "game/platform/ad_data.h"
+#include "game/result/egg_reward.h"
 #include "game/result/game_over_dialog.h"
 #include "game/settings/local_music_rules.h"
 #include "game/songs/song_manger.h"
@@ -96,6 +97,8 @@ void GameOverDialog::preparePictures(Object& owner)
     textures::prepare({backgroundPicture, emptyStarPicture, badgePicture, "gameOver/H_js_anniu_4.png",
                        "gameOver/H_js_anniu_5.png", "gameOver/H_js_anniu_8.png", "gameOver/H_js_anniu_11.png"},
                       owner);
+    // The notes chest opens on the result screen once a day.
+    if (!gameData().getDailyPopSign(PopNotesChest) || currentNotesChest().isFull()) EggReward::preparePictures(owner);
 }
 
 void GameOverDialog::addBackground()

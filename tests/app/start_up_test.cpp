@@ -1,4 +1,6 @@
+#include "engine/graphics/texture.h"
 #include "engine/io/files.h"
+#include "game/daily/turntable_dialog.h"
 #include "game/state/game_data.h"
 #include "tests/support/journey.h"
 
@@ -65,6 +67,27 @@ TEST(Loading, TheRingMovesOnceForEachOfItsStepsAndTheHomeOpensAfterTheLast)
         EXPECT_EQ(shown[1], "3%") << "100 / 39, rounded";
         EXPECT_EQ(shown.back(), "100%");
         EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 40u) << "0 % and one share for each of 39 steps";
+    });
+}
+
+TEST(Loading, TheHomesFirstPopUpIsDecodedAheadAndTheWheelBeforeItFollows)
+{
+    const auto ahead = [](const char* picture) {
+        return textures::isPreparing(picture) || textures::isLoaded(picture);
+    };
+    Installation app;
+    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.launch([&](Driver& game) {
+        bool beforeTheHome = false;
+        for (int frame = 0; game.scene() == "SplashScene" && frame < 600; ++frame) {
+            beforeTheHome = ahead("dailyReward/english.png") && ahead("dailyReward/sign/jl_ddi.png");
+            game.frame();
+        }
+        EXPECT_TRUE(beforeTheHome);
+        ASSERT_TRUE(game.until("DailySignDialog", 1));
+        ASSERT_TRUE(TurntableDialog::isDue());
+        EXPECT_TRUE(ahead("turntableDialog/bg.png") && ahead("turntableDialog/dot.png"));
+        EXPECT_FALSE(game.find("TurntableDialog"));
     });
 }
 

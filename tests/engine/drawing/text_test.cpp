@@ -1,7 +1,13 @@
+#include "engine/graphics/texture.h"
 #include "engine/text/bitmap_label.h"
 #include "engine/text/fonts.h"
 #include "engine/text/label.h"
+#include "engine/text/text_block.h"
+#include "engine/text/text_painter.h"
+#include "engine/text/text_pictures.h"
 #include "tests/engine/drawing/canvas.h"
+
+#include <future>
 
 namespace kestrune {
 namespace {
@@ -102,6 +108,117 @@ TEST_F(Text, WeightSlantOutlineAndShadowShow)
     EXPECT_LT((boxOf('B', image).centre() - boxOf('G', image).centre() - Vec2{20, -10}).length(), 1);
     label->setColour(colours::white);
     EXPECT_EQ(boxOf('W', shoot()), boxOf('G', image));
+}
+
+TEST_F(Text, OutlinesTracedOnTheMainThreadFillAlikeOnOthersAtOnce)
+{
+    const TextStyle styles[] = {
+        {.size = 40},
+        {.size = 40, .bold = true, .italic = true},
+        {.size = 40, .outline = {{255, 0, 0}, 3}},
+        {.size = 40, .shadow = {{0, 0, 255}, {4, -4}, 3, 200}},
+    };
+    for (const TextStyle& style : styles) {
+        TextLayout layout = makeLayout(style);
+        pango_layout_set_text(layout.get(), "Tap the tiles as they reach the line!", -1);
+        pango_layout_set_width(layout.get(), pango_units_from_double(500 / layoutScale(style)));
+        PangoRectangle lines;
+        pango_layout_get_extents(layout.get(), nullptr, &lines);
+        const float width = pointsOf(lines.width, style) * 1.5f;
+        const TextPainter painter{std::shared_ptr<PangoLayout>(layout.release(), GObjectRelease{}),
+                                  style,
+                                  {0, 255, 0},
+                                  {800, 160},
+                                  1.5,
+                                  {8, 60}};
+        const TracedText traced = painter.trace();
+        std::vector<std::future<Image>> others;
+        for (int thread = 0; thread < 4; ++thread)
+            others.push_back(std::async(std::launch::async, traced));
+        const Image here = painter();
+        EXPECT_GT(boxOf('G', here).size.width, 0.8f * width); // every run of glyphs, each script's own
+        for (std::future<Image>& other : others)
+            EXPECT_EQ(other.get().pixels, here.pixels);
+    }
+}
+
+TEST_F(Text, APictureKeptFromALabelThatHasGoneIsTheSamePixelsAndFoundOnlyByAllThatMadeIt)
+{
+    const TextStyle style{.size = 30, .outline = {{255, 0, 0}, 2}, .shadow = {{0, 0, 255}, {3, -3}, 2, 200}};
+    const Colour fill{0, 255, 0};
+    const auto addLabel = [&] { add<Label>(middle, "Kept", style)->setColour(fill); };
+    addLabel();
+    const Image painted = shoot(); // by a worker
+    runningScene()->removeAllChildren();
+    const std::shared_ptr<const TextPicture> kept = TextBlock::get("Kept", style)->getPicture(1, fill);
+
+    const std::size_t count = TextPictures::shared().getCount();
+    addLabel();
+    EXPECT_EQ(shoot().pixels, painted.pixels);
+    EXPECT_EQ(TextPictures::shared().getCount(), count) << "the same picture, found again";
+    mRenderer = std::make_unique<Renderer>(); // a new device paints it again, on this thread
+    EXPECT_EQ(shoot().pixels, painted.pixels);
+
+    using Change = void (*)(TextStyle&);
+    const Change changes[] = {
+        [](TextStyle& s) { s.font = monospaced; },       [](TextStyle& s) { s.size = 31; },
+        [](TextStyle& s) { s.dimensions = {90, 0}; },    [](TextStyle& s) { s.hAlign = HAlign::Right; },
+        [](TextStyle& s) { s.vAlign = VAlign::Bottom; }, [](TextStyle& s) { s.bold = true; },
+        [](TextStyle& s) { s.italic = true; },           [](TextStyle& s) { s.outline.colour = colours::white; },
+        [](TextStyle& s) { s.outline.width = 3; },       [](TextStyle& s) { s.shadow.colour = colours::white; },
+        [](TextStyle& s) { s.shadow.offset = {3, 3}; },  [](TextStyle& s) { s.shadow.blur = 1; },
+        [](TextStyle& s) { s.shadow.opacity = 100; },    [](TextStyle& s) { s.language = "ja"; },
+    };
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        TextStyle other = style;
+        changes[change](other);
+        EXPECT_NE(TextBlock::get("Kept", other)->getPicture(1, fill), kept) << change;
+    }
+    EXPECT_NE(TextBlock::get("Kept!", style)->getPicture(1, fill), kept);
+    EXPECT_NE(TextBlock::get("Kept", style)->getPicture(2, fill), kept);
+    EXPECT_NE(TextBlock::get("Kept", style)->getPicture(1, colours::white), kept);
+    EXPECT_EQ(TextBlock::get("Kept", style)->getPicture(1, fill), kept);
+}
+
+TEST_F(Text, ALabelShownAnewIsKeptOnlyOnceDrawnAndAnUnwantedPictureGoesAtOnce)
+{
+    director().setFrameSize({side, side});
+    const TextStyle style{.size = 30, .shadow = {{0, 0, 255}, {3, -3}}};
+    const std::size_t count = TextPictures::shared().getCount();
+    auto* label = add<Label>(middle, "Soon", style);
+    director().step(0);
+    label->setText("Later"); // after its picture was begun
+    director().step(0);
+    EXPECT_EQ(TextPictures::shared().getCount(), count);
+    const Image image = shoot();
+    EXPECT_GT(boxOf('W', image).size.width, 20);
+    EXPECT_EQ(TextPictures::shared().getCount(), count + 1) << "the one shown, and not the one no longer wanted";
+    director().setFrameSize({});
+
+    // Nothing else holds a picture begun for a label, so one that is not wanted after all goes at once.
+    std::weak_ptr<const TextPicture> unwanted = TextBlock::get("Unwanted", style)->preparePicture(1, colours::white);
+    EXPECT_TRUE(unwanted.expired());
+}
+
+TEST(TextPictures, KeepTheLatestUsedWithinTheirBound)
+{
+    TextPictures kept(25'000);
+    const auto picture = [](float side) {
+        auto texture = std::make_shared<Texture>(Size{side, side}, [] { return Image{}; });
+        return std::make_shared<const TextPicture>(TextPicture{.frame = {texture}});
+    };
+    kept.keep("a", picture(100));
+    kept.keep("b", picture(100));
+    EXPECT_TRUE(kept.find("a"));
+    kept.keep("c", picture(100));
+    EXPECT_FALSE(kept.find("b")) << "the least lately used";
+    EXPECT_TRUE(kept.find("a") && kept.find("c"));
+    kept.keep("larger than all", picture(200));
+    EXPECT_FALSE(kept.find("larger than all"));
+    EXPECT_EQ(kept.getCount(), 2u);
+    kept.keep("a", picture(150));
+    EXPECT_EQ(kept.getCount(), 1u);
+    EXPECT_EQ(kept.getPixels(), 22'500);
 }
 
 TEST_F(Text, BitmapFontsAndDigitStripsPlaceTheirGlyphs)
