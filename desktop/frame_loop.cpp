@@ -32,6 +32,9 @@ public:
 
     void run()
     {
+        // The window shows black meanwhile, as it did before.
+        mRenderer.prepare(mWindow.pixelSize());
+        mWindow.swap();
         mSound.open();
         while (!director().isEnding() && takeEvents()) {
             mSession.setHasSoundDevice(mSound.isOpen());

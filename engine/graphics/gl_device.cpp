@@ -238,6 +238,19 @@ void GlDevice::upload(const DrawList& list)
         if (batch.texture) upload(*batch.texture);
 }
 
+void GlDevice::prepare(Size frame)
+{
+    const Viewport viewport{frame, frame};
+    if (bindFramebuffer(frame)) {
+        clearBox(frameBox(viewport), frame);
+        // Its first copy to the window makes the software rasteriser build its ways of copying: 50 ms and more.
+        showFramebuffer();
+    } else {
+        clearBox(frameBox(viewport), frame);
+    }
+    glFinish();
+}
+
 bool GlDevice::keepsFrame(const Viewport& viewport) const
 {
     return mFramebuffer.drawn && mFramebuffer.size == viewport.frame;

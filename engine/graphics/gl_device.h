@@ -20,6 +20,10 @@ public:
     GlDevice& operator=(const GlDevice&) = delete;
     ~GlDevice();
 
+    /// Before the first frame in a window of `frame` pixels: makes the framebuffer that keeps the frames, clears
+    /// it and copies it to the window once, which a software rasteriser otherwise readies within the first frame.
+    /// What shows is black until the buffers are swapped and a frame is drawn.
+    void prepare(Size frame);
     /// Gives the device the pixels of the list's textures that it lacks, or that changed since.
     void upload(const DrawList& list);
     /// Whether it holds the frame last drawn, at the viewport's size, so that drawing again only where it changed

@@ -134,6 +134,12 @@ Renderer::Renderer() : mClips(1), mList(std::make_unique<DrawList>()), mRedrawin
 
 Renderer::~Renderer() = default;
 
+void Renderer::prepare(Size framePixels)
+{
+    if (!mDevice) mDevice = std::make_unique<GlDevice>();
+    mDevice->prepare(framePixels);
+}
+
 void Renderer::begin(const Viewport& viewport)
 {
     mViewport = viewport;

@@ -58,6 +58,9 @@ public:
     /// If it has presented, its context must still be current.
     ~Renderer();
 
+    /// Before the first frame, in a window of `framePixels`: makes the device and readies it to draw, which its
+    /// context must allow. Else the first frame does it.
+    void prepare(Size framePixels);
     void begin(const Viewport& viewport);
     /// Leaves out what cannot be seen, then draws where the frame changed.
     void present();

@@ -41,7 +41,11 @@ struct Driver::State {
     {
         const auto kind = options.onScreen ? desktop::Window::Kind::OnScreen : desktop::Window::Kind::OffScreen;
         windowError = window.emplace().open(kind, options.size, {});
-        if (windowError.empty()) window->synchronise(false); // a measured frame must not wait for the display
+        if (!windowError.empty()) return;
+        window->synchronise(false); // a measured frame must not wait for the display
+        // As the game readies its window before the first frame.
+        renderer.emplace().prepare(window->pixelSize());
+        window->swap();
     }
 
     /// False when there is no window to draw in.
