@@ -26,6 +26,7 @@ namespace {
 
 constexpr int densestSong = 1029; ///< the most tiles a second
 constexpr Size window{720, 1280};
+constexpr double playSeconds = 5;
 
 /// The frames of so many seconds, in milliseconds.
 std::vector<double> framesOf(Driver& game, double seconds)
@@ -70,13 +71,18 @@ void inWindowOneRasteriserThread(benchmark::State& state)
             std::optional<Driver> game;
             const std::vector<double> home = framesOf(atHome(game, folder), 3);
             if (!startDensestSong(*game)) return std::vector<double>{};
-            const std::vector<double> play = framesOf(*game, 5);
+            // Played by touch, so that its rows run as a player's do; the field before the start tap stands still.
+            std::vector<double> play;
+            game->onEachFrame([&](double taken) { play.push_back(1000 * taken); });
+            const AutoplayResult played = autoplay(*game, 0, playSeconds);
+            game->onEachFrame({});
+            if (!played.timedOut && !played.error.empty()) return std::vector<double>{};
             return std::vector<double>{
                 percentileOf(home, 0.5), percentileOf(home, 1), static_cast<double>(lateFrames(home)),
                 percentileOf(play, 0.5), percentileOf(play, 1), static_cast<double>(lateFrames(play))};
         });
     if (figures.size() != 6) return state.SkipWithError("the play screen did not come");
-    for (const auto& [name, at] : {std::pair{"home", 0}, {"play", 3}})
+    for (const auto& [name, at] : {std::pair{"home", 0}, {"play, its rows running", 3}})
         std::printf("%-44s p50_ms=%-5.1f worst_ms=%-5.1f late_frames=%-3d target: 60 frames a second\n",
                     fmt::format("one rasteriser thread, {}", name).c_str(), figures[at], figures[at + 1],
                     static_cast<int>(figures[at + 2]));
