@@ -13,8 +13,9 @@ namespace kestrune {
 /// more than their bound.
 class TextPictures {
 public:
-    /// About 8 MB at four bytes a pixel: the texts of the home, its list, a pop-up and the result screen.
-    static constexpr double mostPixelsShared = 2'000'000;
+    /// About 2.4 MB at four bytes a pixel: the texts of the home and its list with a pop-up over them. A larger bound
+    /// keeps more screens painted but fills over dozens of songs (8 MB took the heap 8.8 % up over 45 songs).
+    static constexpr double mostPixelsShared = 600'000;
 
     explicit TextPictures(double mostPixels) : mMostPixels(mostPixels) {}
 
