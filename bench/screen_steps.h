@@ -2,6 +2,7 @@
 
 #include "engine/io/store.h"
 #include "game/play/game_scene.h"
+#include "tools/drive/autoplay.h"
 #include "tools/drive/driver.h"
 
 #include <algorithm>
@@ -43,16 +44,6 @@ inline void closePopUps(Driver& game)
         if (cross == nodes.end() || !game.tap(*cross)) return;
         game.wait(1);
     }
-}
-
-inline bool untilPlaying(Driver& game)
-{
-    return game.until(
-        [&] {
-            const GameScene* scene = game.find<GameScene>();
-            return scene && scene->getBlockLayer();
-        },
-        30);
 }
 
 inline int lateFrames(const std::vector<double>& frames)

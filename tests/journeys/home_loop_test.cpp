@@ -74,23 +74,13 @@ protected:
 
     static const SongList& rows(const Driver& game) { return game.find<LevelLayer>()->getRows(); }
 
-    static bool untilPlaying(Driver& game)
-    {
-        return game.until(
-            [&] {
-                const GameScene* scene = game.find<GameScene>();
-                return scene && scene->getBlockLayer();
-            },
-            60);
-    }
-
     /// Starts the song from its row, the list scrolled to it.
     static void startFromRow(Driver& game, int id)
     {
         SongSelectItem* row = scrollTo(game, id);
         ASSERT_NE(row, nullptr) << id;
         ASSERT_TRUE(tapPart(game, *row, "mPlayBtn"));
-        ASSERT_TRUE(untilPlaying(game)) << id;
+        ASSERT_TRUE(untilPlaying(game, 60)) << id;
     }
 
     /// Finds the song on the search page by its title and starts it from there, so that the list stays as it was.
@@ -104,7 +94,7 @@ protected:
         SongSelectItem* row = rowInView(game, id);
         ASSERT_NE(row, nullptr) << id;
         ASSERT_TRUE(tapPart(game, *row, "mPlayBtn"));
-        ASSERT_TRUE(untilPlaying(game)) << id;
+        ASSERT_TRUE(untilPlaying(game, 60)) << id;
     }
 
     /// Plays the song to its result, and goes home from there. The week's event goods that the song caught fly
@@ -181,7 +171,7 @@ TEST_F(HomeJourney, TheFirstFinishedSongOfADayBringsTheDailyChallengeBeforeAnyth
 {
     app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", true); });
     app.launch([](Driver& game) { // the guide song comes first, before any pop-up
-        ASSERT_TRUE(untilPlaying(game));
+        ASSERT_TRUE(untilPlaying(game, 60));
         playAndGoHome(game, true);
         EXPECT_EQ(closePopUps(game), "DailyChallengeDialog");
         startFromRow(game, midListSong);
@@ -214,7 +204,7 @@ TEST_F(HomeJourney, ACoinSongBoughtFromItsRowAfterARelaunchDownloadsPlaysAndCome
         ASSERT_TRUE(gameData().IsNeedDownLoad(coinDownload, false));
         ASSERT_TRUE(tapPart(game, *row, "mPlayBtn"));
         EXPECT_EQ(gameData().getGlodNum(), 0);
-        ASSERT_TRUE(untilPlaying(game));
+        ASSERT_TRUE(untilPlaying(game, 60));
         playAndGoHome(game);
 
         // Home comes back scrolled to the song, below the prize wheel's row.

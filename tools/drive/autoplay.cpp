@@ -355,6 +355,16 @@ std::string startSong(Driver& driver, int songId, double seconds)
     return driver.find<DownLoadLayer>() ? "the song did not download" : "the song did not start";
 }
 
+bool untilPlaying(Driver& driver, double seconds)
+{
+    return driver.until(
+        [&] {
+            const GameScene* scene = driver.find<GameScene>();
+            return scene && scene->getBlockLayer();
+        },
+        seconds);
+}
+
 AutoplayResult autoplay(Driver& driver, double lateMs, double seconds)
 {
     static std::shared_ptr<Autoplayer> last; // goes on with the holds of the last run on the same field

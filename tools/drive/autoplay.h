@@ -10,6 +10,9 @@ namespace kestrune {
 /// play scene is up. Returns what went wrong, or "".
 std::string startSong(Driver& driver, int songId, double seconds = 60);
 
+/// Runs frames until a song's field is up in the play scene, for at most `seconds`.
+bool untilPlaying(Driver& driver, double seconds = 30);
+
 struct AutoplayResult {
     int perfect = 0;
     int great = 0;
