@@ -127,6 +127,12 @@ void clearBox(const Box& box, Size frame)
     glEnable(GL_SCISSOR_TEST);
 }
 
+bool hasExtension(std::string_view name)
+{
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
+}
+
 /// The context's version of OpenGL ES, as major * 10 + minor; 0 for none.
 int contextVersion()
 {
@@ -149,10 +155,25 @@ bool canKeepFrames()
 void storeAsTheWindow()
 {
     constexpr GLenum flipY = 0x8BBB; // of GL_MESA_framebuffer_flip_y
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (contextVersion() >= 31 && extensions &&
-        std::string_view(extensions).find("GL_MESA_framebuffer_flip_y") != std::string_view::npos)
+    if (contextVersion() >= 31 && hasExtension("GL_MESA_framebuffer_flip_y"))
         glFramebufferParameteri(GL_FRAMEBUFFER, flipY, GL_TRUE);
+}
+
+/// The window's pixels lie blue first on the desktops that the game runs on. A kept frame stored the same way is
+/// copied to the window as it stands, where one stored red first has a software rasteriser convert every pixel:
+/// a copy of 720x1280 took 6 ms on one thread in place of 0.6 ms. A texture, since OpenGL ES stores no renderbuffer
+/// that way.
+GLuint newBlueFirstTexture(GLsizei width, GLsizei height)
+{
+    constexpr GLenum blueFirst = 0x80E1; // GL_BGRA_EXT of GL_EXT_texture_format_BGRA8888
+    if (!hasExtension("GL_EXT_texture_format_BGRA8888")) return 0;
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, blueFirst, width, height, 0, blueFirst, GL_UNSIGNED_BYTE, nullptr);
+    return id;
 }
 
 void pointAtVertices(std::size_t first)
@@ -358,17 +379,25 @@ bool GlDevice::bindFramebuffer(Size frame)
     const GLsizei width = whole(frame.width), height = whole(frame.height);
     Framebuffer& made = mFramebuffer;
     made.size = frame;
-    glGenRenderbuffers(1, &made.colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, made.colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     glGenRenderbuffers(1, &made.stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, made.stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
     glGenFramebuffers(1, &made.id);
     glBindFramebuffer(GL_FRAMEBUFFER, made.id);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, made.colour);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
     storeAsTheWindow();
+    made.blueFirst = newBlueFirstTexture(width, height);
+    if (made.blueFirst) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.blueFirst, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glDeleteTextures(1, &made.blueFirst);
+        made.blueFirst = 0;
+    }
+    glGenRenderbuffers(1, &made.colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, made.colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, made.colour);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
     logWarning("The graphics driver cannot keep a frame of {}x{}: each is drawn whole", width, height);
     deleteFramebuffer();
@@ -381,6 +410,7 @@ void GlDevice::deleteFramebuffer()
 {
     glDeleteFramebuffers(1, &mFramebuffer.id);
     glDeleteRenderbuffers(1, &mFramebuffer.colour);
+    glDeleteTextures(1, &mFramebuffer.blueFirst);
     glDeleteRenderbuffers(1, &mFramebuffer.stencil);
     mFramebuffer = {};
 }

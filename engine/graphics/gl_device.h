@@ -47,7 +47,8 @@ private:
     /// Where the frame is kept.
     struct Framebuffer {
         unsigned id = 0;
-        unsigned colour = 0;
+        unsigned colour = 0;    ///< a renderbuffer, where it cannot be a texture stored blue first
+        unsigned blueFirst = 0; ///< a texture
         unsigned stencil = 0;
         Size size;
         bool drawn = false;
