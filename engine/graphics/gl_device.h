@@ -31,7 +31,14 @@ public:
     bool keepsFrame(const Viewport& viewport) const;
     /// Clears each box and draws there the parts of batches given for it, then shows the frame in the window. When
     /// it does not keep the frame, the one box must be the whole frame.
-    void draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws);
+    ///
+    /// `ground` holds the batches marked ground, whole, as they stood before covers cut them: the pictures that
+    /// the frame begins with, opaque and drawn without blending. Without it, the marked parts are drawn as the rest,
+    /// and what is kept of the ground stays as it was. Where it stays from frame to frame, the device
+    /// keeps it drawn apart and copies it into each box in place of the clear and the marked parts, which a software
+    /// rasteriser does for a tenth of the cost of drawing a picture stretched. Where the marked parts leave gaps, what
+    /// the copy puts there is covered by opaque pictures drawn later.
+    void draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, const DrawList* ground);
     /// The frame last drawn, which is also in the window until the buffers are swapped.
     Image readPixels(Size frame) const;
     /// What the window shows now, before the buffers are swapped.
@@ -63,7 +70,14 @@ private:
     /// Binds the framebuffer that keeps the frame, made at its size. False, with the window bound, when there can be
     /// none.
     bool bindFramebuffer(Size frame);
-    void deleteFramebuffer();
+    /// Stored as the window is, and bound. Its id is 0 when the driver cannot draw into it.
+    static Framebuffer makeFramebuffer(Size frame, bool withStencil);
+    static void deleteFramebuffer(Framebuffer& framebuffer);
+    /// Whether the ground lies drawn apart at the viewport, where the frame's parts of it can be copied from: the
+    /// same ground as the last frame's, or a frame drawn whole anyway.
+    bool readyGround(const DrawList& ground, const Viewport& viewport, bool drawnWhole);
+    /// From the ground drawn apart to the box of the frame kept.
+    void copyGround(const Box& box) const;
     void showFramebuffer() const;
 
     Program mPlain;
@@ -75,6 +89,11 @@ private:
     std::vector<std::shared_ptr<GpuTexture>> mTextures;
     bool mKeepsFrames = false; ///< the context and the window allow it
     Framebuffer mFramebuffer;
+    struct Ground {
+        Framebuffer framebuffer;
+        FrameRecord drawn; ///< what it holds, if anything
+        FrameRecord seen;  ///< the last frame's
+    } mGround;
 };
 
 } // namespace kestrune

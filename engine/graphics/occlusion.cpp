@@ -278,8 +278,10 @@ void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const View
         if (quad.dropped) continue;
         const Batch& batch = list.batches[quad.batch];
         DrawState state = batch.state;
-        // Only for large pictures: a small one would leave its batch for little.
-        state.sharp = batch.texture && state.target == Target::Colour && quad.pixels.area() >= leastSaving &&
+        // Only for large pictures: a small one would leave its batch for little. The ground is drawn apart as it
+        // stands, each piece as the whole.
+        state.sharp = batch.texture && state.target == Target::Colour && !state.ground &&
+                      quad.pixels.area() >= leastSaving &&
                       meetsOneToOne(pixels, &list.vertices[quad.vertex], batch.texture->getSize());
         if (quad.pieces == 0) {
             add(quad, state);

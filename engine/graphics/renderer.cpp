@@ -91,6 +91,23 @@ std::array<Vec2, 4> cornersOf(const DrawList& list, const Batch& batch, int quad
     return corners;
 }
 
+/// The opaque pictures that the frame begins with, drawn without blending: the ground under all the rest. They are
+/// marked, and answered as they stand, before what covers them cuts them into pieces.
+DrawList takeGround(DrawList& list)
+{
+    DrawList ground;
+    for (Batch& batch : list.batches) {
+        DrawState& state = batch.state;
+        if (state.blends || state.target != Target::Colour || state.stencilLevel != 0) break;
+        state.ground = true;
+        ground.batches.push_back(batch);
+        ground.batches.back().firstVertex = ground.vertices.size();
+        const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex);
+        ground.vertices.insert(ground.vertices.end(), first, first + 4 * batch.quads);
+    }
+    return ground;
+}
+
 bool wholeFramesAsked()
 {
     const char* value = std::getenv("KESTRUNE_WHOLE_FRAMES");
@@ -154,6 +171,7 @@ void Renderer::begin(const Viewport& viewport)
 
 void Renderer::present()
 {
+    const DrawList ground = takeGround(*mList);
     dropHidden(*mList, mStencilRuns, mViewport);
     mStencilRuns.clear();
     if (!mDevice) mDevice = std::make_unique<GlDevice>();
@@ -164,7 +182,7 @@ void Renderer::present()
                                         ? findDamage(redrawing.lastFrame, frame)
                                         : std::vector{frameBox(mViewport)};
     redrawing.redraws = planRedraws(*mList, frame, damage);
-    mDevice->draw(*mList, mViewport, redrawing.redraws);
+    mDevice->draw(*mList, mViewport, redrawing.redraws, &ground);
     redrawing.lastFrame = std::move(frame);
 }
 
@@ -217,7 +235,8 @@ void Renderer::presentWholeAgain()
 {
     if (!mDevice) return;
     const Box whole = frameBox(mViewport);
-    mDevice->draw(*mList, mViewport, planRedraws(*mList, mRedrawing->lastFrame, std::span(&whole, 1)));
+    // Its ground too, not copied from where the device keeps it: the copy must look the same.
+    mDevice->draw(*mList, mViewport, planRedraws(*mList, mRedrawing->lastFrame, std::span(&whole, 1)), nullptr);
 }
 
 double Renderer::inWindows(double pixels) const

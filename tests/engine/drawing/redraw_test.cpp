@@ -81,6 +81,66 @@ TEST_F(Redrawing, OnlyWhatChangedIsDrawnAgainAndTheFrameIsAsIfDrawnWhole)
     EXPECT_EQ(mChangedFill, 0) << "nothing changed, so nothing is drawn";
 }
 
+/// Opaque, in bands of colour, so that a picture stretched over many pixels mixes its texels.
+Image bands(int shift)
+{
+    Image image{8, 8, {}};
+    image.opaque = true;
+    for (int i = 0; i < 64; ++i)
+        image.pixels.push_back({static_cast<std::uint8_t>(30 * ((i + shift) % 8)), static_cast<std::uint8_t>(8 * i),
+                                static_cast<std::uint8_t>(255 - 3 * i), 255});
+    return image;
+}
+
+// The ground, a large opaque picture that the frame begins with, is kept drawn apart and copied in where the frame
+// changed; the frame drawn whole to compare draws it again.
+TEST_F(Redrawing, TheGroundKeptApartLooksAsIfDrawnAgainAsItAndWhatCoversItChange)
+{
+    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
+    // Far larger than the window, as a backdrop stretched past its edges, so that it is drawn without blending.
+    auto* ground = add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"});
+    ground->setContentSize({450, 450});
+    auto* cover = add<ColourLayer>({10, 10}, Colour{255, 0, 0}, 255, Size{40, 40}); // the ground is drawn round it
+    auto* glass = add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
+    Image last = shoot(frame);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a box moved over the ground",
+         [&] {
+             glass->setPosition({57.1f, 31.4f});
+         }},
+        {"an opaque box moved over the ground",
+         [&] {
+             cover->setPosition({30.6f, 12.9f});
+         }},
+        {"the ground moved",
+         [&] {
+             ground->setPosition({51.3f, 48.6f});
+         }},
+        {"a box moved over the ground moved",
+         [&] {
+             glass->setPosition({20.3f, 60.8f});
+         }},
+        {"the opaque box went", [&] { cover->removeFromParent(); }},
+        {"the ground became another picture",
+         [&] {
+             ground->setFrame({std::make_shared<Texture>(bands(3), [] { return bands(3); }), {{}, {8, 8}}, "other"});
+             ground->setContentSize({450, 450});
+         }},
+        {"a box moved over the new ground",
+         [&] {
+             glass->setPosition({60.7f, 65.1f});
+         }},
+        {"the ground went", [&] { ground->removeFromParent(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const Image image = redrawn();
+        EXPECT_FALSE(image.pixels == last.pixels) << change << ": nothing to see";
+        last = image;
+    }
+}
+
 TEST(Damage, OverlappingBoxesAndThoseCheaperAsOneAreJoinedAndManyOrLargeOnesMakeTheWholeFrame)
 {
     const Box window{0, 0, 5000, 5000};
