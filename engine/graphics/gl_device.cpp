@@ -310,9 +310,13 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
     if (!offscreen) clearWindow();
     glEnable(GL_SCISSOR_TEST);
     glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
+    // All before any drawing, which the boxes, being apart, allow: a software rasteriser finishes what it was given
+    // to draw before each copy.
+    if (copies)
+        for (const Redraw& redraw : redraws)
+            copyGround(redraw.box);
     for (const Redraw& redraw : redraws) {
         if (copies) {
-            copyGround(redraw.box);
             clearBox(redraw.box, viewport.frame, GL_STENCIL_BUFFER_BIT);
         } else if (offscreen) {
             clearBox(redraw.box, viewport.frame);
