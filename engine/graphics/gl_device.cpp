@@ -144,15 +144,18 @@ bool canKeepFrames()
     return contextVersion() >= 30 && samples == 0;
 }
 
-/// A driver that stores the window's rows top first may draw a few pixels of a framebuffer otherwise, a shade
-/// apart; where it can, the framebuffer is stored as the window is, so that the frame comes out the same.
-void storeAsTheWindow()
+bool canStoreRowsTopFirst()
+{
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return contextVersion() >= 31 && extensions &&
+           std::string_view(extensions).find("GL_MESA_framebuffer_flip_y") != std::string_view::npos;
+}
+
+/// Of the framebuffer bound, where `canStoreRowsTopFirst`.
+void storeRowsTopFirst()
 {
     constexpr GLenum flipY = 0x8BBB; // of GL_MESA_framebuffer_flip_y
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (contextVersion() >= 31 && extensions &&
-        std::string_view(extensions).find("GL_MESA_framebuffer_flip_y") != std::string_view::npos)
-        glFramebufferParameteri(GL_FRAMEBUFFER, flipY, GL_TRUE);
+    glFramebufferParameteri(GL_FRAMEBUFFER, flipY, GL_TRUE);
 }
 
 void pointAtVertices(std::size_t first)
@@ -197,11 +200,13 @@ GlDevice::GlDevice() : mPlain(link(plainShader)), mTextured(link(texturedShader)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     mKeepsFrames = canKeepFrames();
+    mRowsTopFirst = canStoreRowsTopFirst();
 }
 
 GlDevice::~GlDevice()
 {
     deleteFramebuffer();
+    dropBackdrop();
     for (const auto& texture : mTextures) {
         glDeleteTextures(1, &texture->id);
         texture->id = 0;
@@ -261,12 +266,47 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
     deleteUnusedTextures();
     const bool offscreen = bindFramebuffer(viewport.frame);
     if (!offscreen) clearWindow();
+    drawRedraws(list, viewport, redraws, offscreen);
+    if (!offscreen) return;
+    mFramebuffer.drawn = true;
+    showFramebuffer();
+}
+
+bool GlDevice::keepsBackdrop(const Viewport& viewport) const
+{
+    return mBackdrop.drawn && mBackdrop.size == viewport.frame;
+}
+
+bool GlDevice::drawBackdrop(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
+                            Texture& picture)
+{
+    if (!bindBackdrop(viewport.frame)) return false;
+    drawRedraws(list, viewport, redraws, true);
+    mBackdrop.drawn = true;
+    picture.mUploaded = mBackdrop.picture;
+    picture.mChanged = false;
+    return true;
+}
+
+void GlDevice::dropBackdrop()
+{
+    if (mBackdrop.picture) {
+        glDeleteTextures(1, &mBackdrop.picture->id);
+        mBackdrop.picture->id = 0;
+    }
+    glDeleteFramebuffers(1, &mBackdrop.id);
+    glDeleteRenderbuffers(1, &mBackdrop.stencil);
+    mBackdrop = {};
+}
+
+void GlDevice::drawRedraws(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, bool clears)
+{
     glEnable(GL_SCISSOR_TEST);
     const Rect& area = viewport.area;
     glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
     glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
     for (const Redraw& redraw : redraws) {
-        if (offscreen) clearBox(redraw.box, viewport.frame);
+        if (clears) clearBox(redraw.box, viewport.frame);
         for (const BatchPart& part : redraw.parts) {
             const Batch& batch = list.batches[part.batch];
             if (!applyState(batch.state, viewport, redraw.box)) continue;
@@ -277,9 +317,6 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
             glDrawElements(GL_TRIANGLES, part.quads * 6, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(firstIndex));
         }
     }
-    if (!offscreen) return;
-    mFramebuffer.drawn = true;
-    showFramebuffer();
 }
 
 Image GlDevice::readPixels(Size frame) const
@@ -368,11 +405,43 @@ bool GlDevice::bindFramebuffer(Size frame)
     glBindFramebuffer(GL_FRAMEBUFFER, made.id);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, made.colour);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
-    storeAsTheWindow();
+    if (mRowsTopFirst) storeRowsTopFirst();
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
     logWarning("The graphics driver cannot keep a frame of {}x{}: each is drawn whole", width, height);
     deleteFramebuffer();
     mKeepsFrames = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return false;
+}
+
+// Its colour is a texture, stored as the frame's framebuffer is, so that the same drawing makes the same pixels.
+bool GlDevice::bindBackdrop(Size frame)
+{
+    if (!mKeepsFrames || frame.width < 1 || frame.height < 1) return false;
+    if (mBackdrop.id != 0 && mBackdrop.size == frame) {
+        glBindFramebuffer(GL_FRAMEBUFFER, mBackdrop.id);
+        return true;
+    }
+    dropBackdrop();
+    const GLsizei width = whole(frame.width), height = whole(frame.height);
+    Framebuffer& made = mBackdrop;
+    made.size = frame;
+    made.picture = std::make_shared<GpuTexture>(GpuTexture{newTexture(), true});
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &made.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, made.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glGenFramebuffers(1, &made.id);
+    glBindFramebuffer(GL_FRAMEBUFFER, made.id);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.picture->id, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
+    if (mRowsTopFirst) storeRowsTopFirst();
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    logWarning("The graphics driver cannot keep a backdrop of {}x{}: dialogs draw what is under them", width, height);
+    dropBackdrop();
+    mBackdropRefused = true;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return false;
 }

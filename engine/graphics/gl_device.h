@@ -32,6 +32,20 @@ public:
     /// Clears each box and draws there the parts of batches given for it, then shows the frame in the window. When
     /// it does not keep the frame, the one box must be the whole frame.
     void draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws);
+    /// Whether it can keep a backdrop: a frame's first part drawn in a framebuffer of its own, which the rest of the
+    /// frame shows as a picture.
+    bool canKeepBackdrop() const { return mKeepsFrames && !mBackdropRefused; }
+    /// Whether the backdrop last drawn is kept at the viewport's size.
+    bool keepsBackdrop(const Viewport& viewport) const;
+    /// Whether the backdrop's rows are stored top first, as a picture's are.
+    bool backdropRowsTopFirst() const { return mRowsTopFirst; }
+    /// Clears each box of the backdrop and draws the list there, as `draw` does for the frame; `picture`, of the
+    /// frame's size, then shows it. Made at the viewport's size.
+    /// False, having drawn nothing, when it cannot keep one.
+    bool drawBackdrop(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
+                      Texture& picture);
+    /// Lets the backdrop's memory go.
+    void dropBackdrop();
     /// The frame last drawn, which is also in the window until the buffers are swapped.
     Image readPixels(Size frame) const;
     /// What the window shows now, before the buffers are swapped.
@@ -51,6 +65,7 @@ private:
         unsigned stencil = 0;
         Size size;
         bool drawn = false;
+        std::shared_ptr<GpuTexture> picture; ///< the colour, where it is a texture
     };
 
     static Program link(const char* fragmentSource);
@@ -64,6 +79,10 @@ private:
     bool bindFramebuffer(Size frame);
     void deleteFramebuffer();
     void showFramebuffer() const;
+    /// Clears each box, when asked, and draws there the parts of batches given for it.
+    void drawRedraws(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, bool clears);
+    /// Binds the backdrop's framebuffer, made at its size. False when it cannot be made.
+    bool bindBackdrop(Size frame);
 
     Program mPlain;
     Program mTextured;
@@ -73,7 +92,12 @@ private:
     /// Each is shared with its `Texture`, which may thus go at any time, with or without a context.
     std::vector<std::shared_ptr<GpuTexture>> mTextures;
     bool mKeepsFrames = false; ///< the context and the window allow it
+    /// A driver that stores the window's rows top first may draw a few pixels of a framebuffer otherwise, a shade
+    /// apart; where it can, each framebuffer is stored as the window is, so that the frame comes out the same.
+    bool mRowsTopFirst = false;
     Framebuffer mFramebuffer;
+    Framebuffer mBackdrop;
+    bool mBackdropRefused = false;
 };
 
 } // namespace kestrune

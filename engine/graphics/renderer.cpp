@@ -17,6 +17,10 @@ using Target = DrawState::Target;
 
 /// Square points from which drawing an opaque shape without blending is worth a draw call of its own.
 constexpr float backdropArea = 400 * 400;
+/// Windows that a frame's first part must fill before it is kept as a backdrop: drawn on its own, it then costs one.
+constexpr double leastBackdropWindows = 1.5;
+/// The quad of the backdrop's picture, first in the list that draws on it.
+constexpr std::size_t backdropVertices = 4;
 
 Rect between(Vec2 low, Vec2 high)
 {
@@ -104,6 +108,23 @@ Pixel vertexColour(Paint paint)
             faded(paint.blend == Blend::Additive ? 0 : 255)};
 }
 
+/// The pixels that the parts of batches fill in their boxes, counted once for each quad.
+double filledPixels(const DrawList& list, std::span<const Redraw> redraws, const Viewport& viewport)
+{
+    const PixelGrid pixels(viewport);
+    double points = 0;
+    for (const Redraw& redraw : redraws) {
+        const Rect box = pixels.toPoints(redraw.box);
+        for (const BatchPart& part : redraw.parts) {
+            const Batch& batch = list.batches[part.batch];
+            const Rect clip = intersection(batch.state.clip, box);
+            for (int quad = part.first; quad < part.first + part.quads; ++quad)
+                points += filledArea(cornersOf(list, batch, quad), clip);
+        }
+    }
+    return points * viewport.scale * viewport.scale;
+}
+
 } // namespace
 
 Viewport::Viewport(Size framePixels, Size designPoints)
@@ -128,6 +149,28 @@ struct Renderer::Redrawing {
     FrameRecord lastFrame;
     std::vector<Redraw> redraws;
     bool drawsWhole = wholeFramesAsked();
+
+    // This frame's backdrop, and what is kept of the last one.
+    bool hasBackdrop = false;
+    double backdropPoints = 0; ///< what drawing it whole fills, in square points
+    DrawList backdrop;
+    std::vector<StencilRun> backdropStencils;
+    std::vector<Redraw> backdropRedraws;
+    std::shared_ptr<Texture> backdropPicture;
+    FrameRecord lastBackdrop;
+    bool keepsBackdrop = false;
+
+    void beginFrame()
+    {
+        redraws.clear();
+        hasBackdrop = false;
+        backdropPoints = 0;
+        backdrop.vertices.clear();
+        backdrop.batches.clear();
+        backdrop.joinFloor = 0;
+        backdropStencils.clear();
+        backdropRedraws.clear();
+    }
 };
 
 Renderer::Renderer() : mClips(1), mList(std::make_unique<DrawList>()), mRedrawing(std::make_unique<Redrawing>()) {}
@@ -149,20 +192,26 @@ void Renderer::begin(const Viewport& viewport)
     mList->vertices.clear();
     mList->batches.clear();
     mList->joinFloor = 0;
-    mRedrawing->redraws.clear();
+    mRedrawing->beginFrame();
 }
 
 void Renderer::present()
 {
+    if (!mDevice) mDevice = std::make_unique<GlDevice>();
+    std::vector<Box> backdropDamage = presentBackdrop();
     dropHidden(*mList, mStencilRuns, mViewport);
     mStencilRuns.clear();
-    if (!mDevice) mDevice = std::make_unique<GlDevice>();
     mDevice->upload(*mList);
     Redrawing& redrawing = *mRedrawing;
     FrameRecord frame = recordFrame(*mList, mViewport);
-    const std::vector<Box> damage = !redrawing.drawsWhole && mDevice->keepsFrame(mViewport)
-                                        ? findDamage(redrawing.lastFrame, frame)
-                                        : std::vector{frameBox(mViewport)};
+    std::vector<Box> damage = !redrawing.drawsWhole && mDevice->keepsFrame(mViewport)
+                                  ? findDamage(redrawing.lastFrame, frame)
+                                  : std::vector{frameBox(mViewport)};
+    // Where the backdrop changed, its picture shows other pixels.
+    if (!backdropDamage.empty()) {
+        damage.insert(damage.end(), backdropDamage.begin(), backdropDamage.end());
+        damage = mergeDamage(std::move(damage), frameBox(mViewport));
+    }
     redrawing.redraws = planRedraws(*mList, frame, damage);
     mDevice->draw(*mList, mViewport, redrawing.redraws);
     redrawing.lastFrame = std::move(frame);
@@ -180,18 +229,8 @@ int Renderer::getDrawCalls() const
 
 double Renderer::getFilledPixels() const
 {
-    const PixelGrid pixels(mViewport);
-    double points = 0;
-    for (const Redraw& redraw : mRedrawing->redraws) {
-        const Rect box = pixels.toPoints(redraw.box);
-        for (const BatchPart& part : redraw.parts) {
-            const Batch& batch = mList->batches[part.batch];
-            const Rect clip = intersection(batch.state.clip, box);
-            for (int quad = part.first; quad < part.first + part.quads; ++quad)
-                points += filledArea(cornersOf(*mList, batch, quad), clip);
-        }
-    }
-    return points * mViewport.scale * mViewport.scale;
+    return filledPixels(*mList, mRedrawing->redraws, mViewport) +
+           filledPixels(mRedrawing->backdrop, mRedrawing->backdropRedraws, mViewport);
 }
 
 double Renderer::getFilledScreens() const
@@ -218,6 +257,85 @@ void Renderer::presentWholeAgain()
     if (!mDevice) return;
     const Box whole = frameBox(mViewport);
     mDevice->draw(*mList, mViewport, planRedraws(*mList, mRedrawing->lastFrame, std::span(&whole, 1)));
+}
+
+std::vector<Box> Renderer::presentBackdrop()
+{
+    Redrawing& redrawing = *mRedrawing;
+    if (!redrawing.hasBackdrop) {
+        if (redrawing.keepsBackdrop) mDevice->dropBackdrop();
+        redrawing.keepsBackdrop = false;
+        redrawing.lastBackdrop = {};
+        redrawing.backdropPicture.reset();
+        return {};
+    }
+    DrawList& backdrop = redrawing.backdrop;
+    dropHidden(backdrop, redrawing.backdropStencils, mViewport);
+    mDevice->upload(backdrop);
+    FrameRecord record = recordFrame(backdrop, mViewport);
+    std::vector<Box> damage = redrawing.keepsBackdrop && mDevice->keepsBackdrop(mViewport)
+                                  ? findDamage(redrawing.lastBackdrop, record)
+                                  : std::vector{frameBox(mViewport)};
+    redrawing.backdropRedraws = planRedraws(backdrop, record, damage);
+    if (mDevice->drawBackdrop(backdrop, mViewport, redrawing.backdropRedraws, *redrawing.backdropPicture)) {
+        redrawing.lastBackdrop = std::move(record);
+        redrawing.keepsBackdrop = true;
+        return damage;
+    }
+    // It cannot be kept: the frame draws it first, in place of its picture.
+    const std::size_t shift = backdrop.vertices.size() - backdropVertices;
+    for (StencilRun& run : mStencilRuns)
+        run = {run.firstVertex + shift, run.endVertex + shift};
+    mStencilRuns.insert(mStencilRuns.begin(), redrawing.backdropStencils.begin(), redrawing.backdropStencils.end());
+    backdrop.append(*mList, backdropVertices);
+    *mList = std::move(backdrop);
+    redrawing.beginFrame();
+    redrawing.keepsBackdrop = false;
+    redrawing.backdropPicture.reset();
+    return {};
+}
+
+void Renderer::endBackdrop()
+{
+    Redrawing& redrawing = *mRedrawing;
+    const Rect window{{}, mViewport.design};
+    if (redrawing.drawsWhole || !mDevice || !mDevice->canKeepBackdrop() || !mStencils.empty() ||
+        mClips.back() != window || mViewport.area.size.width < 1 || mViewport.area.size.height < 1)
+        return;
+    // The picture of an earlier backdrop stands first, and it is kept whole in the new one.
+    const std::size_t from = redrawing.hasBackdrop ? backdropVertices : 0;
+    double points = redrawing.backdropPoints;
+    for (const Batch& batch : mList->batches)
+        for (int quad = 0; quad < batch.quads; ++quad)
+            if (batch.firstVertex + 4 * static_cast<std::size_t>(quad) >= from)
+                points += filledArea(cornersOf(*mList, batch, quad), batch.state.clip);
+    if (points < leastBackdropWindows * window.size.width * window.size.height) return;
+
+    const std::size_t base = redrawing.backdrop.vertices.size();
+    for (const StencilRun& run : mStencilRuns)
+        redrawing.backdropStencils.push_back({base + run.firstVertex - from, base + run.endVertex - from});
+    redrawing.backdrop.append(*mList, from);
+    redrawing.backdropPoints = points;
+    mStencilRuns.clear();
+    mList->vertices.clear();
+    mList->batches.clear();
+    mList->joinFloor = 0;
+
+    const Size frame = mViewport.frame;
+    if (!redrawing.backdropPicture || redrawing.backdropPicture->getSize() != frame)
+        redrawing.backdropPicture = std::make_shared<Texture>(frame, true, Texture::Source{}, [] {
+            return Image{.width = 1, .height = 1, .pixels = {Pixel{0, 0, 0, 255}}, .opaque = true};
+        });
+    // Each pixel of the window shows the texel that it drew.
+    const bool topFirst = mDevice->backdropRowsTopFirst();
+    const Corners corners = cornersOf(window, {});
+    Corners texels;
+    std::ranges::transform(corners, texels.begin(), [&](Vec2 point) {
+        const Vec2 pixel = mViewport.designToPixels().apply(point);
+        return Vec2{pixel.x / frame.width, topFirst ? 1 - pixel.y / frame.height : pixel.y / frame.height};
+    });
+    addQuad(redrawing.backdropPicture, corners, texels, Paint{});
+    redrawing.hasBackdrop = true;
 }
 
 double Renderer::inWindows(double pixels) const
@@ -269,6 +387,7 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, const Corners& c
     if (!texture && static_cast<float>(paint.opacity) <= state.alphaThreshold * 255) return;
     state.blends = area < backdropArea || colour.a < 255 || (texture && !texture->isOpaque());
     if (hidesTheWindow(corners, texture, colour)) {
+        mRedrawing->hasBackdrop = false; // nothing of it can be seen
         mStencilRuns.clear();
         mList->vertices.clear();
         mList->batches.clear();

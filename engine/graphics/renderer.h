@@ -12,6 +12,7 @@ namespace kestrune {
 
 class GlDevice;
 class Texture;
+struct Box;
 struct DrawList;
 struct DrawState;
 struct SpriteFrame;
@@ -89,6 +90,11 @@ public:
     void drawFan(const SpriteFrame& frame, const Affine& toWorld, Size size, std::span<const Vec2> fan, Paint paint);
     void fillRect(const Affine& toWorld, const Rect& box, Paint paint);
 
+    /// All that was drawn since `begin` becomes the frame's backdrop: it is kept in a picture of its own, drawn again
+    /// there only where it changes, and the rest of the frame is drawn on that picture, which counts as one. Passed
+    /// over while a stencil or a clip is in force, where the device cannot keep one, or where it would not pay.
+    void endBackdrop();
+
     /// Until the matching `popClip`, nothing is drawn outside the box.
     void pushClip(const Rect& worldBox);
     void popClip();
@@ -122,6 +128,8 @@ private:
     struct Redrawing;
 
     double inWindows(double pixels) const;
+    /// Draws the backdrop where it changed. Answers those boxes, or nothing where there was none this frame.
+    std::vector<Box> presentBackdrop();
 
     Viewport mViewport;
     std::vector<Rect> mClips;
