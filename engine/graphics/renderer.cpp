@@ -19,6 +19,10 @@ using Target = DrawState::Target;
 constexpr float backdropArea = 400 * 400;
 /// Windows that a frame's first part must fill before it is kept as a backdrop: drawn on its own, it then costs one.
 constexpr double leastBackdropWindows = 1.5;
+/// Boxes at most that a stencil is drawn in, one for each part of what it clips.
+constexpr std::size_t mostStencilBoxes = 16;
+/// The share of the bounds of what a stencil clips above which it is drawn in them as one box.
+constexpr float mostStencilShare = 0.75f;
 /// The quad of the backdrop's picture, first in the list that draws on it.
 constexpr std::size_t backdropVertices = 4;
 
@@ -106,6 +110,36 @@ Pixel vertexColour(Paint paint)
     const auto faded = [&](int value) { return static_cast<std::uint8_t>((value * paint.opacity + 127) / 255); };
     return {faded(paint.colour.r), faded(paint.colour.g), faded(paint.colour.b),
             faded(paint.blend == Blend::Additive ? 0 : 255)};
+}
+
+Rect grownBy(const Rect& box, float by)
+{
+    return between(box.origin - Vec2{by, by}, {box.right() + by, box.top() + by});
+}
+
+/// Adds `box` to boxes that do not overlap: those that it holds give way to it, and others keep what it shares with
+/// them.
+void addApart(std::vector<Box>& boxes, const Box& box)
+{
+    std::erase_if(boxes, [&](const Box& placed) { return box.holds(placed); });
+    std::vector<Box> left{box};
+    for (const Box& placed : boxes) {
+        std::vector<Box> next;
+        for (const Box& piece : left) {
+            const Box hole = piece & placed;
+            if (hole.empty()) {
+                next.push_back(piece);
+                continue;
+            }
+            for (const Box& part :
+                 {Box{piece.left, piece.bottom, piece.right, hole.bottom},
+                  Box{piece.left, hole.top, piece.right, piece.top}, Box{piece.left, hole.bottom, hole.left, hole.top},
+                  Box{hole.right, hole.bottom, piece.right, hole.top}})
+                if (!part.empty()) next.push_back(part);
+        }
+        left = std::move(next);
+    }
+    boxes.insert(boxes.end(), left.begin(), left.end());
 }
 
 /// The pixels that the parts of batches fill in their boxes, counted once for each quad.
@@ -485,17 +519,74 @@ void Renderer::popStencil()
     } else if (children.empty()) {
         changeStencilIn(mClips.back(), false);
     } else {
-        const Rect drawn = boundsOf(children, &Vertex::position);
-        const float room = 1 / mViewport.scale;
-        const Rect used = between(drawn.origin - Vec2{room, room}, {drawn.right() + room, drawn.top() + room});
-        for (std::size_t batch = stencil.firstBatch; batch < stencil.shapeEnd; ++batch)
-            mList->batches[batch].state.clip = intersection(mList->batches[batch].state.clip, used);
-        changeStencilIn(intersection(mClips.back(), used), false);
+        const std::vector<Rect> boxes = boxesDrawnIn(stencil, apart);
+        copyStencilShape(stencil, boxes);
+        for (const Rect& box : boxes)
+            changeStencilIn(intersection(mClips.back(), box), false);
     }
     popClip();
     mStencils.pop_back();
     mList->joinFloor = mList->batches.size();
     if (mStencils.empty() && !dropped) mStencilRuns.push_back({stencil.firstVertex, mList->vertices.size()});
+}
+
+// A pixel of room, so that rounding the clip leaves no raised pixel outside it. Where what the stencil clips lies
+// apart, such as lights running round a card's edge, each part has a box of its own, in whole pixels.
+std::vector<Rect> Renderer::boxesDrawnIn(const Stencil& stencil, bool apart) const
+{
+    const float room = 1 / mViewport.scale;
+    const Rect bounds =
+        grownBy(boundsOf(std::span(mList->vertices).subspan(stencil.childrenVertex), &Vertex::position), room);
+    const auto& batches = mList->batches;
+    if (!apart || batches[stencil.firstBatch].firstVertex != stencil.firstVertex) return {bounds};
+    const PixelGrid pixels(mViewport);
+    std::vector<Box> boxes;
+    for (std::size_t b = stencil.shapeEnd; b < batches.size(); ++b)
+        for (int quad = 0; quad < batches[b].quads; ++quad) {
+            const Rect drawn = boundsOf(cornersOf(*mList, batches[b], quad));
+            const Box reach = pixels.around({drawn.left(), drawn.bottom(), drawn.right(), drawn.top()}) &
+                              pixels.scissor(batches[b].state.clip);
+            if (!reach.empty()) addApart(boxes, reach);
+            if (boxes.size() > mostStencilBoxes) return {bounds};
+        }
+    float area = 0;
+    for (const Box& box : boxes)
+        area += box.area();
+    const float boundsArea = bounds.size.width * bounds.size.height * mViewport.scale * mViewport.scale;
+    if (boxes.empty() || area > mostStencilShare * boundsArea) return {bounds};
+    std::vector<Rect> inPoints;
+    for (const Box& box : boxes)
+        inPoints.push_back(pixels.toPoints(box));
+    return inPoints;
+}
+
+// The shape's batches, and an inverted stencil's ground, are cut to the first box, and copied for each other box.
+void Renderer::copyStencilShape(const Stencil& stencil, std::span<const Rect> boxes)
+{
+    auto& batches = mList->batches;
+    auto& vertices = mList->vertices;
+    const std::size_t first = batches[stencil.firstBatch].firstVertex, end = stencil.childrenVertex;
+    const std::vector<Batch> shape(batches.begin() + static_cast<std::ptrdiff_t>(stencil.firstBatch),
+                                   batches.begin() + static_cast<std::ptrdiff_t>(stencil.shapeEnd));
+    const std::vector<Vertex> shapeVertices(vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                                            vertices.begin() + static_cast<std::ptrdiff_t>(end));
+    std::vector<Batch> copies;
+    std::vector<Vertex> copiedVertices;
+    for (std::size_t box = 1; box < boxes.size(); ++box) {
+        for (Batch batch : shape) {
+            batch.firstVertex += end + copiedVertices.size() - first;
+            batch.state.clip = intersection(batch.state.clip, boxes[box]);
+            copies.push_back(std::move(batch));
+        }
+        copiedVertices.insert(copiedVertices.end(), shapeVertices.begin(), shapeVertices.end());
+    }
+    for (std::size_t batch = stencil.firstBatch; batch < stencil.shapeEnd; ++batch)
+        batches[batch].state.clip = intersection(batches[batch].state.clip, boxes.front());
+    if (copies.empty()) return;
+    for (std::size_t batch = stencil.shapeEnd; batch < batches.size(); ++batch)
+        batches[batch].firstVertex += copiedVertices.size();
+    vertices.insert(vertices.begin() + static_cast<std::ptrdiff_t>(end), copiedVertices.begin(), copiedVertices.end());
+    batches.insert(batches.begin() + static_cast<std::ptrdiff_t>(stencil.shapeEnd), copies.begin(), copies.end());
 }
 
 void Renderer::changeStencilIn(const Rect& box, bool raise)

@@ -122,6 +122,9 @@ private:
     void addQuad(const std::shared_ptr<Texture>& texture, const Corners& corners, const Corners& texels, Paint paint);
     DrawState currentState() const;
     void changeStencilIn(const Rect& box, bool raise);
+    /// Where the children of a stencil that ends drew: boxes that do not overlap, at least one.
+    std::vector<Rect> boxesDrawnIn(const Stencil& stencil, bool apart) const;
+    void copyStencilShape(const Stencil& stencil, std::span<const Rect> boxes);
     /// Whether the quad hides the whole window, so that nothing drawn before it can be seen.
     bool hidesTheWindow(const Corners& corners, const std::shared_ptr<Texture>& texture, Pixel colour) const;
 
