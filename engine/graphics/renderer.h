@@ -70,11 +70,12 @@ public:
     /// Of the frame collected since `begin`.
     int getDrawCalls() const;
     /// The window's pixels that the last frame's draw calls filled, stencils included, counted once for each call:
-    /// only where it changed, unless it was drawn whole.
+    /// only where it changed, unless it was drawn whole, and in the backdrop where that changed.
     double getFilledPixels() const;
     /// The same in windows: 1 for a frame that fills every pixel once.
     double getFilledScreens() const;
-    /// What the draw calls would fill, had the last frame been drawn whole: the cost of a frame where all changes.
+    /// What the draw calls would fill, had the last frame been drawn whole: the cost of a frame where all changes but
+    /// a kept backdrop, which counts as the one picture that shows it.
     double getFilledPixelsWhole() const;
     double getFilledScreensWhole() const;
     /// Draws the frame last presented again, whole: what `present` drew must look the same.
