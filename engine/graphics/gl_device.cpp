@@ -170,13 +170,16 @@ bool canKeepFrames()
     return contextVersion() >= 30 && samples == 0;
 }
 
-/// A driver that stores the window's rows top first may draw a few pixels of a framebuffer otherwise, a shade
-/// apart; where it can, the framebuffer is stored as the window is, so that the frame comes out the same.
-void storeAsTheWindow()
+bool canStoreRowsTopFirst()
+{
+    return contextVersion() >= 31 && hasExtension("GL_MESA_framebuffer_flip_y");
+}
+
+/// Of the framebuffer bound, where `canStoreRowsTopFirst`.
+void storeRowsTopFirst()
 {
     constexpr GLenum flipY = 0x8BBB; // of GL_MESA_framebuffer_flip_y
-    if (contextVersion() >= 31 && hasExtension("GL_MESA_framebuffer_flip_y"))
-        glFramebufferParameteri(GL_FRAMEBUFFER, flipY, GL_TRUE);
+    glFramebufferParameteri(GL_FRAMEBUFFER, flipY, GL_TRUE);
 }
 
 /// The window's pixels lie blue first on the desktops that the game runs on. A kept frame stored the same way is
@@ -238,12 +241,14 @@ GlDevice::GlDevice() : mPlain(link(plainShader)), mTextured(link(texturedShader)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     mKeepsFrames = canKeepFrames();
+    mRowsTopFirst = canStoreRowsTopFirst();
 }
 
 GlDevice::~GlDevice()
 {
     deleteFramebuffer(mFramebuffer);
     deleteFramebuffer(mGround.framebuffer);
+    dropBackdrop();
     for (const auto& texture : mTextures) {
         glDeleteTextures(1, &texture->id);
         texture->id = 0;
@@ -308,31 +313,66 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
     const bool offscreen = bindFramebuffer(viewport.frame);
     const bool copies = offscreen && ground && readyGround(*ground, viewport, drawnWhole);
     if (!offscreen) clearWindow();
+    drawRedraws(list, viewport, redraws, offscreen, copies);
+    if (!offscreen) return;
+    mFramebuffer.drawn = true;
+    showFramebuffer();
+}
+
+bool GlDevice::keepsBackdrop(const Viewport& viewport) const
+{
+    return mBackdrop.drawn && mBackdrop.size == viewport.frame;
+}
+
+bool GlDevice::drawBackdrop(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
+                            Texture& picture)
+{
+    if (!bindBackdrop(viewport.frame)) return false;
+    drawRedraws(list, viewport, redraws, true, false);
+    mBackdrop.drawn = true;
+    picture.mUploaded = mBackdrop.picture;
+    picture.mChanged = false;
+    return true;
+}
+
+void GlDevice::dropBackdrop()
+{
+    if (mBackdrop.picture) {
+        glDeleteTextures(1, &mBackdrop.picture->id);
+        mBackdrop.picture->id = 0;
+    }
+    glDeleteFramebuffers(1, &mBackdrop.id);
+    glDeleteRenderbuffers(1, &mBackdrop.stencil);
+    mBackdrop = {};
+}
+
+void GlDevice::drawRedraws(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, bool clears,
+                           bool copiesGround)
+{
+    const Rect& area = viewport.area;
+    glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
     glEnable(GL_SCISSOR_TEST);
     glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
     // All before any drawing, which the boxes, being apart, allow: a software rasteriser finishes what it was given
     // to draw before each copy.
-    if (copies)
+    if (copiesGround)
         for (const Redraw& redraw : redraws)
             copyGround(redraw.box);
     for (const Redraw& redraw : redraws) {
-        if (copies) {
+        if (copiesGround) {
             clearBox(redraw.box, viewport.frame, GL_STENCIL_BUFFER_BIT);
-        } else if (offscreen) {
+        } else if (clears) {
             clearBox(redraw.box, viewport.frame);
         }
         for (const BatchPart& part : redraw.parts) {
             const Batch& batch = list.batches[part.batch];
-            if ((copies && batch.state.ground) || !applyState(batch.state, viewport, redraw.box)) continue;
+            if ((copiesGround && batch.state.ground) || !applyState(batch.state, viewport, redraw.box)) continue;
             useProgramFor(batch, viewport.design);
             if (batch.texture) bind(*batch.texture, batch.state.sharp);
             pointAtVertices(batch.firstVertex);
             drawQuads(part.first, part.quads);
         }
     }
-    if (!offscreen) return;
-    mFramebuffer.drawn = true;
-    showFramebuffer();
 }
 
 bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, bool drawnWhole)
@@ -475,7 +515,39 @@ bool GlDevice::bindFramebuffer(Size frame)
     return false;
 }
 
-GlDevice::Framebuffer GlDevice::makeFramebuffer(Size frame, bool withStencil)
+// Its colour is a texture, stored as the frame's framebuffer is, so that the same drawing makes the same pixels.
+bool GlDevice::bindBackdrop(Size frame)
+{
+    if (!mKeepsFrames || frame.width < 1 || frame.height < 1) return false;
+    if (mBackdrop.id != 0 && mBackdrop.size == frame) {
+        glBindFramebuffer(GL_FRAMEBUFFER, mBackdrop.id);
+        return true;
+    }
+    dropBackdrop();
+    const GLsizei width = whole(frame.width), height = whole(frame.height);
+    Framebuffer& made = mBackdrop;
+    made.size = frame;
+    made.picture = std::make_shared<GpuTexture>(GpuTexture{newTexture(), true});
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &made.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, made.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glGenFramebuffers(1, &made.id);
+    glBindFramebuffer(GL_FRAMEBUFFER, made.id);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.picture->id, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
+    if (mRowsTopFirst) storeRowsTopFirst();
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    logWarning("The graphics driver cannot keep a backdrop of {}x{}: dialogs draw what is under them", width, height);
+    dropBackdrop();
+    mBackdropRefused = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return false;
+}
+
+GlDevice::Framebuffer GlDevice::makeFramebuffer(Size frame, bool withStencil) const
 {
     const GLsizei width = whole(frame.width), height = whole(frame.height);
     Framebuffer made{.size = frame};
@@ -487,7 +559,7 @@ GlDevice::Framebuffer GlDevice::makeFramebuffer(Size frame, bool withStencil)
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
     }
-    storeAsTheWindow();
+    if (mRowsTopFirst) storeRowsTopFirst();
     made.blueFirst = newBlueFirstTexture(width, height);
     if (made.blueFirst) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.blueFirst, 0);

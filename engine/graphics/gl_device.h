@@ -39,6 +39,20 @@ public:
     /// rasteriser does for a tenth of the cost of drawing a picture stretched. Where the marked parts leave gaps, what
     /// the copy puts there is covered by opaque pictures drawn later.
     void draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, const DrawList* ground);
+    /// Whether it can keep a backdrop: a frame's first part drawn in a framebuffer of its own, which the rest of the
+    /// frame shows as a picture.
+    bool canKeepBackdrop() const { return mKeepsFrames && !mBackdropRefused; }
+    /// Whether the backdrop last drawn is kept at the viewport's size.
+    bool keepsBackdrop(const Viewport& viewport) const;
+    /// Whether the backdrop's rows are stored top first, as a picture's are.
+    bool backdropRowsTopFirst() const { return mRowsTopFirst; }
+    /// Clears each box of the backdrop and draws the list there, as `draw` does for the frame; `picture`, of the
+    /// frame's size, then shows it. Made at the viewport's size.
+    /// False, having drawn nothing, when it cannot keep one.
+    bool drawBackdrop(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
+                      Texture& picture);
+    /// Lets the backdrop's memory go.
+    void dropBackdrop();
     /// The frame last drawn, which is also in the window until the buffers are swapped.
     Image readPixels(Size frame) const;
     /// What the window shows now, before the buffers are swapped.
@@ -59,6 +73,7 @@ private:
         unsigned stencil = 0;
         Size size;
         bool drawn = false;
+        std::shared_ptr<GpuTexture> picture; ///< a backdrop's colour, shared with the picture that shows it
     };
 
     static Program link(const char* fragmentSource);
@@ -71,7 +86,7 @@ private:
     /// none.
     bool bindFramebuffer(Size frame);
     /// Stored as the window is, and bound. Its id is 0 when the driver cannot draw into it.
-    static Framebuffer makeFramebuffer(Size frame, bool withStencil);
+    Framebuffer makeFramebuffer(Size frame, bool withStencil) const;
     static void deleteFramebuffer(Framebuffer& framebuffer);
     /// Whether the ground lies drawn apart at the viewport, where the frame's parts of it can be copied from: the
     /// same ground as the last frame's, or a frame drawn whole anyway.
@@ -79,6 +94,12 @@ private:
     /// From the ground drawn apart to the box of the frame kept.
     void copyGround(const Box& box) const;
     void showFramebuffer() const;
+    /// Clears each box, when asked, and draws there the parts of batches given for it.
+    /// With `copiesGround`, the ground drawn apart is copied into each box first, and the parts marked ground are left.
+    void drawRedraws(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, bool clears,
+                     bool copiesGround);
+    /// Binds the backdrop's framebuffer, made at its size. False when it cannot be made.
+    bool bindBackdrop(Size frame);
 
     Program mPlain;
     Program mTextured;
@@ -88,12 +109,17 @@ private:
     /// Each is shared with its `Texture`, which may thus go at any time, with or without a context.
     std::vector<std::shared_ptr<GpuTexture>> mTextures;
     bool mKeepsFrames = false; ///< the context and the window allow it
+    /// A driver that stores the window's rows top first may draw a few pixels of a framebuffer otherwise, a shade
+    /// apart; where it can, each framebuffer is stored as the window is, so that the frame comes out the same.
+    bool mRowsTopFirst = false;
     Framebuffer mFramebuffer;
     struct Ground {
         Framebuffer framebuffer;
         FrameRecord drawn; ///< what it holds, if anything
         FrameRecord seen;  ///< the last frame's
     } mGround;
+    Framebuffer mBackdrop;
+    bool mBackdropRefused = false;
 };
 
 } // namespace kestrune

@@ -141,6 +141,65 @@ TEST_F(Redrawing, TheGroundKeptApartLooksAsIfDrawnAgainAsItAndWhatCoversItChange
     }
 }
 
+// Under a dialog's dimming ground a costly scene is kept as a picture; the frame must look as if it were drawn there.
+TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
+{
+    for (const Colour colour : {Colour{200, 40, 40}, Colour{40, 200, 40}, Colour{40, 40, 200}})
+        add<ColourLayer>({}, colour, 120); // translucent, so that the scene fills several windows
+    auto* below = add<ColourLayer>({10, 10}, Colour{255, 255, 0}, 200, Size{20, 20});
+    auto* clipping = add<ClippingNode>({}, make<ColourLayer>(Colour{}, 255, Size{20, 20}));
+    clipping->getStencil()->setPosition({60, 60});
+    clipping->addChild(make<ColourLayer>(colours::white, 180));
+    auto* mask = add<ColourLayer>({}, Colour{}, 160);
+    auto* dialog = add<ColourLayer>({30, 30}, Colour{0, 160, 255}, 255, Size{40, 40});
+    auto* upper = add<ColourLayer>({}, Colour{}, 100); // a second dialog over the first
+    add<ColourLayer>({40, 40}, Colour{255, 0, 255}, 200, Size{10, 10});
+
+    /// The frame as it would be without a backdrop, and the same frame with one.
+    const auto bothWays = [&](Node* ends) {
+        mask->setEndsBackdrop(false);
+        upper->setEndsBackdrop(false);
+        const Image drawn = redrawn();
+        const double fill = mRenderer->getFilledScreensWhole();
+        ends->setEndsBackdrop(true);
+        EXPECT_TRUE(redrawn().pixels == drawn.pixels) << "a backdrop made anew";
+        EXPECT_LT(mRenderer->getFilledScreensWhole(), fill - 2) << "its picture stands for all under it";
+        EXPECT_TRUE(redrawn().pixels == drawn.pixels);
+        EXPECT_EQ(mChangedFill, 0) << "nothing changed, so nothing is drawn";
+    };
+    shoot(frame); // the renderer makes its device
+    bothWays(mask);
+    bothWays(upper);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a box under the dialog moved",
+         [&] {
+             below->setPosition({12.3f, 14.7f});
+         }},
+        {"a stencil under it changed",
+         [&] {
+             clipping->getStencil()->setContentSize({14.6f, 26});
+         }},
+        {"the dialog moved",
+         [&] {
+             dialog->setPosition({32, 28});
+         }},
+        {"the ground went", [&] { upper->removeFromParent(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const Image before = redrawn();
+        make();
+        const Image changed = redrawn();
+        EXPECT_FALSE(changed.pixels == before.pixels) << change << ": nothing to see";
+        EXPECT_GT(mChangedFill, 0) << change;
+        EXPECT_LT(mChangedFill, 2) << change << ": drawn far beyond the change";
+        mask->setEndsBackdrop(false);
+        upper->setEndsBackdrop(false);
+        EXPECT_TRUE(redrawn().pixels == changed.pixels) << change << ": not as drawn without a backdrop";
+        mask->setEndsBackdrop(true);
+    }
+}
+
 TEST(Damage, OverlappingBoxesAndThoseCheaperAsOneAreJoinedAndManyOrLargeOnesMakeTheWholeFrame)
 {
     const Box window{0, 0, 5000, 5000};
