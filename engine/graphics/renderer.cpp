@@ -210,10 +210,19 @@ struct Renderer::Redrawing {
     std::shared_ptr<Texture> backdropPicture;
     FrameRecord lastBackdrop;
     bool keepsBackdrop = false;
+    /// Of each place where a backdrop could end this frame, in drawing order, what would go into it; and the last
+    /// frame's. Where one is new, it is only kept once most of it stands still, so that a dimming ground fading in
+    /// over a scene does not have it drawn twice a frame.
+    std::vector<FrameRecord> folds, lastFolds;
+    std::size_t keptFolds = 0; ///< of the backdrop kept
+    std::size_t foldsMade = 0; ///< into this frame's
 
     void beginFrame()
     {
         redraws.clear();
+        lastFolds = std::move(folds);
+        folds.clear();
+        foldsMade = 0;
         hasBackdrop = false;
         backdropPoints = 0;
         backdrop.vertices.clear();
@@ -250,8 +259,10 @@ void Renderer::present()
 {
     if (!mDevice) mDevice = std::make_unique<GlDevice>();
     std::vector<Box> backdropDamage = presentBackdrop();
-    // A kept backdrop is shown as a picture that changes under the same quad: it is never ground kept apart.
-    const DrawList ground = mRedrawing->keepsBackdrop ? DrawList{} : takeGround(*mList);
+    // A kept backdrop is shown as a picture that changes under the same quad: it is never ground kept apart. The
+    // ground kept under it stays, for the frame that the dialog leaves.
+    const bool groundStays = mRedrawing->keepsBackdrop;
+    const DrawList ground = groundStays ? DrawList{} : takeGround(*mList);
     dropHidden(*mList, mStencilRuns, mViewport);
     mStencilRuns.clear();
     mDevice->upload(*mList);
@@ -266,7 +277,7 @@ void Renderer::present()
         damage = mergeDamage(std::move(damage), frameBox(mViewport));
     }
     redrawing.redraws = planRedraws(*mList, frame, damage);
-    mDevice->draw(*mList, mViewport, redrawing.redraws, &ground);
+    mDevice->draw(*mList, mViewport, redrawing.redraws, groundStays ? nullptr : &ground);
     redrawing.lastFrame = std::move(frame);
 }
 
@@ -334,6 +345,7 @@ std::vector<Box> Renderer::presentBackdrop()
     if (mDevice->drawBackdrop(backdrop, mViewport, redrawing.backdropRedraws, *redrawing.backdropPicture)) {
         redrawing.lastBackdrop = std::move(record);
         redrawing.keepsBackdrop = true;
+        redrawing.keptFolds = redrawing.foldsMade;
         return damage;
     }
     // It cannot be kept: the frame draws it first, in place of its picture.
@@ -358,6 +370,15 @@ void Renderer::endBackdrop()
         return;
     // The picture of an earlier backdrop stands first, and it is kept whole in the new one.
     const std::size_t from = redrawing.hasBackdrop ? backdropVertices : 0;
+    const std::size_t fold = redrawing.folds.size();
+    DrawList folded;
+    folded.append(*mList, from);
+    redrawing.folds.push_back(recordFrame(folded, mViewport));
+    if (!redrawing.keepsBackdrop || fold >= redrawing.keptFolds) {
+        if (fold >= redrawing.lastFolds.size()) return;
+        const std::vector<Box> changed = findDamage(redrawing.lastFolds[fold], redrawing.folds.back());
+        if (changed.size() == 1 && changed.front() == frameBox(mViewport)) return;
+    }
     double points = redrawing.backdropPoints;
     for (const Batch& batch : mList->batches)
         for (int quad = 0; quad < batch.quads; ++quad)
@@ -390,6 +411,7 @@ void Renderer::endBackdrop()
     });
     addQuad(redrawing.backdropPicture, corners, texels, Paint{});
     redrawing.hasBackdrop = true;
+    ++redrawing.foldsMade;
 }
 
 double Renderer::inWindows(double pixels) const

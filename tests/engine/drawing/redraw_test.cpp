@@ -162,6 +162,8 @@ TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
         const Image drawn = redrawn();
         const double fill = mRenderer->getFilledScreensWhole();
         ends->setEndsBackdrop(true);
+        EXPECT_TRUE(redrawn().pixels == drawn.pixels);
+        EXPECT_GT(mRenderer->getFilledScreensWhole(), fill - 0.1) << "kept only once what it holds stands still";
         EXPECT_TRUE(redrawn().pixels == drawn.pixels) << "a backdrop made anew";
         EXPECT_LT(mRenderer->getFilledScreensWhole(), fill - 2) << "its picture stands for all under it";
         EXPECT_TRUE(redrawn().pixels == drawn.pixels);
@@ -170,6 +172,21 @@ TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
     shoot(frame); // the renderer makes its device
     bothWays(mask);
     bothWays(upper);
+
+    // A dimming ground fading in: the scene is drawn with it, and kept once the ground stands still; what changes
+    // in a corner of it does not hold it back.
+    mask->setEndsBackdrop(false);
+    upper->setEndsBackdrop(false);
+    const double whole = (redrawn(), mRenderer->getFilledScreensWhole());
+    upper->setEndsBackdrop(true);
+    for (const int opacity : {40, 80, 100}) {
+        upper->setOpacity(opacity);
+        redrawn();
+        EXPECT_GT(mRenderer->getFilledScreensWhole(), whole - 0.1) << "kept while it fades, at " << opacity;
+    }
+    below->setPosition({11.1f, 13.3f});
+    redrawn();
+    EXPECT_LT(mRenderer->getFilledScreensWhole(), whole - 2) << "kept once most of it stands still";
 
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a box under the dialog moved",
@@ -187,6 +204,7 @@ TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
         {"the ground went", [&] { upper->removeFromParent(); }},
     };
     for (const auto& [change, make] : changes) {
+        redrawn(); // a backdrop new to the frame is kept from the next one, once it stood still
         const Image before = redrawn();
         make();
         const Image changed = redrawn();
