@@ -38,17 +38,22 @@ std::vector<double> framesOf(Driver& game, double seconds)
     return frames;
 }
 
-/// A game at home in a window of its own, its pop-ups of the day closed.
-Driver& atHome(std::optional<Driver>& game, const TempFolder& folder, std::vector<std::string> settings = {})
+/// A game at home in a window of its own, its pop-ups of the day closed; none, having said why, when it cannot start
+/// or open its window.
+Driver* atHome(std::optional<Driver>& game, const TempFolder& folder, std::vector<std::string> settings = {})
 {
     markPlayedBefore(folder.path());
     game.emplace(
         DriverOptions{.dataFolder = folder.path(), .size = window, .settings = std::move(settings), .onScreen = true});
+    if (!game->error().empty()) {
+        std::printf("  the game in a window did not start: %s\n", game->error().c_str());
+        return nullptr;
+    }
     game->until("HomeScene", 30);
     game->wait(3.5);
     closePopUps(*game);
     game->wait(1);
-    return *game;
+    return &*game;
 }
 
 bool startDensestSong(Driver& game)
@@ -69,7 +74,8 @@ void inWindowOneRasteriserThread(benchmark::State& state)
             setenv("LP_NUM_THREADS", "0", 1); // read as the window's context is made
             const TempFolder folder;
             std::optional<Driver> game;
-            const std::vector<double> home = framesOf(atHome(game, folder), 3);
+            if (!atHome(game, folder)) return std::vector<double>{};
+            const std::vector<double> home = framesOf(*game, 3);
             if (!startDensestSong(*game)) return std::vector<double>{};
             // Played by touch, so that its rows run as a player's do; the field before the start tap stands still.
             std::vector<double> play;
@@ -99,16 +105,16 @@ double cpuSeconds()
     return seconds(used.ru_utime) + seconds(used.ru_stime);
 }
 
-/// A core's share that the game takes over so many seconds of frames paced at 60 a second, as the window shows them.
-double shareOfACore(Driver& game, double seconds)
+/// A core's share that the game takes while `run` runs its frames, paced at 60 a second as the window shows them.
+double shareOfACore(Driver& game, const std::function<void()>& run)
 {
-    const auto frames = static_cast<int>(seconds * 60);
     const double cpuBefore = cpuSeconds();
     const auto start = Clock::now();
-    for (int frame = 1; frame <= frames; ++frame) {
-        game.frame();
-        std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1'000'000 / 60));
-    }
+    int frames = 0;
+    game.onEachFrame(
+        [&](double) { std::this_thread::sleep_until(start + std::chrono::microseconds(++frames * 1'000'000 / 60)); });
+    run();
+    game.onEachFrame({});
     return 100 * (cpuSeconds() - cpuBefore) / (msSince(start) / 1000);
 }
 
@@ -120,14 +126,19 @@ void inWindowCpuWhileShown(benchmark::State& state)
         figures = inOwnProcess([] {
             const TempFolder folder;
             std::optional<Driver> game;
-            const double home = shareOfACore(atHome(game, folder), 10);
+            if (!atHome(game, folder)) return std::vector<double>{};
+            const double home = shareOfACore(*game, [&] { game->wait(10); });
             if (!startDensestSong(*game)) return std::vector<double>{};
-            return std::vector<double>{home, shareOfACore(*game, 10)};
+            // Played by touch, its rows running; the field before the start tap stands still.
+            AutoplayResult played;
+            const double play = shareOfACore(*game, [&] { played = autoplay(*game, 0, 10); });
+            if (!played.timedOut && !played.error.empty()) return std::vector<double>{};
+            return std::vector<double>{home, play};
         });
     if (figures.size() != 2) return state.SkipWithError("the play screen did not come");
     std::printf("%-44s %10.1f    target: (beside the minimised figure)\n", "shown at home, share of a core %",
                 figures[0]);
-    std::printf("%-44s %10.1f    target: (beside the minimised figure)\n", "shown in play, share of a core %",
+    std::printf("%-44s %10.1f    target: (beside the minimised figure)\n", "shown in play, rows running, core share %",
                 figures[1]);
 }
 BENCHMARK(inWindowCpuWhileShown)->Iterations(1)->Unit(benchmark::kSecond);
@@ -165,7 +176,8 @@ void inWindowHomeListScroll(benchmark::State& state)
             const TempFolder folder;
             writeCatalogue(folder.path(), songs);
             std::optional<Driver> started;
-            Driver& game = atHome(started, folder, {"remote_songlist=true"});
+            if (!atHome(started, folder, {"remote_songlist=true"})) return std::vector<double>{};
+            Driver& game = *started;
             LevelLayer* page = game.find<LevelLayer>();
             TableView* table = nullptr;
             for (TableView* view : game.findAll<TableView>())

@@ -116,6 +116,10 @@ void inWindowStepsBetweenScreens(benchmark::State& state)
             // From the start of the process's game, its window opened first, to the home scene's first frame drawn.
             const auto launched = Clock::now();
             Driver game({.dataFolder = folder.path(), .size = {720, 1280}, .onScreen = true});
+            if (!game.error().empty()) {
+                std::printf("  the game in a window did not start: %s\n", game.error().c_str());
+                return std::vector<double>{};
+            }
             StepFrames steps(game);
             steps.begin("launch_to_home");
             // Paced as the window would be, 60 frames a second at most, so that the milliseconds are the player's.

@@ -69,6 +69,7 @@ struct Driver::State {
 
         session.host().recordCalls();
         if (options.onScreen) openWindow(); // before the launch, as the game does
+        if (!windowError.empty()) return "cannot open a window: " + windowError;
         if (!session.launch(options.size)) return "the game could not start";
         if (options.emptyScene) {
             MultiLanguageManager::getInstance()->init("data/language_support.json");
