@@ -104,6 +104,7 @@ private:
         director().setFrameSize(mWindow.pixelSize());
         mSession.draw(mRenderer);
         mWindow.swap();
+        director().enterNextScene();
 
         const double interval = director().getFrameInterval() * (mWindow.isSynchronised() ? synchronisedShare : 1);
         const double now = monotonicSeconds();

@@ -128,6 +128,7 @@ void Driver::frame()
     if (mState->options.onScreen && mState->draw()) {
         mState->window->swap();
         glFinish(); // the software renderer may still be filling the window
+        director().enterNextScene(); // as the game's window does
     }
     if (mState->frameObserver)
         mState->frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());

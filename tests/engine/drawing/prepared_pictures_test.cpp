@@ -52,6 +52,20 @@ TEST_F(Pictures, ManyPicturesAskedForInOneFrameAllDraw)
               expected);
 }
 
+TEST_F(Pictures, TheEndedScenesPicturesGoOnceTheSceneEnteredAfterItsLastFrameIsDrawn)
+{
+    writePicture("a.png", {"G"});
+    add<Sprite>(Vec2{50, 50}, "a.png");
+    EXPECT_EQ(coloursAt({{50, 50}}), "G");
+    director().replaceScene(make<Scene>());
+    director().enterNextScene();
+    director().step(0);
+    EXPECT_TRUE(textures::isLoaded("a.png")) << "the last frame drawn still shows it";
+    EXPECT_EQ(coloursAt({{50, 50}}), ".");
+    director().step(0);
+    EXPECT_FALSE(textures::isLoaded("a.png"));
+}
+
 TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAskedForIt)
 {
     writePicture("a.png", {"G"});
