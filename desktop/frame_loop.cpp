@@ -32,9 +32,12 @@ public:
 
     void run()
     {
-        // The window shows black meanwhile, as it did before.
-        mRenderer.prepare(mWindow.pixelSize());
-        mWindow.swap();
+        // The window shows black meanwhile, as it did before, while the sound device opens and the first scene is
+        // built.
+        mWindow.lendContext([this, size = mWindow.pixelSize()] {
+            mRenderer.prepare(size);
+            mWindow.swap();
+        });
         mSound.open();
         while (!director().isEnding() && takeEvents()) {
             mSession.setHasSoundDevice(mSound.isOpen());
@@ -101,6 +104,7 @@ private:
 
     void show()
     {
+        mWindow.takeContextBack();
         director().setFrameSize(mWindow.pixelSize());
         mSession.draw(mRenderer);
         mWindow.swap();
