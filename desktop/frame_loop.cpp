@@ -40,6 +40,7 @@ public:
         });
         mSound.open();
         while (!director().isEnding() && takeEvents()) {
+            mFrameBegan = std::chrono::steady_clock::now();
             mSession.setHasSoundDevice(mSound.isOpen());
             mSession.runFrame(monotonicSeconds());
             mControls.followEditBoxes();
@@ -109,6 +110,7 @@ private:
         mSession.draw(mRenderer);
         mWindow.swap();
         director().enterNextScene();
+        mRenderer.uploadAhead(mFrameBegan);
 
         const double interval = director().getFrameInterval() * (mWindow.isSynchronised() ? synchronisedShare : 1);
         const double now = monotonicSeconds();
@@ -121,6 +123,7 @@ private:
     Controls mControls;
     SoundDevice mSound;
     Renderer mRenderer;
+    std::chrono::steady_clock::time_point mFrameBegan;
     double mNextFrameAt = 0;
     bool mHadSound = false;
 };

@@ -27,6 +27,7 @@ public:
     void prepare(Size frame);
     /// Gives the device the pixels of the list's textures that it lacks, or that changed since.
     void upload(const DrawList& list);
+    void upload(Texture& texture);
     /// Whether it holds the frame last drawn, at the viewport's size, so that drawing again only where it changed
     /// makes the new one.
     bool keepsFrame(const Viewport& viewport) const;
@@ -58,7 +59,6 @@ private:
     /// Draws a quad in each way into a corner pixel of the frame, as a redrawn part of a frame is drawn.
     void drawEachWay(Size frame);
     void useProgramFor(const Batch& batch, Size design) const;
-    void upload(Texture& texture);
     /// Sharp takes each pixel's nearest texel, which is only the same where texels meet pixels one to one.
     void bind(Texture& texture, bool sharp);
     void deleteUnusedTextures();

@@ -5,6 +5,7 @@
 #include "engine/io/files.h"
 
 #include <atomic>
+#include <deque>
 #include <map>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -84,6 +85,13 @@ auto& heldForOwners()
     return held;
 }
 
+/// Prepared pictures that have been decoded, for a device to take ahead of the screens that show them.
+auto& decodedAhead()
+{
+    static std::deque<std::weak_ptr<Texture>> waiting;
+    return waiting;
+}
+
 /// The prepared texture, while it is being decoded.
 std::shared_ptr<Texture> takePrepared(std::string_view path)
 {
@@ -145,6 +153,7 @@ int prepare(const std::vector<std::string>& paths, Object& owner)
             if (!takePrepared(path) || !owner) return;
             if (!isLoaded(path)) cache().emplace(path, texture);
             heldForOwners().emplace_back(owner, texture);
+            decodedAhead().push_back(texture);
         };
         const std::shared_ptr<Texture> texture = decodedLater(std::move(*bytes), path, arrived);
         if (!texture) continue;
@@ -152,6 +161,16 @@ int prepare(const std::vector<std::string>& paths, Object& owner)
         ++started;
     }
     return started;
+}
+
+std::shared_ptr<Texture> nextDecodedAhead()
+{
+    while (!decodedAhead().empty()) {
+        std::shared_ptr<Texture> texture = decodedAhead().front().lock();
+        decodedAhead().pop_front();
+        if (texture) return texture;
+    }
+    return nullptr;
 }
 
 bool isLoaded(std::string_view path)

@@ -137,8 +137,10 @@ void Driver::frame()
     mState->session.runFrame(mState->elapsed());
     if (mState->options.onScreen && mState->draw()) {
         mState->window->swap();
-        glFinish();                  // the software renderer may still be filling the window
-        director().enterNextScene(); // as the game's window does
+        glFinish(); // the software renderer may still be filling the window
+        // As the game's window does.
+        director().enterNextScene();
+        mState->renderer->uploadAhead(started);
     }
     if (mState->frameObserver)
         mState->frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());

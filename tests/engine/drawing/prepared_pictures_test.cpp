@@ -52,6 +52,19 @@ TEST_F(Pictures, ManyPicturesAskedForInOneFrameAllDraw)
               expected);
 }
 
+TEST_F(Pictures, APreparedPictureGoesToTheDeviceAheadOnceAndDrawsAsItWould)
+{
+    writePicture("a.png", {"G"});
+    shoot(); // the device is made
+    Ref<Node> screen = make<Node>();
+    textures::prepare({"a.png"}, *screen);
+    untilPrepared();
+    mRenderer->uploadAhead(std::chrono::steady_clock::now());
+    EXPECT_EQ(textures::nextDecodedAhead(), nullptr) << "taken ahead";
+    add<Sprite>(Vec2{50, 50}, "a.png");
+    EXPECT_EQ(coloursAt({{50, 50}}), "G");
+}
+
 TEST_F(Pictures, TheEndedScenesPicturesGoOnceTheSceneEnteredAfterItsLastFrameIsDrawn)
 {
     writePicture("a.png", {"G"});
