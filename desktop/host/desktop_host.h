@@ -44,6 +44,8 @@ public:
     void recordCalls() { mRecording = true; }
     /// The calls since the last time of asking, those of missing methods too; only the last `keptCalls` of them.
     std::vector<HostCall> takeCalls();
+    /// How many are kept now, at most `keptCalls`.
+    std::size_t getKeptCallCount() const { return mCalls.size(); }
 
 private:
     using Method = std::function<HostValue(const std::vector<HostValue>& args)>;

@@ -8,6 +8,10 @@ namespace kestrune {
 class SongManger : public Object {
 public:
     static constexpr std::size_t maxSongs = 500;
+    /// Songs whose charts are kept read: the one being played, the one whose play field gives way to it, and the
+    /// rhythm calibration's guide over it. Those of the songs before them are let go: a chart is read again when its
+    /// song is played again, and one kept for each song played would grow with the list.
+    static constexpr std::size_t chartsKept = 3;
 
     static SongManger* getInstance();
 
@@ -81,10 +85,13 @@ private:
     void initSongModel(SongModel& song, const std::string& cell, int column);
     void initTopVector();
     void loadSong_New();
+    /// Makes the song the latest whose chart is kept, and lets go of the charts of the songs before the kept ones.
+    void keepChartOf(SongModel& song);
 
     Catalogue mCatalogue;
     std::vector<Ref<Object>> mEveryEntry;
     std::string mLastChartPath;
+    std::vector<SongModel*> mCharted; ///< the songs whose charts are kept, the latest last
     Music mLastMusic;
 };
 

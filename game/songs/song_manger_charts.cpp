@@ -13,6 +13,7 @@ void SongManger::loadSong(int id)
     const auto found = std::ranges::find(mCatalogue.songs, id, &SongModel::getID);
     mSong = found == mCatalogue.songs.end() ? nullptr : *found;
     if (!mSong) return;
+    keepChartOf(*mSong);
     if (isNewSongJson(id)) loadSong_New();
 
     const std::string path = "song/" + std::to_string(id) + "_all";
@@ -25,6 +26,18 @@ void SongManger::loadSong(int id)
     if (!files::exists(path) || !readClassicChart(*mSong, files::read(path).value_or(""))) return;
     mIsSongFinished = false;
     mSong->setIsSongLoaded(true);
+}
+
+void SongManger::keepChartOf(SongModel& song)
+{
+    std::erase(mCharted, &song);
+    mCharted.push_back(&song);
+    if (mCharted.size() <= chartsKept) return;
+    SongModel& oldest = *mCharted.front();
+    mCharted.erase(mCharted.begin());
+    oldest.chapters.clear();
+    oldest.blocks.clear();
+    oldest.setIsSongLoaded(false);
 }
 
 void SongManger::loadSong_New()

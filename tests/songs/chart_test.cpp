@@ -6,6 +6,7 @@
 #include "tests/songs/baked_server.h"
 #include "tests/support/journey.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace kestrune {
@@ -171,6 +172,34 @@ TEST(BakedCharts, EverySongLoadsWithTheTileCountOfItsRow)
         ++checked;
     }
     EXPECT_GE(checked, 36);
+}
+
+TEST(BakedCharts, OnlyTheLatestSongsKeepTheirChartsAndOneLetGoIsReadAgain)
+{
+    const Driver game({.emptyScene = true});
+    SongManger& songs = *SongManger::getInstance();
+    const auto classicTiles = [&](int id) {
+        songs.loadSong(id);
+        int tiles = 0;
+        while (const SongNoteModel* note = songs.nextTile())
+            tiles += !note->getIsEmpty();
+        return tiles;
+    };
+    std::vector<SongModel*> played;
+    for (SongModel* song : songs.getSongList())
+        if (song->getItemType() == itemType::Song && !songs.isNewSongJson(song->getID())) played.push_back(song);
+    ASSERT_GT(played.size(), SongManger::chartsKept + 2);
+    const int firstTiles = classicTiles(played.front()->getID());
+    ASSERT_GT(firstTiles, 0);
+    for (const SongModel* song : played)
+        songs.loadSong(song->getID());
+    const auto charted = std::ranges::count_if(
+        songs.getSongList(), [](const SongModel* song) { return !song->chapters.empty() || !song->blocks.empty(); });
+    EXPECT_EQ(charted, static_cast<std::ptrdiff_t>(SongManger::chartsKept));
+    EXPECT_TRUE(played.back()->getIsSongLoaded());
+    EXPECT_FALSE(played.front()->getIsSongLoaded());
+    EXPECT_EQ(classicTiles(played.front()->getID()), firstTiles) << "read again when played again";
+    EXPECT_EQ(songs.getSong(), played.front());
 }
 
 } // namespace
