@@ -29,6 +29,10 @@ constexpr double lostWritesNoticeSeconds = 3;
 class FrameLoop {
 public:
     FrameLoop(Session& session, Window& window) : mSession(session), mWindow(window), mControls(window) {}
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+    /// The renderer may still be getting ready, when no frame was shown.
+    ~FrameLoop() { mWindow.takeContextBack(); }
 
     void run()
     {

@@ -35,6 +35,12 @@ struct Driver::State {
     std::optional<Renderer> renderer;
     desktop::Session session;
 
+    /// The renderer may still be getting ready, when the launch failed.
+    ~State()
+    {
+        if (window) window->takeContextBack();
+    }
+
     double elapsed() const { return static_cast<double>(frames) / options.fps; }
 
     void openWindow()
