@@ -92,6 +92,16 @@ auto& decodedAhead()
     return waiting;
 }
 
+/// Where nothing takes them, such as without a window, only the latest few wait.
+void addDecodedAhead(const std::shared_ptr<Texture>& texture)
+{
+    constexpr std::size_t mostWaiting = 64;
+    auto& waiting = decodedAhead();
+    std::erase_if(waiting, [](const std::weak_ptr<Texture>& one) { return one.expired(); });
+    if (waiting.size() >= mostWaiting) waiting.pop_front();
+    waiting.push_back(texture);
+}
+
 /// The prepared texture, while it is being decoded.
 std::shared_ptr<Texture> takePrepared(std::string_view path)
 {
@@ -153,7 +163,7 @@ int prepare(const std::vector<std::string>& paths, Object& owner)
             if (!takePrepared(path) || !owner) return;
             if (!isLoaded(path)) cache().emplace(path, texture);
             heldForOwners().emplace_back(owner, texture);
-            decodedAhead().push_back(texture);
+            addDecodedAhead(texture);
         };
         const std::shared_ptr<Texture> texture = decodedLater(std::move(*bytes), path, arrived);
         if (!texture) continue;

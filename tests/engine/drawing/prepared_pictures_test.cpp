@@ -65,6 +65,25 @@ TEST_F(Pictures, APreparedPictureGoesToTheDeviceAheadOnceAndDrawsAsItWould)
     EXPECT_EQ(coloursAt({{50, 50}}), "G");
 }
 
+TEST_F(Pictures, WithoutADeviceToTakeThemOnlyTheLatestPreparedPicturesWait)
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < 80; ++i) {
+        paths.push_back("p" + std::to_string(i) + ".png");
+        writePicture(paths.back(), {"G"});
+    }
+    Ref<Node> screen = make<Node>();
+    EXPECT_EQ(textures::prepare(paths, *screen), 80);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::ranges::any_of(paths, [](const std::string& path) { return textures::isPreparing(path); }) &&
+           std::chrono::steady_clock::now() < giveUp)
+        runMainQueue();
+    int waiting = 0;
+    while (textures::nextDecodedAhead())
+        ++waiting;
+    EXPECT_EQ(waiting, 64);
+}
+
 TEST_F(Pictures, TheEndedScenesPicturesGoOnceTheSceneEnteredAfterItsLastFrameIsDrawn)
 {
     writePicture("a.png", {"G"});
