@@ -2,6 +2,7 @@
 
 #include "engine/core/director.h"
 #include "engine/core/scheduler.h"
+#include "engine/graphics/renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,7 +204,9 @@ void Node::setKeyListener(KeyListener listener)
 
 void Node::visit(Renderer& renderer, const Affine& parentToWorld)
 {
-    if (mVisible) drawBranch(renderer, parentToWorld * transformToParent());
+    if (!mVisible) return;
+    drawBranch(renderer, parentToWorld * transformToParent());
+    if (mEndsBackdrop) renderer.endBackdrop();
 }
 
 void Node::drawBranch(Renderer& renderer, const Affine& toWorld)

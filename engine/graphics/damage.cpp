@@ -50,8 +50,9 @@ std::uint64_t hashOf(const FrameRecord::Quad& quad)
     hash.add(quad.texture);
     hash.add(quad.version);
     const DrawState& state = quad.state;
-    hash.add(static_cast<std::uint64_t>(state.stencilLevel) << 8 | static_cast<std::uint64_t>(state.target) << 2 |
-             static_cast<std::uint64_t>(state.blends) << 1 | static_cast<std::uint64_t>(state.sharp));
+    hash.add(static_cast<std::uint64_t>(state.stencilLevel) << 8 | static_cast<std::uint64_t>(state.ground) << 4 |
+             static_cast<std::uint64_t>(state.target) << 2 | static_cast<std::uint64_t>(state.blends) << 1 |
+             static_cast<std::uint64_t>(state.sharp));
     hash.add(state.alphaThreshold);
     for (const Vertex& vertex : quad.vertices) {
         hash.add(vertex.position);

@@ -23,6 +23,8 @@ struct DrawState {
     float alphaThreshold = 0; ///< of the stencil targets
     bool blends = true;
     bool sharp = false; ///< the nearest texel is sampled: only where each pixel falls on a texel's centre anyway
+    /// Of the opaque pictures that the frame begins with, which a device may keep drawn apart and copy in.
+    bool ground = false;
 
     bool operator==(const DrawState&) const = default;
 };
@@ -68,6 +70,20 @@ struct DrawList {
         for (std::size_t later = earlier + 1; later < batches.size(); ++later)
             batches[later].firstVertex += 4;
         return &vertices[at];
+    }
+
+    /// Adds the other's quads from `fromVertex` on, in their batches, after its own. No batch joins across.
+    void append(const DrawList& other, std::size_t fromVertex = 0)
+    {
+        for (const Batch& batch : other.batches) {
+            const std::size_t end = batch.firstVertex + 4 * static_cast<std::size_t>(batch.quads);
+            if (end <= fromVertex) continue;
+            const std::size_t first = std::max(batch.firstVertex, fromVertex);
+            batches.push_back({batch.texture, batch.state, vertices.size(), static_cast<int>((end - first) / 4)});
+            vertices.insert(vertices.end(), other.vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                            other.vertices.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+        joinFloor = batches.size();
     }
 
 private:

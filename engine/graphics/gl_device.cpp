@@ -113,9 +113,9 @@ bool applyState(const DrawState& state, const Viewport& viewport, const Box& box
     return true;
 }
 
-/// As a whole frame begins: black, and no stencil. A clear of all of it costs less than one of a part, which a
-/// software rasteriser fills like a picture.
-void clearBox(const Box& box, Size frame)
+/// As a whole frame begins: black, and no stencil; or only no stencil, where the ground is copied in. A clear of all
+/// of it costs less than one of a part, which a software rasteriser fills like a picture.
+void clearBox(const Box& box, Size frame, GLbitfield buffers = GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT)
 {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
@@ -123,8 +123,34 @@ void clearBox(const Box& box, Size frame)
     enable(GL_SCISSOR_TEST, !all);
     glScissor(whole(box.left), whole(box.bottom), whole(box.right) - whole(box.left),
               whole(box.top) - whole(box.bottom));
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(buffers);
     glEnable(GL_SCISSOR_TEST);
+}
+
+bool sameVertex(const Vertex& a, const Vertex& b)
+{
+    return a.position == b.position && a.texel == b.texel && a.colour == b.colour;
+}
+
+/// The same quads, to the pixel.
+bool sameQuads(const FrameRecord& a, const FrameRecord& b)
+{
+    return a.viewport == b.viewport && std::ranges::equal(a.quads, b.quads, [](const auto& one, const auto& other) {
+               return one.texture == other.texture && one.version == other.version && one.state == other.state &&
+                      std::ranges::equal(one.vertices, other.vertices, sameVertex);
+           });
+}
+
+void drawQuads(int first, int quads)
+{
+    const auto firstIndex = static_cast<std::size_t>(first) * 6 * sizeof(GLushort);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(firstIndex));
+}
+
+bool hasExtension(std::string_view name)
+{
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
 }
 
 /// The context's version of OpenGL ES, as major * 10 + minor; 0 for none.
@@ -144,15 +170,33 @@ bool canKeepFrames()
     return contextVersion() >= 30 && samples == 0;
 }
 
-/// A driver that stores the window's rows top first may draw a few pixels of a framebuffer otherwise, a shade
-/// apart; where it can, the framebuffer is stored as the window is, so that the frame comes out the same.
-void storeAsTheWindow()
+bool canStoreRowsTopFirst()
+{
+    return contextVersion() >= 31 && hasExtension("GL_MESA_framebuffer_flip_y");
+}
+
+/// Of the framebuffer bound, where `canStoreRowsTopFirst`.
+void storeRowsTopFirst()
 {
     constexpr GLenum flipY = 0x8BBB; // of GL_MESA_framebuffer_flip_y
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (contextVersion() >= 31 && extensions &&
-        std::string_view(extensions).find("GL_MESA_framebuffer_flip_y") != std::string_view::npos)
-        glFramebufferParameteri(GL_FRAMEBUFFER, flipY, GL_TRUE);
+    glFramebufferParameteri(GL_FRAMEBUFFER, flipY, GL_TRUE);
+}
+
+/// The window's pixels lie blue first on the desktops that the game runs on. A kept frame stored the same way is
+/// copied to the window as it stands, where one stored red first has a software rasteriser convert every pixel:
+/// a copy of 720x1280 took 6 ms on one thread in place of 0.6 ms. A texture, since OpenGL ES stores no renderbuffer
+/// that way.
+GLuint newBlueFirstTexture(GLsizei width, GLsizei height)
+{
+    constexpr GLenum blueFirst = 0x80E1; // GL_BGRA_EXT of GL_EXT_texture_format_BGRA8888
+    if (!hasExtension("GL_EXT_texture_format_BGRA8888")) return 0;
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, blueFirst, width, height, 0, blueFirst, GL_UNSIGNED_BYTE, nullptr);
+    return id;
 }
 
 void pointAtVertices(std::size_t first)
@@ -197,11 +241,14 @@ GlDevice::GlDevice() : mPlain(link(plainShader)), mTextured(link(texturedShader)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     mKeepsFrames = canKeepFrames();
+    mRowsTopFirst = canStoreRowsTopFirst();
 }
 
 GlDevice::~GlDevice()
 {
-    deleteFramebuffer();
+    deleteFramebuffer(mFramebuffer);
+    deleteFramebuffer(mGround.framebuffer);
+    dropBackdrop();
     for (const auto& texture : mTextures) {
         glDeleteTextures(1, &texture->id);
         texture->id = 0;
@@ -297,30 +344,134 @@ bool GlDevice::keepsFrame(const Viewport& viewport) const
     return mFramebuffer.drawn && mFramebuffer.size == viewport.frame;
 }
 
-void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws)
+void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
+                    const DrawList* ground)
 {
     deleteUnusedTextures();
-    const bool offscreen = bindFramebuffer(viewport.frame);
-    if (!offscreen) clearWindow();
-    glEnable(GL_SCISSOR_TEST);
     const Rect& area = viewport.area;
     glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
-    glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
-    for (const Redraw& redraw : redraws) {
-        if (offscreen) clearBox(redraw.box, viewport.frame);
-        for (const BatchPart& part : redraw.parts) {
-            const Batch& batch = list.batches[part.batch];
-            if (!applyState(batch.state, viewport, redraw.box)) continue;
-            useProgramFor(batch, viewport.design);
-            if (batch.texture) bind(*batch.texture, batch.state.sharp);
-            pointAtVertices(batch.firstVertex);
-            const auto firstIndex = static_cast<std::size_t>(part.first) * 6 * sizeof(GLushort);
-            glDrawElements(GL_TRIANGLES, part.quads * 6, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(firstIndex));
-        }
-    }
+    const bool drawnWhole = redraws.size() == 1 && redraws.front().box == frameBox(viewport);
+    const bool offscreen = bindFramebuffer(viewport.frame);
+    const bool copies = offscreen && ground && readyGround(*ground, viewport, drawnWhole);
+    if (!offscreen) clearWindow();
+    drawRedraws(list, viewport, redraws, offscreen, copies);
     if (!offscreen) return;
     mFramebuffer.drawn = true;
     showFramebuffer();
+}
+
+bool GlDevice::keepsBackdrop(const Viewport& viewport) const
+{
+    return mBackdrop.drawn && mBackdrop.size == viewport.frame;
+}
+
+bool GlDevice::drawBackdrop(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
+                            Texture& picture)
+{
+    if (!bindBackdrop(viewport.frame)) return false;
+    drawRedraws(list, viewport, redraws, true, false);
+    mBackdrop.drawn = true;
+    picture.mUploaded = mBackdrop.picture;
+    picture.mChanged = false;
+    return true;
+}
+
+void GlDevice::dropBackdrop()
+{
+    if (mBackdrop.picture) {
+        glDeleteTextures(1, &mBackdrop.picture->id);
+        mBackdrop.picture->id = 0;
+    }
+    glDeleteFramebuffers(1, &mBackdrop.id);
+    glDeleteRenderbuffers(1, &mBackdrop.stencil);
+    mBackdrop = {};
+}
+
+void GlDevice::drawRedraws(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, bool clears,
+                           bool copiesGround)
+{
+    const Rect& area = viewport.area;
+    glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
+    glEnable(GL_SCISSOR_TEST);
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
+    // All before any drawing, which the boxes, being apart, allow: a software rasteriser finishes what it was given
+    // to draw before each copy.
+    if (copiesGround)
+        for (const Redraw& redraw : redraws)
+            copyGround(redraw.box);
+    for (const Redraw& redraw : redraws) {
+        if (copiesGround) {
+            clearBox(redraw.box, viewport.frame, GL_STENCIL_BUFFER_BIT);
+        } else if (clears) {
+            clearBox(redraw.box, viewport.frame);
+        }
+        for (const BatchPart& part : redraw.parts) {
+            const Batch& batch = list.batches[part.batch];
+            if ((copiesGround && batch.state.ground) || !applyState(batch.state, viewport, redraw.box)) continue;
+            useProgramFor(batch, viewport.design);
+            if (batch.texture) bind(*batch.texture, batch.state.sharp);
+            pointAtVertices(batch.firstVertex);
+            drawQuads(part.first, part.quads);
+        }
+    }
+}
+
+bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, bool drawnWhole)
+{
+    if (ground.batches.empty()) {
+        // No memory held for screens without one.
+        deleteFramebuffer(mGround.framebuffer);
+        mGround.drawn = mGround.seen = {};
+        return false;
+    }
+    upload(ground);
+    FrameRecord now = recordFrame(ground, viewport);
+    const bool kept = mGround.framebuffer.id != 0 && sameQuads(now, mGround.drawn);
+    const bool stays = sameQuads(now, mGround.seen);
+    mGround.seen = now;
+    if (kept) return true;
+    // Ground that changes from frame to frame, such as one sliding, is drawn with the rest where it changed.
+    if (!stays && !drawnWhole) return false;
+
+    // With a stencil, as the kept frame has: without, a software rasteriser takes another way, which rounds a few
+    // pixels otherwise.
+    Framebuffer& framebuffer = mGround.framebuffer;
+    if (framebuffer.id == 0 || framebuffer.size != viewport.frame) {
+        deleteFramebuffer(framebuffer);
+        framebuffer = makeFramebuffer(viewport.frame, true);
+    }
+    if (framebuffer.id == 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id);
+    const Box frame = frameBox(viewport);
+    clearBox(frame, viewport.frame);
+    glBufferData(GL_ARRAY_BUFFER, std::span(ground.vertices).size_bytes(), ground.vertices.data(), GL_STREAM_DRAW);
+    for (const Batch& batch : ground.batches) {
+        if (!applyState(batch.state, viewport, frame)) continue;
+        useProgramFor(batch, viewport.design);
+        if (batch.texture) bind(*batch.texture, batch.state.sharp);
+        pointAtVertices(batch.firstVertex);
+        drawQuads(0, batch.quads);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
+    mGround.drawn = std::move(now);
+    return true;
+}
+
+// A copy between framebuffers stored alike, neither scaled nor masked nor cut, is a copy of memory to a software
+// rasteriser.
+void GlDevice::copyGround(const Box& box) const
+{
+    const GLint left = whole(box.left), bottom = whole(box.bottom), right = whole(box.right), top = whole(box.top);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mGround.framebuffer.id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer.id);
+    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
+    glEnable(GL_SCISSOR_TEST);
 }
 
 Image GlDevice::readPixels(Size frame) const
@@ -395,35 +546,85 @@ bool GlDevice::bindFramebuffer(Size frame)
         glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
         return true;
     }
-    deleteFramebuffer();
-    const GLsizei width = whole(frame.width), height = whole(frame.height);
-    Framebuffer& made = mFramebuffer;
-    made.size = frame;
-    glGenRenderbuffers(1, &made.colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, made.colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glGenRenderbuffers(1, &made.stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, made.stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-    glGenFramebuffers(1, &made.id);
-    glBindFramebuffer(GL_FRAMEBUFFER, made.id);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, made.colour);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
-    storeAsTheWindow();
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
-    logWarning("The graphics driver cannot keep a frame of {}x{}: each is drawn whole", width, height);
-    deleteFramebuffer();
+    deleteFramebuffer(mFramebuffer);
+    mFramebuffer = makeFramebuffer(frame, true);
+    if (mFramebuffer.id != 0) return true;
+    logWarning("The graphics driver cannot keep a frame of {}x{}: each is drawn whole", whole(frame.width),
+               whole(frame.height));
     mKeepsFrames = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return false;
 }
 
-void GlDevice::deleteFramebuffer()
+// Its colour is a texture, stored as the frame's framebuffer is, so that the same drawing makes the same pixels.
+bool GlDevice::bindBackdrop(Size frame)
 {
-    glDeleteFramebuffers(1, &mFramebuffer.id);
-    glDeleteRenderbuffers(1, &mFramebuffer.colour);
-    glDeleteRenderbuffers(1, &mFramebuffer.stencil);
-    mFramebuffer = {};
+    if (!mKeepsFrames || frame.width < 1 || frame.height < 1) return false;
+    if (mBackdrop.id != 0 && mBackdrop.size == frame) {
+        glBindFramebuffer(GL_FRAMEBUFFER, mBackdrop.id);
+        return true;
+    }
+    dropBackdrop();
+    const GLsizei width = whole(frame.width), height = whole(frame.height);
+    Framebuffer& made = mBackdrop;
+    made.size = frame;
+    made.picture = std::make_shared<GpuTexture>(GpuTexture{newTexture(), true});
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &made.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, made.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glGenFramebuffers(1, &made.id);
+    glBindFramebuffer(GL_FRAMEBUFFER, made.id);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.picture->id, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
+    if (mRowsTopFirst) storeRowsTopFirst();
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    logWarning("The graphics driver cannot keep a backdrop of {}x{}: dialogs draw what is under them", width, height);
+    dropBackdrop();
+    mBackdropRefused = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return false;
+}
+
+GlDevice::Framebuffer GlDevice::makeFramebuffer(Size frame, bool withStencil) const
+{
+    const GLsizei width = whole(frame.width), height = whole(frame.height);
+    Framebuffer made{.size = frame};
+    glGenFramebuffers(1, &made.id);
+    glBindFramebuffer(GL_FRAMEBUFFER, made.id);
+    if (withStencil) {
+        glGenRenderbuffers(1, &made.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, made.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
+    }
+    if (mRowsTopFirst) storeRowsTopFirst();
+    made.blueFirst = newBlueFirstTexture(width, height);
+    if (made.blueFirst) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.blueFirst, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return made;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glDeleteTextures(1, &made.blueFirst);
+        made.blueFirst = 0;
+    }
+    glGenRenderbuffers(1, &made.colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, made.colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, made.colour);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return made;
+    deleteFramebuffer(made);
+    return made;
+}
+
+void GlDevice::deleteFramebuffer(Framebuffer& framebuffer)
+{
+    glDeleteFramebuffers(1, &framebuffer.id);
+    glDeleteRenderbuffers(1, &framebuffer.colour);
+    glDeleteTextures(1, &framebuffer.blueFirst);
+    glDeleteRenderbuffers(1, &framebuffer.stencil);
+    framebuffer = {};
 }
 
 // The copy is a scissored write like any other, and masked colours would be left out.

@@ -33,7 +33,28 @@ public:
     bool keepsFrame(const Viewport& viewport) const;
     /// Clears each box and draws there the parts of batches given for it, then shows the frame in the window. When
     /// it does not keep the frame, the one box must be the whole frame.
-    void draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws);
+    ///
+    /// `ground` holds the batches marked ground, whole, as they stood before covers cut them: the pictures that
+    /// the frame begins with, opaque and drawn without blending. Without it, the marked parts are drawn as the rest,
+    /// and what is kept of the ground stays as it was. Where it stays from frame to frame, the device
+    /// keeps it drawn apart and copies it into each box in place of the clear and the marked parts, which a software
+    /// rasteriser does for a tenth of the cost of drawing a picture stretched. Where the marked parts leave gaps, what
+    /// the copy puts there is covered by opaque pictures drawn later.
+    void draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, const DrawList* ground);
+    /// Whether it can keep a backdrop: a frame's first part drawn in a framebuffer of its own, which the rest of the
+    /// frame shows as a picture.
+    bool canKeepBackdrop() const { return mKeepsFrames && !mBackdropRefused; }
+    /// Whether the backdrop last drawn is kept at the viewport's size.
+    bool keepsBackdrop(const Viewport& viewport) const;
+    /// Whether the backdrop's rows are stored top first, as a picture's are.
+    bool backdropRowsTopFirst() const { return mRowsTopFirst; }
+    /// Clears each box of the backdrop and draws the list there, as `draw` does for the frame; `picture`, of the
+    /// frame's size, then shows it. Made at the viewport's size.
+    /// False, having drawn nothing, when it cannot keep one.
+    bool drawBackdrop(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
+                      Texture& picture);
+    /// Lets the backdrop's memory go.
+    void dropBackdrop();
     /// The frame last drawn, which is also in the window until the buffers are swapped.
     Image readPixels(Size frame) const;
     /// What the window shows now, before the buffers are swapped.
@@ -49,10 +70,12 @@ private:
     /// Where the frame is kept.
     struct Framebuffer {
         unsigned id = 0;
-        unsigned colour = 0;
+        unsigned colour = 0;    ///< a renderbuffer, where it cannot be a texture stored blue first
+        unsigned blueFirst = 0; ///< a texture
         unsigned stencil = 0;
         Size size;
         bool drawn = false;
+        std::shared_ptr<GpuTexture> picture; ///< a backdrop's colour, shared with the picture that shows it
     };
 
     static Program link(const char* fragmentSource);
@@ -65,8 +88,21 @@ private:
     /// Binds the framebuffer that keeps the frame, made at its size. False, with the window bound, when there can be
     /// none.
     bool bindFramebuffer(Size frame);
-    void deleteFramebuffer();
+    /// Stored as the window is, and bound. Its id is 0 when the driver cannot draw into it.
+    Framebuffer makeFramebuffer(Size frame, bool withStencil) const;
+    static void deleteFramebuffer(Framebuffer& framebuffer);
+    /// Whether the ground lies drawn apart at the viewport, where the frame's parts of it can be copied from: the
+    /// same ground as the last frame's, or a frame drawn whole anyway.
+    bool readyGround(const DrawList& ground, const Viewport& viewport, bool drawnWhole);
+    /// From the ground drawn apart to the box of the frame kept.
+    void copyGround(const Box& box) const;
     void showFramebuffer() const;
+    /// Clears each box, when asked, and draws there the parts of batches given for it.
+    /// With `copiesGround`, the ground drawn apart is copied into each box first, and the parts marked ground are left.
+    void drawRedraws(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, bool clears,
+                     bool copiesGround);
+    /// Binds the backdrop's framebuffer, made at its size. False when it cannot be made.
+    bool bindBackdrop(Size frame);
 
     Program mPlain;
     Program mTextured;
@@ -76,7 +112,17 @@ private:
     /// Each is shared with its `Texture`, which may thus go at any time, with or without a context.
     std::vector<std::shared_ptr<GpuTexture>> mTextures;
     bool mKeepsFrames = false; ///< the context and the window allow it
+    /// A driver that stores the window's rows top first may draw a few pixels of a framebuffer otherwise, a shade
+    /// apart; where it can, each framebuffer is stored as the window is, so that the frame comes out the same.
+    bool mRowsTopFirst = false;
     Framebuffer mFramebuffer;
+    struct Ground {
+        Framebuffer framebuffer;
+        FrameRecord drawn; ///< what it holds, if anything
+        FrameRecord seen;  ///< the last frame's
+    } mGround;
+    Framebuffer mBackdrop;
+    bool mBackdropRefused = false;
 };
 
 } // namespace kestrune

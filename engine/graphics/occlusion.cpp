@@ -18,8 +18,8 @@ using Target = DrawState::Target;
 constexpr float leastSaving = 64 * 64;
 /// Square pixels from which an opaque picture is looked at as a cover.
 constexpr float leastCover = 48 * 48;
-constexpr std::size_t mostCovers = 16;
-constexpr std::size_t mostPieces = 8;
+constexpr std::size_t mostCovers = 64;
+constexpr std::size_t mostPieces = 64;
 
 /// Whether the four corners stand round a box with upright sides, the first side across or along.
 std::optional<bool> uprightAcross(Vec2 c0, Vec2 c1, Vec2 c2, Vec2 c3)
@@ -176,14 +176,16 @@ private:
         const std::size_t start = pieces.size();
         pieces.push_back(quad.pixels);
         // The largest covers first; one that would leave too many pieces is passed over.
-        std::vector<const Box*> largestFirst;
-        for (const Box& cover : mCovers)
-            largestFirst.push_back(&cover);
-        std::ranges::sort(largestFirst, std::greater{}, [](const Box* cover) { return cover->area(); });
-        for (const Box* cover : largestFirst) {
+        if (mSortedCovers.size() != mCovers.size() || mCoversChanged) {
+            mSortedCovers = mCovers;
+            std::ranges::sort(mSortedCovers, std::greater{}, &Box::area);
+            mCoversChanged = false;
+        }
+        for (const Box& cover : mSortedCovers) {
+            if (!cover.intersects(quad.pixels)) continue;
             std::vector<Box> left;
             for (std::size_t p = start; p < pieces.size(); ++p)
-                cutAway(pieces[p], *cover, left);
+                cutAway(pieces[p], cover, left);
             if (left.size() > mostPieces) continue;
             pieces.resize(start);
             pieces.insert(pieces.end(), left.begin(), left.end());
@@ -234,7 +236,9 @@ private:
             return;
         }
         auto smallest = std::ranges::min_element(mCovers, {}, &Box::area);
-        if (smallest->area() < cover.area()) *smallest = cover;
+        if (smallest->area() >= cover.area()) return;
+        *smallest = cover;
+        mCoversChanged = true;
     }
 
     /// The pixels that the quad can touch: inside its clip, and only where its picture is not wholly transparent.
@@ -257,6 +261,8 @@ private:
     const DrawList& mList;
     PixelGrid mPixels;
     std::vector<Box> mCovers;
+    std::vector<Box> mSortedCovers; ///< largest first
+    bool mCoversChanged = false;    ///< since they were sorted, beyond those added
 };
 
 } // namespace
@@ -278,8 +284,10 @@ void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const View
         if (quad.dropped) continue;
         const Batch& batch = list.batches[quad.batch];
         DrawState state = batch.state;
-        // Only for large pictures: a small one would leave its batch for little.
-        state.sharp = batch.texture && state.target == Target::Colour && quad.pixels.area() >= leastSaving &&
+        // Only for large pictures: a small one would leave its batch for little. The ground is drawn apart as it
+        // stands, each piece as the whole.
+        state.sharp = batch.texture && state.target == Target::Colour && !state.ground &&
+                      quad.pixels.area() >= leastSaving &&
                       meetsOneToOne(pixels, &list.vertices[quad.vertex], batch.texture->getSize());
         if (quad.pieces == 0) {
             add(quad, state);

@@ -20,6 +20,14 @@ constexpr std::chrono::milliseconds uploadAheadShare{6};
 
 /// Square points from which drawing an opaque shape without blending is worth a draw call of its own.
 constexpr float backdropArea = 400 * 400;
+/// Windows that a frame's first part must fill before it is kept as a backdrop: drawn on its own, it then costs one.
+constexpr double leastBackdropWindows = 1.5;
+/// Boxes at most that a stencil is drawn in, one for each part of what it clips.
+constexpr std::size_t mostStencilBoxes = 16;
+/// The share of the bounds of what a stencil clips above which it is drawn in them as one box.
+constexpr float mostStencilShare = 0.75f;
+/// The quad of the backdrop's picture, first in the list that draws on it.
+constexpr std::size_t backdropVertices = 4;
 
 Rect between(Vec2 low, Vec2 high)
 {
@@ -94,6 +102,23 @@ std::array<Vec2, 4> cornersOf(const DrawList& list, const Batch& batch, int quad
     return corners;
 }
 
+/// The opaque pictures that the frame begins with, drawn without blending: the ground under all the rest. They are
+/// marked, and answered as they stand, before what covers them cuts them into pieces.
+DrawList takeGround(DrawList& list)
+{
+    DrawList ground;
+    for (Batch& batch : list.batches) {
+        DrawState& state = batch.state;
+        if (state.blends || state.target != Target::Colour || state.stencilLevel != 0) break;
+        state.ground = true;
+        ground.batches.push_back(batch);
+        ground.batches.back().firstVertex = ground.vertices.size();
+        const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex);
+        ground.vertices.insert(ground.vertices.end(), first, first + 4 * batch.quads);
+    }
+    return ground;
+}
+
 bool wholeFramesAsked()
 {
     const char* value = std::getenv("KESTRUNE_WHOLE_FRAMES");
@@ -105,6 +130,53 @@ Pixel vertexColour(Paint paint)
     const auto faded = [&](int value) { return static_cast<std::uint8_t>((value * paint.opacity + 127) / 255); };
     return {faded(paint.colour.r), faded(paint.colour.g), faded(paint.colour.b),
             faded(paint.blend == Blend::Additive ? 0 : 255)};
+}
+
+Rect grownBy(const Rect& box, float by)
+{
+    return between(box.origin - Vec2{by, by}, {box.right() + by, box.top() + by});
+}
+
+/// Adds `box` to boxes that do not overlap: those that it holds give way to it, and others keep what it shares with
+/// them.
+void addApart(std::vector<Box>& boxes, const Box& box)
+{
+    std::erase_if(boxes, [&](const Box& placed) { return box.holds(placed); });
+    std::vector<Box> left{box};
+    for (const Box& placed : boxes) {
+        std::vector<Box> next;
+        for (const Box& piece : left) {
+            const Box hole = piece & placed;
+            if (hole.empty()) {
+                next.push_back(piece);
+                continue;
+            }
+            for (const Box& part :
+                 {Box{piece.left, piece.bottom, piece.right, hole.bottom},
+                  Box{piece.left, hole.top, piece.right, piece.top}, Box{piece.left, hole.bottom, hole.left, hole.top},
+                  Box{hole.right, hole.bottom, piece.right, hole.top}})
+                if (!part.empty()) next.push_back(part);
+        }
+        left = std::move(next);
+    }
+    boxes.insert(boxes.end(), left.begin(), left.end());
+}
+
+/// The pixels that the parts of batches fill in their boxes, counted once for each quad.
+double filledPixels(const DrawList& list, std::span<const Redraw> redraws, const Viewport& viewport)
+{
+    const PixelGrid pixels(viewport);
+    double points = 0;
+    for (const Redraw& redraw : redraws) {
+        const Rect box = pixels.toPoints(redraw.box);
+        for (const BatchPart& part : redraw.parts) {
+            const Batch& batch = list.batches[part.batch];
+            const Rect clip = intersection(batch.state.clip, box);
+            for (int quad = part.first; quad < part.first + part.quads; ++quad)
+                points += filledArea(cornersOf(list, batch, quad), clip);
+        }
+    }
+    return points * viewport.scale * viewport.scale;
 }
 
 } // namespace
@@ -131,6 +203,28 @@ struct Renderer::Redrawing {
     FrameRecord lastFrame;
     std::vector<Redraw> redraws;
     bool drawsWhole = wholeFramesAsked();
+
+    // This frame's backdrop, and what is kept of the last one.
+    bool hasBackdrop = false;
+    double backdropPoints = 0; ///< what drawing it whole fills, in square points
+    DrawList backdrop;
+    std::vector<StencilRun> backdropStencils;
+    std::vector<Redraw> backdropRedraws;
+    std::shared_ptr<Texture> backdropPicture;
+    FrameRecord lastBackdrop;
+    bool keepsBackdrop = false;
+
+    void beginFrame()
+    {
+        redraws.clear();
+        hasBackdrop = false;
+        backdropPoints = 0;
+        backdrop.vertices.clear();
+        backdrop.batches.clear();
+        backdrop.joinFloor = 0;
+        backdropStencils.clear();
+        backdropRedraws.clear();
+    }
 };
 
 Renderer::Renderer() : mClips(1), mList(std::make_unique<DrawList>()), mRedrawing(std::make_unique<Redrawing>()) {}
@@ -162,22 +256,30 @@ void Renderer::begin(const Viewport& viewport)
     mList->vertices.clear();
     mList->batches.clear();
     mList->joinFloor = 0;
-    mRedrawing->redraws.clear();
+    mRedrawing->beginFrame();
 }
 
 void Renderer::present()
 {
+    if (!mDevice) mDevice = std::make_unique<GlDevice>();
+    std::vector<Box> backdropDamage = presentBackdrop();
+    // A kept backdrop is shown as a picture that changes under the same quad: it is never ground kept apart.
+    const DrawList ground = mRedrawing->keepsBackdrop ? DrawList{} : takeGround(*mList);
     dropHidden(*mList, mStencilRuns, mViewport);
     mStencilRuns.clear();
-    if (!mDevice) mDevice = std::make_unique<GlDevice>();
     mDevice->upload(*mList);
     Redrawing& redrawing = *mRedrawing;
     FrameRecord frame = recordFrame(*mList, mViewport);
-    const std::vector<Box> damage = !redrawing.drawsWhole && mDevice->keepsFrame(mViewport)
-                                        ? findDamage(redrawing.lastFrame, frame)
-                                        : std::vector{frameBox(mViewport)};
+    std::vector<Box> damage = !redrawing.drawsWhole && mDevice->keepsFrame(mViewport)
+                                  ? findDamage(redrawing.lastFrame, frame)
+                                  : std::vector{frameBox(mViewport)};
+    // Where the backdrop changed, its picture shows other pixels.
+    if (!backdropDamage.empty()) {
+        damage.insert(damage.end(), backdropDamage.begin(), backdropDamage.end());
+        damage = mergeDamage(std::move(damage), frameBox(mViewport));
+    }
     redrawing.redraws = planRedraws(*mList, frame, damage);
-    mDevice->draw(*mList, mViewport, redrawing.redraws);
+    mDevice->draw(*mList, mViewport, redrawing.redraws, &ground);
     redrawing.lastFrame = std::move(frame);
 }
 
@@ -193,18 +295,8 @@ int Renderer::getDrawCalls() const
 
 double Renderer::getFilledPixels() const
 {
-    const PixelGrid pixels(mViewport);
-    double points = 0;
-    for (const Redraw& redraw : mRedrawing->redraws) {
-        const Rect box = pixels.toPoints(redraw.box);
-        for (const BatchPart& part : redraw.parts) {
-            const Batch& batch = mList->batches[part.batch];
-            const Rect clip = intersection(batch.state.clip, box);
-            for (int quad = part.first; quad < part.first + part.quads; ++quad)
-                points += filledArea(cornersOf(*mList, batch, quad), clip);
-        }
-    }
-    return points * mViewport.scale * mViewport.scale;
+    return filledPixels(*mList, mRedrawing->redraws, mViewport) +
+           filledPixels(mRedrawing->backdrop, mRedrawing->backdropRedraws, mViewport);
 }
 
 double Renderer::getFilledScreens() const
@@ -230,7 +322,87 @@ void Renderer::presentWholeAgain()
 {
     if (!mDevice) return;
     const Box whole = frameBox(mViewport);
-    mDevice->draw(*mList, mViewport, planRedraws(*mList, mRedrawing->lastFrame, std::span(&whole, 1)));
+    // Its ground too, not copied from where the device keeps it: the copy must look the same.
+    mDevice->draw(*mList, mViewport, planRedraws(*mList, mRedrawing->lastFrame, std::span(&whole, 1)), nullptr);
+}
+
+std::vector<Box> Renderer::presentBackdrop()
+{
+    Redrawing& redrawing = *mRedrawing;
+    if (!redrawing.hasBackdrop) {
+        if (redrawing.keepsBackdrop) mDevice->dropBackdrop();
+        redrawing.keepsBackdrop = false;
+        redrawing.lastBackdrop = {};
+        redrawing.backdropPicture.reset();
+        return {};
+    }
+    DrawList& backdrop = redrawing.backdrop;
+    dropHidden(backdrop, redrawing.backdropStencils, mViewport);
+    mDevice->upload(backdrop);
+    FrameRecord record = recordFrame(backdrop, mViewport);
+    std::vector<Box> damage = redrawing.keepsBackdrop && mDevice->keepsBackdrop(mViewport)
+                                  ? findDamage(redrawing.lastBackdrop, record)
+                                  : std::vector{frameBox(mViewport)};
+    redrawing.backdropRedraws = planRedraws(backdrop, record, damage);
+    if (mDevice->drawBackdrop(backdrop, mViewport, redrawing.backdropRedraws, *redrawing.backdropPicture)) {
+        redrawing.lastBackdrop = std::move(record);
+        redrawing.keepsBackdrop = true;
+        return damage;
+    }
+    // It cannot be kept: the frame draws it first, in place of its picture.
+    const std::size_t shift = backdrop.vertices.size() - backdropVertices;
+    for (StencilRun& run : mStencilRuns)
+        run = {run.firstVertex + shift, run.endVertex + shift};
+    mStencilRuns.insert(mStencilRuns.begin(), redrawing.backdropStencils.begin(), redrawing.backdropStencils.end());
+    backdrop.append(*mList, backdropVertices);
+    *mList = std::move(backdrop);
+    redrawing.beginFrame();
+    redrawing.keepsBackdrop = false;
+    redrawing.backdropPicture.reset();
+    return {};
+}
+
+void Renderer::endBackdrop()
+{
+    Redrawing& redrawing = *mRedrawing;
+    const Rect window{{}, mViewport.design};
+    if (redrawing.drawsWhole || !mDevice || !mDevice->canKeepBackdrop() || !mStencils.empty() ||
+        mClips.back() != window || mViewport.area.size.width < 1 || mViewport.area.size.height < 1)
+        return;
+    // The picture of an earlier backdrop stands first, and it is kept whole in the new one.
+    const std::size_t from = redrawing.hasBackdrop ? backdropVertices : 0;
+    double points = redrawing.backdropPoints;
+    for (const Batch& batch : mList->batches)
+        for (int quad = 0; quad < batch.quads; ++quad)
+            if (batch.firstVertex + 4 * static_cast<std::size_t>(quad) >= from)
+                points += filledArea(cornersOf(*mList, batch, quad), batch.state.clip);
+    if (points < leastBackdropWindows * window.size.width * window.size.height) return;
+
+    const std::size_t base = redrawing.backdrop.vertices.size();
+    for (const StencilRun& run : mStencilRuns)
+        redrawing.backdropStencils.push_back({base + run.firstVertex - from, base + run.endVertex - from});
+    redrawing.backdrop.append(*mList, from);
+    redrawing.backdropPoints = points;
+    mStencilRuns.clear();
+    mList->vertices.clear();
+    mList->batches.clear();
+    mList->joinFloor = 0;
+
+    const Size frame = mViewport.frame;
+    if (!redrawing.backdropPicture || redrawing.backdropPicture->getSize() != frame)
+        redrawing.backdropPicture = std::make_shared<Texture>(frame, true, Texture::Source{}, [] {
+            return Image{.width = 1, .height = 1, .pixels = {Pixel{0, 0, 0, 255}}, .opaque = true};
+        });
+    // Each pixel of the window shows the texel that it drew.
+    const bool topFirst = mDevice->backdropRowsTopFirst();
+    const Corners corners = cornersOf(window, {});
+    Corners texels;
+    std::ranges::transform(corners, texels.begin(), [&](Vec2 point) {
+        const Vec2 pixel = mViewport.designToPixels().apply(point);
+        return Vec2{pixel.x / frame.width, topFirst ? 1 - pixel.y / frame.height : pixel.y / frame.height};
+    });
+    addQuad(redrawing.backdropPicture, corners, texels, Paint{});
+    redrawing.hasBackdrop = true;
 }
 
 double Renderer::inWindows(double pixels) const
@@ -282,6 +454,7 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, const Corners& c
     if (!texture && static_cast<float>(paint.opacity) <= state.alphaThreshold * 255) return;
     state.blends = area < backdropArea || colour.a < 255 || (texture && !texture->isOpaque());
     if (hidesTheWindow(corners, texture, colour)) {
+        mRedrawing->hasBackdrop = false; // nothing of it can be seen
         mStencilRuns.clear();
         mList->vertices.clear();
         mList->batches.clear();
@@ -379,17 +552,74 @@ void Renderer::popStencil()
     } else if (children.empty()) {
         changeStencilIn(mClips.back(), false);
     } else {
-        const Rect drawn = boundsOf(children, &Vertex::position);
-        const float room = 1 / mViewport.scale;
-        const Rect used = between(drawn.origin - Vec2{room, room}, {drawn.right() + room, drawn.top() + room});
-        for (std::size_t batch = stencil.firstBatch; batch < stencil.shapeEnd; ++batch)
-            mList->batches[batch].state.clip = intersection(mList->batches[batch].state.clip, used);
-        changeStencilIn(intersection(mClips.back(), used), false);
+        const std::vector<Rect> boxes = boxesDrawnIn(stencil, apart);
+        copyStencilShape(stencil, boxes);
+        for (const Rect& box : boxes)
+            changeStencilIn(intersection(mClips.back(), box), false);
     }
     popClip();
     mStencils.pop_back();
     mList->joinFloor = mList->batches.size();
     if (mStencils.empty() && !dropped) mStencilRuns.push_back({stencil.firstVertex, mList->vertices.size()});
+}
+
+// A pixel of room, so that rounding the clip leaves no raised pixel outside it. Where what the stencil clips lies
+// apart, such as lights running round a card's edge, each part has a box of its own, in whole pixels.
+std::vector<Rect> Renderer::boxesDrawnIn(const Stencil& stencil, bool apart) const
+{
+    const float room = 1 / mViewport.scale;
+    const Rect bounds =
+        grownBy(boundsOf(std::span(mList->vertices).subspan(stencil.childrenVertex), &Vertex::position), room);
+    const auto& batches = mList->batches;
+    if (!apart || batches[stencil.firstBatch].firstVertex != stencil.firstVertex) return {bounds};
+    const PixelGrid pixels(mViewport);
+    std::vector<Box> boxes;
+    for (std::size_t b = stencil.shapeEnd; b < batches.size(); ++b)
+        for (int quad = 0; quad < batches[b].quads; ++quad) {
+            const Rect drawn = boundsOf(cornersOf(*mList, batches[b], quad));
+            const Box reach = pixels.around({drawn.left(), drawn.bottom(), drawn.right(), drawn.top()}) &
+                              pixels.scissor(batches[b].state.clip);
+            if (!reach.empty()) addApart(boxes, reach);
+            if (boxes.size() > mostStencilBoxes) return {bounds};
+        }
+    float area = 0;
+    for (const Box& box : boxes)
+        area += box.area();
+    const float boundsArea = bounds.size.width * bounds.size.height * mViewport.scale * mViewport.scale;
+    if (boxes.empty() || area > mostStencilShare * boundsArea) return {bounds};
+    std::vector<Rect> inPoints;
+    for (const Box& box : boxes)
+        inPoints.push_back(pixels.toPoints(box));
+    return inPoints;
+}
+
+// The shape's batches, and an inverted stencil's ground, are cut to the first box, and copied for each other box.
+void Renderer::copyStencilShape(const Stencil& stencil, std::span<const Rect> boxes)
+{
+    auto& batches = mList->batches;
+    auto& vertices = mList->vertices;
+    const std::size_t first = batches[stencil.firstBatch].firstVertex, end = stencil.childrenVertex;
+    const std::vector<Batch> shape(batches.begin() + static_cast<std::ptrdiff_t>(stencil.firstBatch),
+                                   batches.begin() + static_cast<std::ptrdiff_t>(stencil.shapeEnd));
+    const std::vector<Vertex> shapeVertices(vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                                            vertices.begin() + static_cast<std::ptrdiff_t>(end));
+    std::vector<Batch> copies;
+    std::vector<Vertex> copiedVertices;
+    for (std::size_t box = 1; box < boxes.size(); ++box) {
+        for (Batch batch : shape) {
+            batch.firstVertex += end + copiedVertices.size() - first;
+            batch.state.clip = intersection(batch.state.clip, boxes[box]);
+            copies.push_back(std::move(batch));
+        }
+        copiedVertices.insert(copiedVertices.end(), shapeVertices.begin(), shapeVertices.end());
+    }
+    for (std::size_t batch = stencil.firstBatch; batch < stencil.shapeEnd; ++batch)
+        batches[batch].state.clip = intersection(batches[batch].state.clip, boxes.front());
+    if (copies.empty()) return;
+    for (std::size_t batch = stencil.shapeEnd; batch < batches.size(); ++batch)
+        batches[batch].firstVertex += copiedVertices.size();
+    vertices.insert(vertices.begin() + static_cast<std::ptrdiff_t>(end), copiedVertices.begin(), copiedVertices.end());
+    batches.insert(batches.begin() + static_cast<std::ptrdiff_t>(stencil.shapeEnd), copies.begin(), copies.end());
 }
 
 void Renderer::changeStencilIn(const Rect& box, bool raise)

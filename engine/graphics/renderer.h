@@ -13,6 +13,7 @@ namespace kestrune {
 
 class GlDevice;
 class Texture;
+struct Box;
 struct DrawList;
 struct DrawState;
 struct SpriteFrame;
@@ -74,11 +75,12 @@ public:
     /// Of the frame collected since `begin`.
     int getDrawCalls() const;
     /// The window's pixels that the last frame's draw calls filled, stencils included, counted once for each call:
-    /// only where it changed, unless it was drawn whole.
+    /// only where it changed, unless it was drawn whole, and in the backdrop where that changed.
     double getFilledPixels() const;
     /// The same in windows: 1 for a frame that fills every pixel once.
     double getFilledScreens() const;
-    /// What the draw calls would fill, had the last frame been drawn whole: the cost of a frame where all changes.
+    /// What the draw calls would fill, had the last frame been drawn whole: the cost of a frame where all changes but
+    /// a kept backdrop, which counts as the one picture that shows it.
     double getFilledPixelsWhole() const;
     double getFilledScreensWhole() const;
     /// Draws the frame last presented again, whole: what `present` drew must look the same.
@@ -93,6 +95,11 @@ public:
     /// A fan of triangles out of a frame that covers `size`; its points are fractions of that size.
     void drawFan(const SpriteFrame& frame, const Affine& toWorld, Size size, std::span<const Vec2> fan, Paint paint);
     void fillRect(const Affine& toWorld, const Rect& box, Paint paint);
+
+    /// All that was drawn since `begin` becomes the frame's backdrop: it is kept in a picture of its own, drawn again
+    /// there only where it changes, and the rest of the frame is drawn on that picture, which counts as one. Passed
+    /// over while a stencil or a clip is in force, where the device cannot keep one, or where it would not pay.
+    void endBackdrop();
 
     /// Until the matching `popClip`, nothing is drawn outside the box.
     void pushClip(const Rect& worldBox);
@@ -121,12 +128,17 @@ private:
     void addQuad(const std::shared_ptr<Texture>& texture, const Corners& corners, const Corners& texels, Paint paint);
     DrawState currentState() const;
     void changeStencilIn(const Rect& box, bool raise);
+    /// Where the children of a stencil that ends drew: boxes that do not overlap, at least one.
+    std::vector<Rect> boxesDrawnIn(const Stencil& stencil, bool apart) const;
+    void copyStencilShape(const Stencil& stencil, std::span<const Rect> boxes);
     /// Whether the quad hides the whole window, so that nothing drawn before it can be seen.
     bool hidesTheWindow(const Corners& corners, const std::shared_ptr<Texture>& texture, Pixel colour) const;
 
     struct Redrawing;
 
     double inWindows(double pixels) const;
+    /// Draws the backdrop where it changed. Answers those boxes, or nothing where there was none this frame.
+    std::vector<Box> presentBackdrop();
 
     Viewport mViewport;
     std::vector<Rect> mClips;

@@ -23,6 +23,7 @@ NineSlice* windowShade(std::string_view picture)
 {
     auto* shade = make<NineSlice>(picture);
     shade->setContentSize(windowSize());
+    shade->setEndsBackdrop(true);
     return shade;
 }
 

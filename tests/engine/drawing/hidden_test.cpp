@@ -50,6 +50,17 @@ TEST_F(Hiding, AnOpaqueBoxHidesWhatLiesWhollyBehindItAndNothingThatShowsThrough)
     EXPECT_LT(mRenderer->getFilledScreens(), 1.37 - 0.15) << "the red ground is drawn only round the opaque parts";
 }
 
+TEST_F(Hiding, AGroundUnderManyOpaqueTilesIsDrawnOnlyRoundThem)
+{
+    add<ColourLayer>({}, red);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            add<ColourLayer>({5.f + 25 * column, 5.f + 25 * row}, green, 255, Size{15, 15});
+    const Image image = shoot(large);
+    EXPECT_EQ(lettersAt(image, {{12, 12}, {87, 87}, {87, 12}, {22, 22}, {50, 95}}), "GGGRR");
+    EXPECT_NEAR(mRenderer->getFilledScreens(), 1, 0.01) << "each pixel once, as a list of songs' icons would be";
+}
+
 TEST_F(Hiding, APictureIsFilledOnlyWhereItIsNotClear)
 {
     writePicture("dot.png", {"     ", "     ", "  W  ", "     ", "     "}, 20);

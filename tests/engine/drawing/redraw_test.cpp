@@ -81,6 +81,125 @@ TEST_F(Redrawing, OnlyWhatChangedIsDrawnAgainAndTheFrameIsAsIfDrawnWhole)
     EXPECT_EQ(mChangedFill, 0) << "nothing changed, so nothing is drawn";
 }
 
+/// Opaque, in bands of colour, so that a picture stretched over many pixels mixes its texels.
+Image bands(int shift)
+{
+    Image image{8, 8, {}};
+    image.opaque = true;
+    for (int i = 0; i < 64; ++i)
+        image.pixels.push_back({static_cast<std::uint8_t>(30 * ((i + shift) % 8)), static_cast<std::uint8_t>(8 * i),
+                                static_cast<std::uint8_t>(255 - 3 * i), 255});
+    return image;
+}
+
+// The ground, a large opaque picture that the frame begins with, is kept drawn apart and copied in where the frame
+// changed; the frame drawn whole to compare draws it again.
+TEST_F(Redrawing, TheGroundKeptApartLooksAsIfDrawnAgainAsItAndWhatCoversItChange)
+{
+    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
+    // Far larger than the window, as a backdrop stretched past its edges, so that it is drawn without blending.
+    auto* ground = add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"});
+    ground->setContentSize({450, 450});
+    auto* cover = add<ColourLayer>({10, 10}, Colour{255, 0, 0}, 255, Size{40, 40}); // the ground is drawn round it
+    auto* glass = add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
+    Image last = shoot(frame);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a box moved over the ground",
+         [&] {
+             glass->setPosition({57.1f, 31.4f});
+         }},
+        {"an opaque box moved over the ground",
+         [&] {
+             cover->setPosition({30.6f, 12.9f});
+         }},
+        {"the ground moved",
+         [&] {
+             ground->setPosition({51.3f, 48.6f});
+         }},
+        {"a box moved over the ground moved",
+         [&] {
+             glass->setPosition({20.3f, 60.8f});
+         }},
+        {"the opaque box went", [&] { cover->removeFromParent(); }},
+        {"the ground became another picture",
+         [&] {
+             ground->setFrame({std::make_shared<Texture>(bands(3), [] { return bands(3); }), {{}, {8, 8}}, "other"});
+             ground->setContentSize({450, 450});
+         }},
+        {"a box moved over the new ground",
+         [&] {
+             glass->setPosition({60.7f, 65.1f});
+         }},
+        {"the ground went", [&] { ground->removeFromParent(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const Image image = redrawn();
+        EXPECT_FALSE(image.pixels == last.pixels) << change << ": nothing to see";
+        last = image;
+    }
+}
+
+// Under a dialog's dimming ground a costly scene is kept as a picture; the frame must look as if it were drawn there.
+TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
+{
+    for (const Colour colour : {Colour{200, 40, 40}, Colour{40, 200, 40}, Colour{40, 40, 200}})
+        add<ColourLayer>({}, colour, 120); // translucent, so that the scene fills several windows
+    auto* below = add<ColourLayer>({10, 10}, Colour{255, 255, 0}, 200, Size{20, 20});
+    auto* clipping = add<ClippingNode>({}, make<ColourLayer>(Colour{}, 255, Size{20, 20}));
+    clipping->getStencil()->setPosition({60, 60});
+    clipping->addChild(make<ColourLayer>(colours::white, 180));
+    auto* mask = add<ColourLayer>({}, Colour{}, 160);
+    auto* dialog = add<ColourLayer>({30, 30}, Colour{0, 160, 255}, 255, Size{40, 40});
+    auto* upper = add<ColourLayer>({}, Colour{}, 100); // a second dialog over the first
+    add<ColourLayer>({40, 40}, Colour{255, 0, 255}, 200, Size{10, 10});
+
+    /// The frame as it would be without a backdrop, and the same frame with one.
+    const auto bothWays = [&](Node* ends) {
+        mask->setEndsBackdrop(false);
+        upper->setEndsBackdrop(false);
+        const Image drawn = redrawn();
+        const double fill = mRenderer->getFilledScreensWhole();
+        ends->setEndsBackdrop(true);
+        EXPECT_TRUE(redrawn().pixels == drawn.pixels) << "a backdrop made anew";
+        EXPECT_LT(mRenderer->getFilledScreensWhole(), fill - 2) << "its picture stands for all under it";
+        EXPECT_TRUE(redrawn().pixels == drawn.pixels);
+        EXPECT_EQ(mChangedFill, 0) << "nothing changed, so nothing is drawn";
+    };
+    shoot(frame); // the renderer makes its device
+    bothWays(mask);
+    bothWays(upper);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a box under the dialog moved",
+         [&] {
+             below->setPosition({12.3f, 14.7f});
+         }},
+        {"a stencil under it changed",
+         [&] {
+             clipping->getStencil()->setContentSize({14.6f, 26});
+         }},
+        {"the dialog moved",
+         [&] {
+             dialog->setPosition({32, 28});
+         }},
+        {"the ground went", [&] { upper->removeFromParent(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const Image before = redrawn();
+        make();
+        const Image changed = redrawn();
+        EXPECT_FALSE(changed.pixels == before.pixels) << change << ": nothing to see";
+        EXPECT_GT(mChangedFill, 0) << change;
+        EXPECT_LT(mChangedFill, 2) << change << ": drawn far beyond the change";
+        mask->setEndsBackdrop(false);
+        upper->setEndsBackdrop(false);
+        EXPECT_TRUE(redrawn().pixels == changed.pixels) << change << ": not as drawn without a backdrop";
+        mask->setEndsBackdrop(true);
+    }
+}
+
 TEST(Damage, OverlappingBoxesAndThoseCheaperAsOneAreJoinedAndManyOrLargeOnesMakeTheWholeFrame)
 {
     const Box window{0, 0, 5000, 5000};

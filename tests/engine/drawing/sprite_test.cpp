@@ -235,6 +235,25 @@ TEST_F(Drawing, AStencilFillsOnlyWhereItsChildrenDraw)
     EXPECT_EQ(mRenderer->getDrawCalls(), 0) << "a stencil round nothing is not drawn";
 }
 
+TEST_F(Drawing, AStencilRoundChildrenApartFillsOnlyRoundEach)
+{
+    auto* clip = add<ClippingNode>({}, make<ColourLayer>(red, 255, Size{100, 100}));
+    for (const Vec2 at : {Vec2{5, 5}, Vec2{85, 85}}) {
+        auto* corner = make<ClippingNode>(make<ColourLayer>(red, 255, Size{10, 10})); // nested, as running lights are
+        corner->setPosition(at);
+        corner->addChild(make<ColourLayer>(green));
+        clip->addChild(corner);
+    }
+    for (const bool inverted : {false, true}) {
+        clip->setInverted(inverted);
+        clip->getStencil()->setContentSize(inverted ? Size{10, 100} : Size{100, 100});
+        clip->getStencil()->setPosition({inverted ? 45.f : 0.f, 0});
+        EXPECT_EQ(coloursAt({{10, 10}, {90, 90}, {50, 50}, {10, 90}}), "GG..") << inverted;
+        // About the corners' 100 pixels each, four or five times over, not the 90 x 90 between them.
+        EXPECT_LT(mRenderer->getFilledPixels(), 2 * 5 * 12 * 12) << inverted;
+    }
+}
+
 TEST_F(Drawing, ADamagedPictureIsLoggedAndLeavesTheSpriteEmpty)
 {
     writePicture("whole.png", {"RG", "BW"});
