@@ -336,7 +336,7 @@ void GlDevice::drawEachWay(Size frame)
         corner.parts.push_back({.batch = list.batches.size() - 1, .first = 0, .quads = 1});
     }
     upload(list);
-    draw(list, {frame, frame}, std::span(&corner, 1));
+    draw(list, {frame, frame}, std::span(&corner, 1), nullptr);
 }
 
 bool GlDevice::keepsFrame(const Viewport& viewport) const
