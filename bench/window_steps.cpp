@@ -125,9 +125,13 @@ void inWindowStepsBetweenScreens(benchmark::State& state)
             // Paced as the window would be, 60 frames a second at most, so that the milliseconds are the player's.
             const auto paced = Clock::now();
             double firstFrameMs = 0;
-            for (int frame = 1; game.scene() != "HomeScene" && frame < 1800; ++frame) {
+            // Until a frame that began with the home as the running scene, and so drew it: a scene asked for in a
+            // frame is entered once that frame is shown, and drawn in the next one.
+            for (int frame = 1; frame < 1800; ++frame) {
+                const bool drawsHome = game.scene() == "HomeScene";
                 game.frame();
                 if (frame == 1) firstFrameMs = msSince(launched);
+                if (drawsHome) break;
                 std::this_thread::sleep_until(paced + std::chrono::microseconds(frame * 1'000'000 / 60));
             }
             const double homeMs = msSince(launched);

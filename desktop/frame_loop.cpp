@@ -29,14 +29,22 @@ constexpr double lostWritesNoticeSeconds = 3;
 class FrameLoop {
 public:
     FrameLoop(Session& session, Window& window) : mSession(session), mWindow(window), mControls(window) {}
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+    /// The renderer may still be getting ready, when no frame was shown.
+    ~FrameLoop() { mWindow.takeContextBack(); }
 
     void run()
     {
-        // The window shows black meanwhile, as it did before.
-        mRenderer.prepare(mWindow.pixelSize());
-        mWindow.swap();
+        // The window shows black meanwhile, as it did before, while the sound device opens and the first scene is
+        // built.
+        mWindow.lendContext([this, size = mWindow.pixelSize()] {
+            mRenderer.prepare(size);
+            mWindow.swap();
+        });
         mSound.open();
         while (!director().isEnding() && takeEvents()) {
+            mFrameBegan = std::chrono::steady_clock::now();
             mSession.setHasSoundDevice(mSound.isOpen());
             mSession.runFrame(monotonicSeconds());
             mControls.followEditBoxes();
@@ -101,9 +109,12 @@ private:
 
     void show()
     {
+        mWindow.takeContextBack();
         director().setFrameSize(mWindow.pixelSize());
         mSession.draw(mRenderer);
         mWindow.swap();
+        director().enterNextScene();
+        mRenderer.uploadAhead(mFrameBegan);
 
         const double interval = director().getFrameInterval() * (mWindow.isSynchronised() ? synchronisedShare : 1);
         const double now = monotonicSeconds();
@@ -116,6 +127,7 @@ private:
     Controls mControls;
     SoundDevice mSound;
     Renderer mRenderer;
+    std::chrono::steady_clock::time_point mFrameBegan;
     double mNextFrameAt = 0;
     bool mHadSound = false;
 };

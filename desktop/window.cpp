@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace kestrune::desktop {
 namespace {
 
@@ -60,6 +62,7 @@ Size sizeFrom(void (*query)(SDL_Window*, int*, int*), SDL_Window* window)
 
 Window::~Window()
 {
+    takeContextBack();
     if (mContext) SDL_GL_DeleteContext(mContext);
     if (mWindow) SDL_DestroyWindow(mWindow);
     if (mHasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -108,6 +111,33 @@ void Window::synchronise(bool waits)
 void Window::swap()
 {
     SDL_GL_SwapWindow(mWindow);
+}
+
+void Window::lendContext(std::function<void()> work)
+{
+    takeContextBack();
+    mLentWork = std::move(work);
+    SDL_GL_MakeCurrent(mWindow, nullptr);
+    const auto borrow = [](void* lent) {
+        auto& window = *static_cast<Window*>(lent);
+        SDL_GL_MakeCurrent(window.mWindow, window.mContext);
+        window.mLentWork();
+        SDL_GL_MakeCurrent(window.mWindow, nullptr);
+        return 0;
+    };
+    mBorrower = SDL_CreateThread(borrow, "graphics", this);
+    if (mBorrower) return;
+    // Without a thread, here.
+    SDL_GL_MakeCurrent(mWindow, mContext);
+    std::exchange(mLentWork, {})();
+}
+
+void Window::takeContextBack()
+{
+    if (!mBorrower) return;
+    SDL_WaitThread(std::exchange(mBorrower, nullptr), nullptr);
+    mLentWork = {};
+    SDL_GL_MakeCurrent(mWindow, mContext);
 }
 
 } // namespace kestrune::desktop

@@ -3,8 +3,10 @@
 #include "engine/core/application.h"
 #include "engine/core/geometry.h"
 
+#include <functional>
 #include <string>
 
+struct SDL_Thread;
 struct SDL_Window;
 
 namespace kestrune::desktop {
@@ -31,9 +33,17 @@ public:
     void synchronise(bool waits);
     void swap();
 
+    /// Runs `work` on a thread of its own, with the context current there and given up here meanwhile, so that the
+    /// graphics get ready beside the rest of the start. Nothing here may use the context until `takeContextBack`,
+    /// which waits for the work to end.
+    void lendContext(std::function<void()> work);
+    void takeContextBack();
+
 private:
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
+    std::function<void()> mLentWork;
+    SDL_Thread* mBorrower = nullptr; ///< one of SDL's, which frees what SDL keeps for each thread
     bool mHasVideo = false;
 };
 

@@ -42,15 +42,12 @@ void Director::startAnimation()
 
 void Director::step(float seconds)
 {
-    // A frame after a scene ended, its pictures are held only by the cache, as the renderer has drawn the next one.
     const auto prepare = [this] {
         if (mPrepare) mPrepare();
     };
-    if (std::exchange(mForgetsPictures, false)) textures::forgetUnused();
-    if (mAnimating && mNextScene) {
-        switchScene();
-        prepare();
-    }
+    // Once the next scene has been drawn, the pictures of the one that ended are held only by the cache.
+    if (mStepsToForgetPictures > 0 && --mStepsToForgetPictures == 0) textures::forgetUnused();
+    enterNextScene(1);
     runMainQueue();
     prepare();
     if (mAnimating) {
@@ -62,6 +59,20 @@ void Director::step(float seconds)
         ++mFrameCount;
     }
     drainReleasePool();
+}
+
+void Director::enterNextScene()
+{
+    // The renderer holds the ended scene's pictures until it draws the next frame.
+    enterNextScene(2);
+}
+
+void Director::enterNextScene(int stepsToForgetPictures)
+{
+    if (!mAnimating || !mNextScene) return;
+    switchScene();
+    mStepsToForgetPictures = stepsToForgetPictures;
+    if (mPrepare) mPrepare();
 }
 
 void Director::draw(Renderer& renderer)
@@ -76,7 +87,6 @@ void Director::switchScene()
     takeDown(mScene);
     mScene = nullptr;
     drainReleasePool();
-    mForgetsPictures = true;
     mScene = std::move(next);
     mScene->enter();
 }

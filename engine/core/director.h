@@ -22,6 +22,10 @@ public:
     /// While the animation is stopped, only the answers and the pool.
     void step(float seconds);
     void draw(Renderer& renderer);
+    /// Enters the scene asked for meanwhile at once, rather than as the next step begins. Called once a frame has
+    /// been shown, it builds the new scene within that frame, which had little else to do, and the next frame only
+    /// draws it. What runs in between and in which order is the same.
+    void enterNextScene();
     /// Runs after each part of a step (the scene change, the answers, the timers, the input), so that what each
     /// showed anew can be prepared for drawing on other threads while the rest of the frame's work goes on.
     void setPreparation(std::function<void()> prepare) { mPrepare = std::move(prepare); }
@@ -48,6 +52,8 @@ public:
     void setDesignSize(Size points) { mDesignSize = points; }
 
 private:
+    /// The pictures that only the ended scene showed are let go after that many steps.
+    void enterNextScene(int stepsToForgetPictures);
     void switchScene();
     static void takeDown(Node* root);
 
@@ -62,7 +68,7 @@ private:
     bool mAnimating = true;
     bool mResuming = false;
     bool mEnding = false;
-    bool mForgetsPictures = false; ///< a scene ended in the last frame
+    int mStepsToForgetPictures = 0;
 };
 
 Director& director();

@@ -288,14 +288,55 @@ void GlDevice::upload(const DrawList& list)
 void GlDevice::prepare(Size frame)
 {
     const Viewport viewport{frame, frame};
+    drawEachWay(frame);
     if (bindFramebuffer(frame)) {
         clearBox(frameBox(viewport), frame);
+        mFramebuffer.drawn = false;
         // Its first copy to the window makes the software rasteriser build its ways of copying: 50 ms and more.
         showFramebuffer();
     } else {
         clearBox(frameBox(viewport), frame);
     }
     glFinish();
+}
+
+void GlDevice::drawEachWay(Size frame)
+{
+    if (frame.width < 1 || frame.height < 1) return;
+    // Of odd sides, as most pictures are: the rasteriser builds apart for sides that are powers of two.
+    constexpr int side = 3;
+    const auto white = std::make_shared<Texture>(
+        Image{.width = side, .height = side, .pixels = std::vector<Pixel>(side * side, Pixel{255, 255, 255, 255})},
+        Texture::Source{});
+    using enum DrawState::Target;
+    const Rect all{{}, frame};
+    // Plain and pictured, opaque and blended, sharp and smooth, at no stencil and within one; stencils raised
+    // with a cut-out picture and with a plain shape, and lowered again. A cleared part comes first.
+    const std::vector<std::pair<bool, DrawState>> ways = {
+        {true, {.clip = all, .blends = false, .sharp = true}},
+        {true, {.clip = all, .blends = false}},
+        {true, {.clip = all, .sharp = true}},
+        {true, {.clip = all}},
+        {false, {.clip = all, .blends = false}},
+        {false, {.clip = all}},
+        {true, {.clip = all, .target = RaiseStencil, .alphaThreshold = 0.5f}},
+        {false, {.clip = all, .target = RaiseStencil}},
+        {true, {.clip = all, .stencilLevel = 1}},
+        {true, {.clip = all, .stencilLevel = 1, .sharp = true}},
+        {false, {.clip = all, .stencilLevel = 1}},
+        {false, {.clip = all, .stencilLevel = 1, .target = LowerStencil}},
+    };
+    DrawList list;
+    Redraw corner{.box = {0, 0, 1, 1}};
+    for (const auto& [pictured, state] : ways) {
+        Vertex* quad = list.addQuad(pictured ? white : nullptr, state);
+        const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i)
+            quad[i] = {.position = corners[i], .texel = corners[i], .colour = {255, 255, 255, 255}};
+        corner.parts.push_back({.batch = list.batches.size() - 1, .first = 0, .quads = 1});
+    }
+    upload(list);
+    draw(list, {frame, frame}, std::span(&corner, 1), nullptr);
 }
 
 bool GlDevice::keepsFrame(const Viewport& viewport) const

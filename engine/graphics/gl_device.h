@@ -20,12 +20,14 @@ public:
     GlDevice& operator=(const GlDevice&) = delete;
     ~GlDevice();
 
-    /// Before the first frame in a window of `frame` pixels: makes the framebuffer that keeps the frames, clears
-    /// it and copies it to the window once, which a software rasteriser otherwise readies within the first frame.
-    /// What shows is black until the buffers are swapped and a frame is drawn.
+    /// Before the first frame in a window of `frame` pixels: makes the framebuffer that keeps the frames, draws once
+    /// in each way that the first screens draw, clears it and copies it to the window once. A software rasteriser
+    /// builds the code of each way the first time it is used, several milliseconds apiece, which the first frames
+    /// would otherwise wait for. What shows is black until the buffers are swapped and a frame is drawn.
     void prepare(Size frame);
     /// Gives the device the pixels of the list's textures that it lacks, or that changed since.
     void upload(const DrawList& list);
+    void upload(Texture& texture);
     /// Whether it holds the frame last drawn, at the viewport's size, so that drawing again only where it changed
     /// makes the new one.
     bool keepsFrame(const Viewport& viewport) const;
@@ -77,8 +79,9 @@ private:
     };
 
     static Program link(const char* fragmentSource);
+    /// Draws a quad in each way into a corner pixel of the frame, as a redrawn part of a frame is drawn.
+    void drawEachWay(Size frame);
     void useProgramFor(const Batch& batch, Size design) const;
-    void upload(Texture& texture);
     /// Sharp takes each pixel's nearest texel, which is only the same where texels meet pixels one to one.
     void bind(Texture& texture, bool sharp);
     void deleteUnusedTextures();

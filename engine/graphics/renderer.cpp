@@ -15,6 +15,9 @@ namespace {
 
 using Target = DrawState::Target;
 
+/// Of a frame's 16.7 ms, those after which no prepared picture is begun: the longest takes some 5 ms more.
+constexpr std::chrono::milliseconds uploadAheadShare{6};
+
 /// Square points from which drawing an opaque shape without blending is worth a draw call of its own.
 constexpr float backdropArea = 400 * 400;
 /// Windows that a frame's first part must fill before it is kept as a backdrop: drawn on its own, it then costs one.
@@ -241,6 +244,16 @@ void Renderer::prepare(Size framePixels)
 {
     if (!mDevice) mDevice = std::make_unique<GlDevice>();
     mDevice->prepare(framePixels);
+}
+
+void Renderer::uploadAhead(std::chrono::steady_clock::time_point frameBegan)
+{
+    if (!mDevice) return;
+    while (std::chrono::steady_clock::now() < frameBegan + uploadAheadShare)
+        if (const std::shared_ptr<Texture> texture = textures::nextDecodedAhead())
+            mDevice->upload(*texture);
+        else
+            return;
 }
 
 void Renderer::begin(const Viewport& viewport)

@@ -5,6 +5,7 @@
 #include "engine/graphics/occlusion.h"
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <span>
 
@@ -63,6 +64,10 @@ public:
     /// context must allow. Else the first frame does it.
     void prepare(Size framePixels);
     void begin(const Viewport& viewport);
+    /// After a frame is shown: gives the device, one at a time, the prepared pictures that have been decoded, so that
+    /// the frame that first shows one need not. None is begun once the frame that began at `frameBegan` has had
+    /// its share of time for them. Needs the context, as `present` does.
+    void uploadAhead(std::chrono::steady_clock::time_point frameBegan);
     /// Leaves out what cannot be seen, then draws where the frame changed.
     void present();
     /// The whole frame as last presented.

@@ -5,6 +5,7 @@
 #include "engine/io/files.h"
 
 #include <atomic>
+#include <deque>
 #include <map>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -84,6 +85,23 @@ auto& heldForOwners()
     return held;
 }
 
+/// Prepared pictures that have been decoded, for a device to take ahead of the screens that show them.
+auto& decodedAhead()
+{
+    static std::deque<std::weak_ptr<Texture>> waiting;
+    return waiting;
+}
+
+/// Where nothing takes them, such as without a window, only the latest few wait.
+void addDecodedAhead(const std::shared_ptr<Texture>& texture)
+{
+    constexpr std::size_t mostWaiting = 64;
+    auto& waiting = decodedAhead();
+    std::erase_if(waiting, [](const std::weak_ptr<Texture>& one) { return one.expired(); });
+    if (waiting.size() >= mostWaiting) waiting.pop_front();
+    waiting.push_back(texture);
+}
+
 /// The prepared texture, while it is being decoded.
 std::shared_ptr<Texture> takePrepared(std::string_view path)
 {
@@ -145,6 +163,7 @@ int prepare(const std::vector<std::string>& paths, Object& owner)
             if (!takePrepared(path) || !owner) return;
             if (!isLoaded(path)) cache().emplace(path, texture);
             heldForOwners().emplace_back(owner, texture);
+            addDecodedAhead(texture);
         };
         const std::shared_ptr<Texture> texture = decodedLater(std::move(*bytes), path, arrived);
         if (!texture) continue;
@@ -152,6 +171,16 @@ int prepare(const std::vector<std::string>& paths, Object& owner)
         ++started;
     }
     return started;
+}
+
+std::shared_ptr<Texture> nextDecodedAhead()
+{
+    while (!decodedAhead().empty()) {
+        std::shared_ptr<Texture> texture = decodedAhead().front().lock();
+        decodedAhead().pop_front();
+        if (texture) return texture;
+    }
+    return nullptr;
 }
 
 bool isLoaded(std::string_view path)

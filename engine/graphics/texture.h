@@ -76,6 +76,9 @@ std::shared_ptr<Texture> load(std::string_view path);
 /// meanwhile takes it over, however far its decoding has come. Missing files are passed over without a word. Answers
 /// how many it set about.
 int prepare(const std::vector<std::string>& paths, Object& owner);
+/// The prepared pictures that have been decoded meanwhile, oldest first, for a device to take ahead of the screen
+/// that shows them: each is given once. Null when none is waiting.
+std::shared_ptr<Texture> nextDecodedAhead();
 bool isLoaded(std::string_view path);
 /// Set about by `prepare`, and neither decoded nor loaded yet.
 bool isPreparing(std::string_view path);

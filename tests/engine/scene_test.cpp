@@ -84,6 +84,27 @@ TEST_F(Stage, TheOldSceneIsGoneBeforeTheNewOneEnters)
     EXPECT_THAT(seen, ElementsAre("exit", "destroy", "enter"));
 }
 
+TEST_F(Stage, ASceneEnteredAfterAFrameIsBuiltThenAndTheNextStepOnlyRunsIt)
+{
+    auto* first = make<Hooked<Scene>>();
+    first->exited = note("exit");
+    director().replaceScene(first);
+    frames(1);
+    auto* second = make<Hooked<Scene>>();
+    second->entered = [&] {
+        seen.push_back("enter");
+        second->schedule("tick", 0, [&](float seconds) { seen.push_back(seconds == 0.5f ? "tick" : "other tick"); });
+    };
+    director().replaceScene(second);
+    director().enterNextScene();
+    EXPECT_THAT(seen, ElementsAre("exit", "enter"));
+    EXPECT_EQ(runningScene(), second);
+    frames(1, 0.5f);
+    EXPECT_THAT(seen, ElementsAre("exit", "enter", "tick")) << "entered once, and timed from the next step";
+    director().enterNextScene();
+    EXPECT_EQ(runningScene(), second) << "nothing asked for";
+}
+
 TEST_F(Stage, TimersKeepTimeAndFireAtMostOnceAFrame)
 {
     Object owner;

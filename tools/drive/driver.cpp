@@ -35,6 +35,12 @@ struct Driver::State {
     std::optional<Renderer> renderer;
     desktop::Session session;
 
+    /// The renderer may still be getting ready, when the launch failed.
+    ~State()
+    {
+        if (window) window->takeContextBack();
+    }
+
     double elapsed() const { return static_cast<double>(frames) / options.fps; }
 
     void openWindow()
@@ -43,9 +49,18 @@ struct Driver::State {
         windowError = window.emplace().open(kind, options.size, {});
         if (!windowError.empty()) return;
         window->synchronise(false); // a measured frame must not wait for the display
-        // As the game readies its window before the first frame.
-        renderer.emplace().prepare(window->pixelSize());
-        window->swap();
+        // As the game readies its window before the first frame, beside the launch.
+        window->lendContext([this, size = window->pixelSize()] {
+            renderer.emplace().prepare(size);
+            window->swap();
+        });
+    }
+
+    /// The renderer, with the context current.
+    Renderer* ready()
+    {
+        if (window) window->takeContextBack();
+        return renderer ? &*renderer : nullptr;
     }
 
     /// False when there is no window to draw in.
@@ -53,7 +68,7 @@ struct Driver::State {
     {
         if (!window) openWindow();
         if (!windowError.empty()) return false;
-        if (!renderer) renderer.emplace();
+        if (!ready()) renderer.emplace();
         director().setFrameSize(window->pixelSize());
         session.draw(*renderer);
         return true;
@@ -76,6 +91,7 @@ struct Driver::State {
             director().replaceScene(make<Scene>());
         }
         session.runFrame(0);
+        ready(); // the graphics get ready beside the launch, and before the first frame, as in the game
         return {};
     }
 };
@@ -129,6 +145,9 @@ void Driver::frame()
     if (mState->options.onScreen && mState->draw()) {
         mState->window->swap();
         glFinish(); // the software renderer may still be filling the window
+        // As the game's window does.
+        director().enterNextScene();
+        mState->renderer->uploadAhead(started);
     }
     if (mState->frameObserver)
         mState->frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
@@ -202,9 +221,10 @@ Image Driver::picture()
 
 Image Driver::pictureDrawnWhole()
 {
-    if (!mState->renderer) return {};
-    mState->renderer->presentWholeAgain();
-    return mState->renderer->readPixels();
+    Renderer* renderer = mState->ready();
+    if (!renderer) return {};
+    renderer->presentWholeAgain();
+    return renderer->readPixels();
 }
 
 std::string Driver::shot(const std::string& file)
@@ -216,17 +236,20 @@ std::string Driver::shot(const std::string& file)
 
 int Driver::drawCalls() const
 {
-    return mState->renderer ? mState->renderer->getDrawCalls() : 0;
+    const Renderer* renderer = mState->ready();
+    return renderer ? renderer->getDrawCalls() : 0;
 }
 
 double Driver::filledScreens() const
 {
-    return mState->renderer ? mState->renderer->getFilledScreens() : 0;
+    const Renderer* renderer = mState->ready();
+    return renderer ? renderer->getFilledScreens() : 0;
 }
 
 double Driver::filledScreensWhole() const
 {
-    return mState->renderer ? mState->renderer->getFilledScreensWhole() : 0;
+    const Renderer* renderer = mState->ready();
+    return renderer ? renderer->getFilledScreensWhole() : 0;
 }
 
 std::vector<HostCall> Driver::calls()

@@ -52,6 +52,52 @@ TEST_F(Pictures, ManyPicturesAskedForInOneFrameAllDraw)
               expected);
 }
 
+TEST_F(Pictures, APreparedPictureGoesToTheDeviceAheadOnceAndDrawsAsItWould)
+{
+    writePicture("a.png", {"G"});
+    shoot(); // the device is made
+    Ref<Node> screen = make<Node>();
+    textures::prepare({"a.png"}, *screen);
+    untilPrepared();
+    mRenderer->uploadAhead(std::chrono::steady_clock::now());
+    EXPECT_EQ(textures::nextDecodedAhead(), nullptr) << "taken ahead";
+    add<Sprite>(Vec2{50, 50}, "a.png");
+    EXPECT_EQ(coloursAt({{50, 50}}), "G");
+}
+
+TEST_F(Pictures, WithoutADeviceToTakeThemOnlyTheLatestPreparedPicturesWait)
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < 80; ++i) {
+        paths.push_back("p" + std::to_string(i) + ".png");
+        writePicture(paths.back(), {"G"});
+    }
+    Ref<Node> screen = make<Node>();
+    EXPECT_EQ(textures::prepare(paths, *screen), 80);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::ranges::any_of(paths, [](const std::string& path) { return textures::isPreparing(path); }) &&
+           std::chrono::steady_clock::now() < giveUp)
+        runMainQueue();
+    int waiting = 0;
+    while (textures::nextDecodedAhead())
+        ++waiting;
+    EXPECT_EQ(waiting, 64);
+}
+
+TEST_F(Pictures, TheEndedScenesPicturesGoOnceTheSceneEnteredAfterItsLastFrameIsDrawn)
+{
+    writePicture("a.png", {"G"});
+    add<Sprite>(Vec2{50, 50}, "a.png");
+    EXPECT_EQ(coloursAt({{50, 50}}), "G");
+    director().replaceScene(make<Scene>());
+    director().enterNextScene();
+    director().step(0);
+    EXPECT_TRUE(textures::isLoaded("a.png")) << "the last frame drawn still shows it";
+    EXPECT_EQ(coloursAt({{50, 50}}), ".");
+    director().step(0);
+    EXPECT_FALSE(textures::isLoaded("a.png"));
+}
+
 TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAskedForIt)
 {
     writePicture("a.png", {"G"});
