@@ -6,8 +6,10 @@
 #include "engine/graphics/sprite_frame.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string_view>
 
 namespace kestrune {
@@ -119,6 +121,15 @@ DrawList takeGround(DrawList& list)
     return ground;
 }
 
+/// What a device builds a way of drawing for, but the clip.
+std::uint64_t wayOf(const DrawState& state)
+{
+    return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(state.alphaThreshold)) << 32 |
+           static_cast<std::uint64_t>(state.stencilLevel) << 8 | static_cast<std::uint64_t>(state.target) << 4 |
+           static_cast<std::uint64_t>(state.blends) << 2 | static_cast<std::uint64_t>(state.sharp) << 1 |
+           static_cast<std::uint64_t>(state.ground);
+}
+
 bool wholeFramesAsked()
 {
     const char* value = std::getenv("KESTRUNE_WHOLE_FRAMES");
@@ -220,19 +231,42 @@ struct Renderer::Redrawing {
     std::size_t keptFolds = 0; ///< of the backdrop kept
     std::size_t foldsMade = 0; ///< into this frame's
 
+    /// What the backdrop holds under a page that hides the whole window, to be drawn again whole when the page
+    /// goes. Each picture in each way of drawing it is built ahead, a batch at a time in the frames' spare time: a
+    /// software rasteriser takes up to a millisecond to build a way the first time, and the home under the sign-in
+    /// of the day has dozens, with pictures that have not reached the device yet.
+    DrawList hidden;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> hiddenBuilt; ///< by picture and way, while it stays hidden
+    bool hidesBackdrop = false;                                    ///< this frame
+
     void beginFrame()
     {
         redraws.clear();
         lastFolds = std::move(folds);
         folds.clear();
         foldsMade = 0;
+        hidesBackdrop = false;
+        clearBackdrop();
+        backdropRedraws.clear();
+    }
+
+    void clearBackdrop()
+    {
         hasBackdrop = false;
         backdropPoints = 0;
         backdrop.vertices.clear();
         backdrop.batches.clear();
         backdrop.joinFloor = 0;
         backdropStencils.clear();
-        backdropRedraws.clear();
+    }
+
+    /// The frame drew over the whole window what hides all that the backdrop held. Its folds stay, so that the
+    /// backdrop shown again as the page goes is kept at once if it stood still meanwhile.
+    void hideBackdrop()
+    {
+        hidesBackdrop = true;
+        hidden = std::move(backdrop);
+        clearBackdrop();
     }
 };
 
@@ -249,11 +283,34 @@ void Renderer::prepare(Size framePixels)
 void Renderer::uploadAhead(std::chrono::steady_clock::time_point frameBegan)
 {
     if (!mDevice) return;
-    while (std::chrono::steady_clock::now() < frameBegan + uploadAheadShare)
+    const auto until = frameBegan + uploadAheadShare;
+    while (std::chrono::steady_clock::now() < until)
         if (const std::shared_ptr<Texture> texture = textures::nextDecodedAhead())
             mDevice->upload(*texture);
         else
-            return;
+            return buildHiddenAhead(until);
+}
+
+// Each batch is drawn into a pixel of the backdrop's framebuffer that its clip lets it reach: what the backdrop
+// holds is not kept while it is hidden, so it is drawn again whole before it shows.
+void Renderer::buildHiddenAhead(std::chrono::steady_clock::time_point until)
+{
+    Redrawing& redrawing = *mRedrawing;
+    const DrawList& hidden = redrawing.hidden;
+    if (!redrawing.backdropPicture || !mDevice->canKeepBackdrop()) return;
+    const PixelGrid pixels(mViewport);
+    for (std::size_t batch = 0; batch < hidden.batches.size(); ++batch) {
+        if (std::chrono::steady_clock::now() >= until) return;
+        const Batch& drawn = hidden.batches[batch];
+        if (!redrawing.hiddenBuilt.insert({drawn.texture ? drawn.texture->getIdentity() : 0, wayOf(drawn.state)})
+                 .second)
+            continue;
+        const Box clip = pixels.scissor(drawn.state.clip) & frameBox(mViewport);
+        if (clip.empty()) continue;
+        const Redraw pixel{.box = {clip.left, clip.bottom, clip.left + 1, clip.bottom + 1},
+                           .parts = {{.batch = batch, .first = 0, .quads = 1}}};
+        if (!mDevice->drawBackdrop(hidden, mViewport, std::span(&pixel, 1), *redrawing.backdropPicture)) return;
+    }
 }
 
 void Renderer::begin(const Viewport& viewport)
@@ -340,11 +397,19 @@ void Renderer::presentWholeAgain()
 std::vector<Box> Renderer::presentBackdrop()
 {
     Redrawing& redrawing = *mRedrawing;
+    const bool builtAhead = !redrawing.hiddenBuilt.empty();
+    if (!redrawing.hidesBackdrop) {
+        redrawing.hidden = {};
+        redrawing.hiddenBuilt.clear();
+    }
     if (!redrawing.hasBackdrop) {
-        if (redrawing.keepsBackdrop) mDevice->dropBackdrop();
+        // Hidden, its framebuffer stays for what is built ahead, and for the page's going.
+        if (!redrawing.hidesBackdrop) {
+            if (redrawing.keepsBackdrop || builtAhead) mDevice->dropBackdrop();
+            redrawing.backdropPicture.reset();
+        }
         redrawing.keepsBackdrop = false;
         redrawing.lastBackdrop = {};
-        redrawing.backdropPicture.reset();
         return {};
     }
     DrawList& backdrop = redrawing.backdrop;
@@ -476,7 +541,7 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, const Corners& c
     if (!texture && static_cast<float>(paint.opacity) <= state.alphaThreshold * 255) return;
     state.blends = area < backdropArea || colour.a < 255 || (texture && !texture->isOpaque());
     if (hidesTheWindow(corners, texture, colour)) {
-        mRedrawing->hasBackdrop = false; // nothing of it can be seen
+        if (mRedrawing->hasBackdrop) mRedrawing->hideBackdrop(); // nothing of it can be seen
         mStencilRuns.clear();
         mList->vertices.clear();
         mList->batches.clear();

@@ -66,7 +66,8 @@ public:
     void begin(const Viewport& viewport);
     /// After a frame is shown: gives the device, one at a time, the prepared pictures that have been decoded, so that
     /// the frame that first shows one need not. None is begun once the frame that began at `frameBegan` has had
-    /// its share of time for them. Needs the context, as `present` does.
+    /// its share of time for them. In what is left of it, while a page over the whole window hides the scene kept
+    /// under a dialog, readies what drawing that scene again will need. Needs the context, as `present` does.
     void uploadAhead(std::chrono::steady_clock::time_point frameBegan);
     /// Leaves out what cannot be seen, then draws where the frame changed.
     void present();
@@ -139,6 +140,8 @@ private:
     double inWindows(double pixels) const;
     /// Draws the backdrop where it changed. Answers those boxes, or nothing where there was none this frame.
     std::vector<Box> presentBackdrop();
+    /// Builds ahead, until then, the ways of drawing a hidden backdrop.
+    void buildHiddenAhead(std::chrono::steady_clock::time_point until);
 
     Viewport mViewport;
     std::vector<Rect> mClips;

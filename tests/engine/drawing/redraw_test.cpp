@@ -6,6 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "tests/engine/drawing/canvas.h"
 
+#include <chrono>
 #include <functional>
 
 namespace kestrune {
@@ -216,6 +217,38 @@ TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
         EXPECT_TRUE(redrawn().pixels == changed.pixels) << change << ": not as drawn without a backdrop";
         mask->setEndsBackdrop(true);
     }
+}
+
+// A page over the whole window hides a dialog and the scene under it, whose pictures and ways of drawing are readied
+// in the time that frames leave; as the page goes, another dialog opens over the same scene.
+TEST_F(Redrawing, TheSceneUnderAPageIsReadiedAheadAndShowsAgainAsIfDrawnWhole)
+{
+    for (const Colour colour : {Colour{200, 40, 40}, Colour{40, 200, 40}, Colour{40, 40, 200}})
+        add<ColourLayer>({}, colour, 120);
+    const auto texture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
+    add<Sprite>(Vec2{50, 50}, SpriteFrame{texture, {{}, {8, 8}}, "bands"})->setContentSize({60, 40});
+    auto* mask = add<ColourLayer>({}, Colour{}, 160);
+    mask->setEndsBackdrop(true);
+    auto* dialog = add<ColourLayer>({30, 30}, Colour{0, 160, 255}, 255, Size{40, 40});
+    auto* page = add<ColourLayer>({}, Colour{90, 60, 200}, 255);
+    for (int frame = 0; frame < 6; ++frame) { // each readies at least one part, however slow
+        redrawn();
+        mRenderer->uploadAhead(std::chrono::steady_clock::now());
+    }
+    EXPECT_EQ(texture->getVersion(), 1u) << "the picture under the page reaches the device once, ahead";
+
+    for (Node* gone : {page, mask, dialog})
+        gone->removeFromParent();
+    auto* other = add<ColourLayer>({}, Colour{}, 160);
+    other->setEndsBackdrop(true);
+    add<ColourLayer>({20, 50}, Colour{255, 120, 0}, 255, Size{30, 20});
+    const Image shown = redrawn();
+    EXPECT_EQ(texture->getVersion(), 1u);
+    EXPECT_LT(mRenderer->getFilledScreensWhole(), 2) << "the scene, standing still under the page, is kept at once";
+    EXPECT_TRUE(redrawn().pixels == shown.pixels);
+    EXPECT_EQ(mChangedFill, 0) << "nothing changed, so nothing is drawn";
+    other->setEndsBackdrop(false);
+    EXPECT_TRUE(redrawn().pixels == shown.pixels) << "not as drawn without a backdrop";
 }
 
 TEST(Damage, OverlappingBoxesAndThoseCheaperAsOneAreJoinedAndManyOrLargeOnesMakeTheWholeFrame)
