@@ -1,4 +1,5 @@
 #include "engine/core/director.h"
+#include "engine/graphics/box_clip.h"
 #include "engine/graphics/clipping_node.h"
 #include "engine/graphics/colour_layer.h"
 #include "engine/graphics/line.h"
@@ -251,6 +252,29 @@ TEST_F(Drawing, AStencilRoundChildrenApartFillsOnlyRoundEach)
         EXPECT_EQ(coloursAt({{10, 10}, {90, 90}, {50, 50}, {10, 90}}), "GG..") << inverted;
         // About the corners' 100 pixels each, four or five times over, not the 90 x 90 between them.
         EXPECT_LT(mRenderer->getFilledPixels(), 2 * 5 * 12 * 12) << inverted;
+    }
+}
+
+TEST_F(Drawing, ABoxClipShowsWhatARectangleStencilWouldAtEachQuarterTurnWithoutTheStencil)
+{
+    const std::pair<Vec2, float> cases[] = {
+        {{40, 20}, 0}, {{40.3f, 20.6f}, -90}, {{70.2f, 60.1f}, 180}, {{10.7f, 90.4f}, 90}};
+    for (const auto& [at, turn] : cases) {
+        const auto drawnThrough = [&](Node* clip) {
+            runningScene()->removeAllChildren();
+            clip->setPosition(at);
+            clip->setRotation(turn);
+            clip->addChild(make<ColourLayer>(green));
+            runningScene()->addChild(clip);
+            const Image image = shoot({300, 300});
+            return std::pair{image, mRenderer->getFilledPixelsWhole()};
+        };
+        const auto [byStencil, stencilFill] =
+            drawnThrough(make<ClippingNode>(make<ColourLayer>(red, 255, Size{30, 10})));
+        const auto [byBox, boxFill] = drawnThrough(make<BoxClip>(Size{30, 10}));
+        EXPECT_TRUE(byBox.pixels == byStencil.pixels) << turn;
+        EXPECT_NEAR(boxOf('G', byBox).size.width * boxOf('G', byBox).size.height, 30 * 10 * 9, 90) << turn;
+        EXPECT_LT(boxFill, stencilFill / 2) << "no stencil raised and lowered: " << turn;
     }
 }
 
