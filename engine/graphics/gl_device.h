@@ -28,9 +28,12 @@ public:
     /// Gives the device the pixels of the list's textures that it lacks, or that changed since.
     void upload(const DrawList& list);
     void upload(Texture& texture);
-    /// Whether it holds the frame last drawn, at the viewport's size, so that drawing again only where it changed
-    /// makes the new one.
-    bool keepsFrame(const Viewport& viewport) const;
+    /// Whether it holds the frame last drawn, at the viewport's size and in the way that the list will be drawn, so
+    /// that drawing again only where it changed makes the new one.
+    ///
+    /// A frame's framebuffer has a stencil only while the frame draws one: without, a software rasteriser takes a
+    /// faster way for the rest, which rounds a few pixels a shade apart. A frame drawn the other way is drawn whole.
+    bool keepsFrame(const Viewport& viewport, const DrawList& list) const;
     /// Clears each box and draws there the parts of batches given for it, then shows the frame in the window. When
     /// it does not keep the frame, the one box must be the whole frame.
     ///
@@ -44,8 +47,8 @@ public:
     /// Whether it can keep a backdrop: a frame's first part drawn in a framebuffer of its own, which the rest of the
     /// frame shows as a picture.
     bool canKeepBackdrop() const { return mKeepsFrames && !mBackdropRefused; }
-    /// Whether the backdrop last drawn is kept at the viewport's size.
-    bool keepsBackdrop(const Viewport& viewport) const;
+    /// Whether the backdrop last drawn is kept at the viewport's size, drawn in the way that the list will be.
+    bool keepsBackdrop(const Viewport& viewport, const DrawList& list) const;
     /// Whether the backdrop's rows are stored top first, as a picture's are.
     bool backdropRowsTopFirst() const { return mRowsTopFirst; }
     /// Clears each box of the backdrop and draws the list there, as `draw` does for the frame; `picture`, of the
@@ -73,6 +76,7 @@ private:
         unsigned colour = 0;    ///< a renderbuffer, where it cannot be a texture stored blue first
         unsigned blueFirst = 0; ///< a texture
         unsigned stencil = 0;
+        bool stencilAttached = false;
         Size size;
         bool drawn = false;
         std::shared_ptr<GpuTexture> picture; ///< a backdrop's colour, shared with the picture that shows it
@@ -90,6 +94,8 @@ private:
     bool bindFramebuffer(Size frame);
     /// Stored as the window is, and bound. Its id is 0 when the driver cannot draw into it.
     Framebuffer makeFramebuffer(Size frame, bool withStencil) const;
+    /// Of the framebuffer bound, which has a stencil of its own.
+    static void attachStencil(Framebuffer& framebuffer, bool attached);
     static void deleteFramebuffer(Framebuffer& framebuffer);
     /// Whether the ground lies drawn apart at the viewport, where the frame's parts of it can be copied from: the
     /// same ground as the last frame's, or a frame drawn whole anyway.
@@ -119,7 +125,8 @@ private:
     struct Ground {
         Framebuffer framebuffer;
         FrameRecord drawn; ///< what it holds, if anything
-        FrameRecord seen;  ///< the last frame's
+        bool drawnWithStencil = false;
+        FrameRecord seen; ///< the last frame's
     } mGround;
     Framebuffer mBackdrop;
     bool mBackdropRefused = false;

@@ -281,7 +281,7 @@ void Renderer::present()
     mDevice->upload(*mList);
     Redrawing& redrawing = *mRedrawing;
     FrameRecord frame = recordFrame(*mList, mViewport);
-    std::vector<Box> damage = !redrawing.drawsWhole && mDevice->keepsFrame(mViewport)
+    std::vector<Box> damage = !redrawing.drawsWhole && mDevice->keepsFrame(mViewport, *mList)
                                   ? findDamage(redrawing.lastFrame, frame)
                                   : std::vector{frameBox(mViewport)};
     // Where the backdrop changed, its picture shows other pixels.
@@ -351,7 +351,7 @@ std::vector<Box> Renderer::presentBackdrop()
     dropHidden(backdrop, redrawing.backdropStencils, mViewport);
     mDevice->upload(backdrop);
     FrameRecord record = recordFrame(backdrop, mViewport);
-    std::vector<Box> damage = redrawing.keepsBackdrop && mDevice->keepsBackdrop(mViewport)
+    std::vector<Box> damage = redrawing.keepsBackdrop && mDevice->keepsBackdrop(mViewport, backdrop)
                                   ? findDamage(redrawing.lastBackdrop, record)
                                   : std::vector{frameBox(mViewport)};
     redrawing.backdropRedraws = planRedraws(backdrop, record, damage);

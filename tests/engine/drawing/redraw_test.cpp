@@ -141,6 +141,54 @@ TEST_F(Redrawing, TheGroundKeptApartLooksAsIfDrawnAgainAsItAndWhatCoversItChange
     }
 }
 
+// The kept frame has a stencil only while a frame draws one, and without it the rasteriser rounds some pixels a
+// shade apart: a frame that begins or stops drawing one must still look as if drawn whole, its ground too.
+TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
+{
+    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
+    auto* ground = add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"});
+    ground->setContentSize({450, 450});
+    // Translucent texels of many values, mixed and faded over most of the frame, where rounding shows.
+    const auto speckled = [] {
+        Image image{64, 64, {}};
+        for (int i = 0; i < 64 * 64; ++i) {
+            const auto alpha = static_cast<std::uint8_t>(40 + (i * 37) % 200);
+            const auto part = [&](int by) { return static_cast<std::uint8_t>(alpha * ((i * by) % 97) / 97); };
+            image.pixels.push_back({part(13), part(29), part(53), alpha});
+        }
+        return image;
+    };
+    auto* faint = add<Sprite>(Vec2{48.4f, 51.7f},
+                              SpriteFrame{std::make_shared<Texture>(speckled(), speckled), {{}, {64, 64}}, "speckled"});
+    faint->setContentSize({83.1f, 87.9f});
+    faint->setOpacity(140);
+    auto* glass = add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
+    shoot(frame);
+
+    ClippingNode* clipping = nullptr;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a stencil came",
+         [&] {
+             clipping = add<ClippingNode>({}, make<ColourLayer>(Colour{}, 255, Size{20, 20}));
+             clipping->addChild(make<ColourLayer>(colours::white, 200));
+         }},
+        {"a box moved while it clips",
+         [&] {
+             glass->setPosition({57.1f, 31.4f});
+         }},
+        {"the stencil went", [&] { clipping->removeFromParent(); }},
+        {"a box moved with none",
+         [&] {
+             glass->setPosition({20.3f, 80.8f});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        redrawn();
+        EXPECT_FALSE(HasFailure()) << change;
+    }
+}
+
 // Under a dialog's dimming ground a costly scene is kept as a picture; the frame must look as if it were drawn there.
 TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
 {
