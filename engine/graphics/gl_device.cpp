@@ -127,13 +127,6 @@ void clearBox(const Box& box, Size frame, GLbitfield buffers = GL_COLOR_BUFFER_B
     glEnable(GL_SCISSOR_TEST);
 }
 
-bool drawsStencil(const DrawList& list)
-{
-    return std::ranges::any_of(list.batches, [](const Batch& batch) {
-        return batch.state.target != DrawState::Target::Colour || batch.state.stencilLevel > 0;
-    });
-}
-
 bool sameVertex(const Vertex& a, const Vertex& b)
 {
     return a.position == b.position && a.texel == b.texel && a.colour == b.colour;
@@ -346,14 +339,14 @@ void GlDevice::drawEachWay(Size frame)
             corner.parts.push_back({.batch = list.batches.size() - 1, .first = 0, .quads = 1});
         }
         upload(list);
+        beginFrame(list.drawsStencil());
         draw(list, {frame, frame}, std::span(&corner, 1), nullptr);
     }
 }
 
-bool GlDevice::keepsFrame(const Viewport& viewport, const DrawList& list) const
+bool GlDevice::keepsFrame(const Viewport& viewport) const
 {
-    return mFramebuffer.drawn && mFramebuffer.size == viewport.frame &&
-           mFramebuffer.stencilAttached == drawsStencil(list);
+    return mFramebuffer.drawn && mFramebuffer.size == viewport.frame && mFramebuffer.stencilAttached == mWithStencil;
 }
 
 void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
@@ -364,7 +357,7 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
     glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
     const bool drawnWhole = redraws.size() == 1 && redraws.front().box == frameBox(viewport);
     const bool offscreen = bindFramebuffer(viewport.frame);
-    if (offscreen) attachStencil(mFramebuffer, drawsStencil(list));
+    if (offscreen) attachStencil(mFramebuffer, mWithStencil);
     const bool copies = offscreen && ground && readyGround(*ground, viewport, drawnWhole);
     if (!offscreen) clearWindow();
     drawRedraws(list, viewport, redraws, offscreen, copies);
@@ -373,16 +366,16 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
     showFramebuffer();
 }
 
-bool GlDevice::keepsBackdrop(const Viewport& viewport, const DrawList& list) const
+bool GlDevice::keepsBackdrop(const Viewport& viewport) const
 {
-    return mBackdrop.drawn && mBackdrop.size == viewport.frame && mBackdrop.stencilAttached == drawsStencil(list);
+    return mBackdrop.drawn && mBackdrop.size == viewport.frame && mBackdrop.stencilAttached == mWithStencil;
 }
 
 bool GlDevice::drawBackdrop(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
                             Texture& picture)
 {
     if (!bindBackdrop(viewport.frame)) return false;
-    attachStencil(mBackdrop, drawsStencil(list));
+    attachStencil(mBackdrop, mWithStencil);
     drawRedraws(list, viewport, redraws, true, false);
     mBackdrop.drawn = true;
     picture.mUploaded = mBackdrop.picture;
@@ -441,7 +434,7 @@ bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, boo
     upload(ground);
     FrameRecord now = recordFrame(ground, viewport);
     // Drawn the way the frame is, so that the copy comes out as the frame would draw it.
-    const bool withStencil = mFramebuffer.stencilAttached;
+    const bool withStencil = mWithStencil;
     const bool kept =
         mGround.framebuffer.id != 0 && sameQuads(now, mGround.drawn) && mGround.drawnWithStencil == withStencil;
     const bool stays = sameQuads(now, mGround.seen);

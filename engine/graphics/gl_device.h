@@ -28,12 +28,13 @@ public:
     /// Gives the device the pixels of the list's textures that it lacks, or that changed since.
     void upload(const DrawList& list);
     void upload(Texture& texture);
-    /// Whether it holds the frame last drawn, at the viewport's size and in the way that the list will be drawn, so
-    /// that drawing again only where it changed makes the new one.
-    ///
-    /// A frame's framebuffer has a stencil only while the frame draws one: without, a software rasteriser takes a
-    /// faster way for the rest, which rounds a few pixels a shade apart. A frame drawn the other way is drawn whole.
-    bool keepsFrame(const Viewport& viewport, const DrawList& list) const;
+    /// Before a frame is drawn: whether any of it, its backdrop's part included, draws a stencil. Its framebuffers
+    /// have one only then: without, a software rasteriser takes a faster way for the rest, which rounds a few pixels
+    /// a shade apart, so what each keeps counts only for frames drawn the same way.
+    void beginFrame(bool withStencil) { mWithStencil = withStencil; }
+    /// Whether it holds the frame last drawn, at the viewport's size and drawn as this one is, so that drawing again
+    /// only where it changed makes the new one.
+    bool keepsFrame(const Viewport& viewport) const;
     /// Clears each box and draws there the parts of batches given for it, then shows the frame in the window. When
     /// it does not keep the frame, the one box must be the whole frame.
     ///
@@ -47,8 +48,8 @@ public:
     /// Whether it can keep a backdrop: a frame's first part drawn in a framebuffer of its own, which the rest of the
     /// frame shows as a picture.
     bool canKeepBackdrop() const { return mKeepsFrames && !mBackdropRefused; }
-    /// Whether the backdrop last drawn is kept at the viewport's size, drawn in the way that the list will be.
-    bool keepsBackdrop(const Viewport& viewport, const DrawList& list) const;
+    /// Whether the backdrop last drawn is kept at the viewport's size, drawn as this frame is.
+    bool keepsBackdrop(const Viewport& viewport) const;
     /// Whether the backdrop's rows are stored top first, as a picture's are.
     bool backdropRowsTopFirst() const { return mRowsTopFirst; }
     /// Clears each box of the backdrop and draws the list there, as `draw` does for the frame; `picture`, of the
@@ -118,6 +119,7 @@ private:
     /// Each is shared with its `Texture`, which may thus go at any time, with or without a context.
     std::vector<std::shared_ptr<GpuTexture>> mTextures;
     bool mKeepsFrames = false; ///< the context and the window allow it
+    bool mWithStencil = true;  ///< of the frame being drawn
     /// A driver that stores the window's rows top first may draw a few pixels of a framebuffer otherwise, a shade
     /// apart; where it can, each framebuffer is stored as the window is, so that the frame comes out the same.
     bool mRowsTopFirst = false;

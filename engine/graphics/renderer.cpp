@@ -271,6 +271,8 @@ void Renderer::begin(const Viewport& viewport)
 void Renderer::present()
 {
     if (!mDevice) mDevice = std::make_unique<GlDevice>();
+    // Decided for the whole frame: the same frame drawn without a backdrop must come out the same.
+    mDevice->beginFrame(mList->drawsStencil() || (mRedrawing->hasBackdrop && mRedrawing->backdrop.drawsStencil()));
     std::vector<Box> backdropDamage = presentBackdrop();
     // A kept backdrop is shown as a picture that changes under the same quad: it is never ground kept apart. The
     // ground kept under it stays, for the frame that the dialog leaves.
@@ -281,7 +283,7 @@ void Renderer::present()
     mDevice->upload(*mList);
     Redrawing& redrawing = *mRedrawing;
     FrameRecord frame = recordFrame(*mList, mViewport);
-    std::vector<Box> damage = !redrawing.drawsWhole && mDevice->keepsFrame(mViewport, *mList)
+    std::vector<Box> damage = !redrawing.drawsWhole && mDevice->keepsFrame(mViewport)
                                   ? findDamage(redrawing.lastFrame, frame)
                                   : std::vector{frameBox(mViewport)};
     // Where the backdrop changed, its picture shows other pixels.
@@ -351,7 +353,7 @@ std::vector<Box> Renderer::presentBackdrop()
     dropHidden(backdrop, redrawing.backdropStencils, mViewport);
     mDevice->upload(backdrop);
     FrameRecord record = recordFrame(backdrop, mViewport);
-    std::vector<Box> damage = redrawing.keepsBackdrop && mDevice->keepsBackdrop(mViewport, backdrop)
+    std::vector<Box> damage = redrawing.keepsBackdrop && mDevice->keepsBackdrop(mViewport)
                                   ? findDamage(redrawing.lastBackdrop, record)
                                   : std::vector{frameBox(mViewport)};
     redrawing.backdropRedraws = planRedraws(backdrop, record, damage);

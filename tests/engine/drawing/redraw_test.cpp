@@ -141,14 +141,9 @@ TEST_F(Redrawing, TheGroundKeptApartLooksAsIfDrawnAgainAsItAndWhatCoversItChange
     }
 }
 
-// The kept frame has a stencil only while a frame draws one, and without it the rasteriser rounds some pixels a
-// shade apart: a frame that begins or stops drawing one must still look as if drawn whole, its ground too.
-TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
+/// Translucent texels of many values which, mixed and faded, show how each pixel was rounded.
+SpriteFrame speckledFrame()
 {
-    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
-    auto* ground = add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"});
-    ground->setContentSize({450, 450});
-    // Translucent texels of many values, mixed and faded over most of the frame, where rounding shows.
     const auto speckled = [] {
         Image image{64, 64, {}};
         for (int i = 0; i < 64 * 64; ++i) {
@@ -158,8 +153,27 @@ TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
         }
         return image;
     };
-    auto* faint = add<Sprite>(Vec2{48.4f, 51.7f},
-                              SpriteFrame{std::make_shared<Texture>(speckled(), speckled), {{}, {64, 64}}, "speckled"});
+    return {std::make_shared<Texture>(speckled(), speckled), {{}, {64, 64}}, "speckled"};
+}
+
+// The kept frame has a stencil only while a frame draws one, and without it the rasteriser rounds some pixels a
+// shade apart: a frame that begins or stops drawing one must still look as if drawn whole, its ground too.
+TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
+{
+    // Opaque, of many colours, turned: the way a ground is drawn shows in its pixels.
+    const auto noise = [] {
+        Image image{61, 59, {}};
+        image.opaque = true;
+        for (int i = 0; i < 61 * 59; ++i)
+            image.pixels.push_back({static_cast<std::uint8_t>(i * 73 % 256), static_cast<std::uint8_t>(i * 151 % 256),
+                                    static_cast<std::uint8_t>(i * 31 % 256), 255});
+        return image;
+    };
+    auto* ground =
+        add<Sprite>(Vec2{50, 50}, SpriteFrame{std::make_shared<Texture>(noise(), noise), {{}, {61, 59}}, "noise"});
+    ground->setContentSize({451.3f, 447.9f});
+    ground->setRotation(7.3f);
+    auto* faint = add<Sprite>(Vec2{48.4f, 51.7f}, speckledFrame());
     faint->setContentSize({83.1f, 87.9f});
     faint->setOpacity(140);
     auto* glass = add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
@@ -183,9 +197,9 @@ TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
          }},
     };
     for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
         make();
         redrawn();
-        EXPECT_FALSE(HasFailure()) << change;
     }
 }
 
@@ -202,6 +216,10 @@ TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
     auto* dialog = add<ColourLayer>({30, 30}, Colour{0, 160, 255}, 255, Size{40, 40});
     auto* upper = add<ColourLayer>({}, Colour{}, 100); // a second dialog over the first
     add<ColourLayer>({40, 40}, Colour{255, 0, 255}, 200, Size{10, 10});
+    // Over the dialogs, where only the scene under them draws a stencil: the frame has one all the same.
+    auto* faint = add<Sprite>(Vec2{48.4f, 51.7f}, speckledFrame());
+    faint->setContentSize({83.1f, 87.9f});
+    faint->setOpacity(140);
 
     /// The frame as it would be without a backdrop, and the same frame with one.
     const auto bothWays = [&](Node* ends) {
