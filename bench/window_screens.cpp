@@ -8,6 +8,8 @@
 #include "game/app/home_scene.h"
 #include "game/home/level_layer.h"
 #include "game/home/rows/song_select_item.h"
+#include "game/result/over_reward_node.h"
+#include "game/ui/layout.h"
 #include "tools/drive/autoplay.h"
 #include "tools/drive/screens.h"
 
@@ -208,20 +210,48 @@ void inWindowHomeListScroll(benchmark::State& state)
 }
 BENCHMARK(inWindowHomeListScroll)->Arg(60)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// Plays the song through to its result screen, and puts a reward offer of that kind in place of the one drawn at
+/// random as it comes, so that each is measured as a player sees it: at the same moment of the celebration.
+bool untilResultOffering(Driver& game, OverRewardKind kind)
+{
+    constexpr double resultSeconds = 3; // the stars are in, the confetti falls
+    autoplay(game);
+    if (!game.until("GameOverDialog", 5)) return false;
+    const std::uint64_t opened = director().getFrameCount();
+    if (!game.until("mOverRewardNode", resultSeconds)) return false;
+    Node* drawn = game.find("mOverRewardNode");
+    Node& parent = *drawn->getParent();
+    const Placement where{
+        .at = drawn->getPosition(), .depth = drawn->getDepth(), .name = "mOverRewardNode", .scale = drawn->getScale()};
+    drawn->removeFromParent();
+    place(parent, OverRewardNode::create(kind), where);
+    game.wait(resultSeconds - static_cast<double>(director().getFrameCount() - opened) * game.frameSeconds());
+    closePopUps(game);
+    return true;
+}
+
 /// What each main screen fills in a frame, in whole windows, as the renderer counts it: at rest, where only what
-/// changed is drawn, and whole, as in a frame where all of it changes. Play is measured with its rows running.
+/// changed is drawn, and whole, as in a frame where all of it changes. Play is measured with its rows running, and the
+/// result screen with each reward that it may offer.
 void screensFilled(benchmark::State& state)
 {
     constexpr int restFrames = 30;
-    std::vector<std::pair<double, double>> figures; // at rest and whole
     const std::vector<std::string> popUps = {
         "DailyChallengeDialog", "DailySignDialog",   "DailyRewardDialog",   "TurntableDialog", "EggReward",
         "EvaluationDialog",     "TaskDialog",        "NoteRaceDialog",      "StoreDialog",     "GiveSkinDialog",
         "GiveSongDialog",       "BannersLiheDialog", "ActivityRewardDialog"};
-    std::vector<std::string> names = {"home", "shop", "play", "result"};
-    names.insert(names.end(), popUps.begin(), popUps.end());
+    const std::vector<std::pair<OverRewardKind, std::string>> rewards = {
+        {OverRewardKind::Gift, "result, a gift offered"},
+        {OverRewardKind::Box, "result, a box offered"},
+        {OverRewardKind::Wheel, "result, a wheel offered"}};
+    std::vector<std::string> measured = {"home"}; // in the order measured
+    measured.insert(measured.end(), popUps.begin(), popUps.end());
+    measured.insert(measured.end(), {"shop", "play"});
+    for (const auto& [kind, name] : rewards)
+        measured.push_back(name);
+    std::vector<double> flat; // at rest and whole, for each
     for (auto _ : state) {
-        const std::vector<double> flat = inOwnProcess([&] {
+        flat = inOwnProcess([&] {
             const TempFolder folder;
             markPlayedBefore(folder.path());
             Driver game({.dataFolder = folder.path(), .size = window});
@@ -253,28 +283,28 @@ void screensFilled(benchmark::State& state)
             game.tap(HomeScene::shopPage);
             game.wait(1);
             measure(oneFrame);
-            if (!startSong(game, 1001).empty() || !untilPlaying(game)) return std::vector<double>{};
-            autoplay(game, 0, 3); // the rows running
-            measure([&] { autoplay(game, 0, game.frameSeconds()); });
-            autoplay(game);
-            game.until("GameOverDialog", 5);
-            game.wait(3);
-            closePopUps(game);
-            measure(oneFrame);
+            for (const auto& [kind, name] : rewards) {
+                if (!startSong(game, 1001).empty() || !untilPlaying(game)) return std::vector<double>{};
+                if (kind == rewards.front().first) {
+                    autoplay(game, 0, 3); // the rows running
+                    measure([&] { autoplay(game, 0, game.frameSeconds()); });
+                }
+                if (!untilResultOffering(game, kind)) return std::vector<double>{};
+                measure(oneFrame);
+            }
             return out;
         });
-        figures.clear();
-        for (std::size_t at = 0; at + 1 < flat.size(); at += 2)
-            figures.emplace_back(flat[at], flat[at + 1]);
     }
-    if (figures.size() != names.size()) return state.SkipWithError("a screen did not come");
-    // Measured in the order home, pop-ups, shop, play, result.
-    std::vector<std::pair<double, double>> ordered{figures.front()};
-    ordered.insert(ordered.end(), figures.end() - 3, figures.end());
-    ordered.insert(ordered.end(), figures.begin() + 1, figures.end() - 3);
-    for (std::size_t at = 0; at < names.size(); ++at)
+    if (flat.size() != 2 * measured.size()) return state.SkipWithError("a screen did not come");
+    std::vector<std::string> shown = {"home", "shop", "play"};
+    for (const auto& [kind, name] : rewards)
+        shown.push_back(name);
+    shown.insert(shown.end(), popUps.begin(), popUps.end());
+    for (const std::string& name : shown) {
+        const auto at = 2 * static_cast<std::size_t>(std::ranges::find(measured, name) - measured.begin());
         std::printf("%-44s at_rest=%-5.2f whole=%-5.2f target: at most 2 windows a frame, stencils included\n",
-                    ("windows filled, " + names[at]).c_str(), ordered[at].first, ordered[at].second);
+                    ("windows filled, " + name).c_str(), flat[at], flat[at + 1]);
+    }
     showTarget(state, "each screen fills at most 2 windows a frame, at rest and whole");
 }
 BENCHMARK(screensFilled)->Iterations(1)->Unit(benchmark::kSecond);

@@ -72,6 +72,14 @@ struct DrawList {
         return &vertices[at];
     }
 
+    /// Whether any batch draws into a stencil or only where one lets it.
+    bool drawsStencil() const
+    {
+        return std::ranges::any_of(batches, [](const Batch& batch) {
+            return batch.state.target != DrawState::Target::Colour || batch.state.stencilLevel > 0;
+        });
+    }
+
     /// Adds the other's quads from `fromVertex` on, in their batches, after its own. No batch joins across.
     void append(const DrawList& other, std::size_t fromVertex = 0)
     {

@@ -326,22 +326,27 @@ void GlDevice::drawEachWay(Size frame)
         {false, {.clip = all, .stencilLevel = 1}},
         {false, {.clip = all, .stencilLevel = 1, .target = LowerStencil}},
     };
-    DrawList list;
-    Redraw corner{.box = {0, 0, 1, 1}};
-    for (const auto& [pictured, state] : ways) {
-        Vertex* quad = list.addQuad(pictured ? white : nullptr, state);
-        const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (int i = 0; i < 4; ++i)
-            quad[i] = {.position = corners[i], .texel = corners[i], .colour = {255, 255, 255, 255}};
-        corner.parts.push_back({.batch = list.batches.size() - 1, .first = 0, .quads = 1});
+    // Those without a stencil once more, as a frame that draws none: its framebuffer then has no stencil.
+    constexpr std::size_t withoutStencil = 6;
+    for (const std::size_t count : {withoutStencil, ways.size()}) {
+        DrawList list;
+        Redraw corner{.box = {0, 0, 1, 1}};
+        for (const auto& [pictured, state] : std::span(ways).first(count)) {
+            Vertex* quad = list.addQuad(pictured ? white : nullptr, state);
+            const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int i = 0; i < 4; ++i)
+                quad[i] = {.position = corners[i], .texel = corners[i], .colour = {255, 255, 255, 255}};
+            corner.parts.push_back({.batch = list.batches.size() - 1, .first = 0, .quads = 1});
+        }
+        upload(list);
+        beginFrame(list.drawsStencil());
+        draw(list, {frame, frame}, std::span(&corner, 1), nullptr);
     }
-    upload(list);
-    draw(list, {frame, frame}, std::span(&corner, 1), nullptr);
 }
 
 bool GlDevice::keepsFrame(const Viewport& viewport) const
 {
-    return mFramebuffer.drawn && mFramebuffer.size == viewport.frame;
+    return mFramebuffer.drawn && mFramebuffer.size == viewport.frame && mFramebuffer.stencilAttached == mWithStencil;
 }
 
 void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
@@ -352,6 +357,7 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
     glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
     const bool drawnWhole = redraws.size() == 1 && redraws.front().box == frameBox(viewport);
     const bool offscreen = bindFramebuffer(viewport.frame);
+    if (offscreen) attachStencil(mFramebuffer, mWithStencil);
     const bool copies = offscreen && ground && readyGround(*ground, viewport, drawnWhole);
     if (!offscreen) clearWindow();
     drawRedraws(list, viewport, redraws, offscreen, copies);
@@ -362,13 +368,14 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
 
 bool GlDevice::keepsBackdrop(const Viewport& viewport) const
 {
-    return mBackdrop.drawn && mBackdrop.size == viewport.frame;
+    return mBackdrop.drawn && mBackdrop.size == viewport.frame && mBackdrop.stencilAttached == mWithStencil;
 }
 
 bool GlDevice::drawBackdrop(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
                             Texture& picture)
 {
     if (!bindBackdrop(viewport.frame)) return false;
+    attachStencil(mBackdrop, mWithStencil);
     drawRedraws(list, viewport, redraws, true, false);
     mBackdrop.drawn = true;
     picture.mUploaded = mBackdrop.picture;
@@ -426,15 +433,16 @@ bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, boo
     }
     upload(ground);
     FrameRecord now = recordFrame(ground, viewport);
-    const bool kept = mGround.framebuffer.id != 0 && sameQuads(now, mGround.drawn);
+    // Drawn the way the frame is, so that the copy comes out as the frame would draw it.
+    const bool withStencil = mWithStencil;
+    const bool kept =
+        mGround.framebuffer.id != 0 && sameQuads(now, mGround.drawn) && mGround.drawnWithStencil == withStencil;
     const bool stays = sameQuads(now, mGround.seen);
     mGround.seen = now;
     if (kept) return true;
     // Ground that changes from frame to frame, such as one sliding, is drawn with the rest where it changed.
     if (!stays && !drawnWhole) return false;
 
-    // With a stencil, as the kept frame has: without, a software rasteriser takes another way, which rounds a few
-    // pixels otherwise.
     Framebuffer& framebuffer = mGround.framebuffer;
     if (framebuffer.id == 0 || framebuffer.size != viewport.frame) {
         deleteFramebuffer(framebuffer);
@@ -445,6 +453,7 @@ bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, boo
         return false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id);
+    attachStencil(framebuffer, withStencil);
     const Box frame = frameBox(viewport);
     clearBox(frame, viewport.frame);
     glBufferData(GL_ARRAY_BUFFER, std::span(ground.vertices).size_bytes(), ground.vertices.data(), GL_STREAM_DRAW);
@@ -457,6 +466,7 @@ bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, boo
     }
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
     mGround.drawn = std::move(now);
+    mGround.drawnWithStencil = withStencil;
     return true;
 }
 
@@ -579,6 +589,7 @@ bool GlDevice::bindBackdrop(Size frame)
     glBindFramebuffer(GL_FRAMEBUFFER, made.id);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.picture->id, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
+    made.stencilAttached = true;
     if (mRowsTopFirst) storeRowsTopFirst();
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
     logWarning("The graphics driver cannot keep a backdrop of {}x{}: dialogs draw what is under them", width, height);
@@ -599,6 +610,7 @@ GlDevice::Framebuffer GlDevice::makeFramebuffer(Size frame, bool withStencil) co
         glBindRenderbuffer(GL_RENDERBUFFER, made.stencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
+        made.stencilAttached = true;
     }
     if (mRowsTopFirst) storeRowsTopFirst();
     made.blueFirst = newBlueFirstTexture(width, height);
@@ -616,6 +628,14 @@ GlDevice::Framebuffer GlDevice::makeFramebuffer(Size frame, bool withStencil) co
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return made;
     deleteFramebuffer(made);
     return made;
+}
+
+void GlDevice::attachStencil(Framebuffer& framebuffer, bool attached)
+{
+    if (framebuffer.stencil == 0 || framebuffer.stencilAttached == attached) return;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              attached ? framebuffer.stencil : 0);
+    framebuffer.stencilAttached = attached;
 }
 
 void GlDevice::deleteFramebuffer(Framebuffer& framebuffer)

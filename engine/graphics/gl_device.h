@@ -28,8 +28,12 @@ public:
     /// Gives the device the pixels of the list's textures that it lacks, or that changed since.
     void upload(const DrawList& list);
     void upload(Texture& texture);
-    /// Whether it holds the frame last drawn, at the viewport's size, so that drawing again only where it changed
-    /// makes the new one.
+    /// Before a frame is drawn: whether any of it, its backdrop's part included, draws a stencil. Its framebuffers
+    /// have one only then: without, a software rasteriser takes a faster way for the rest, which rounds a few pixels
+    /// a shade apart, so what each keeps counts only for frames drawn the same way.
+    void beginFrame(bool withStencil) { mWithStencil = withStencil; }
+    /// Whether it holds the frame last drawn, at the viewport's size and drawn as this one is, so that drawing again
+    /// only where it changed makes the new one.
     bool keepsFrame(const Viewport& viewport) const;
     /// Clears each box and draws there the parts of batches given for it, then shows the frame in the window. When
     /// it does not keep the frame, the one box must be the whole frame.
@@ -44,7 +48,7 @@ public:
     /// Whether it can keep a backdrop: a frame's first part drawn in a framebuffer of its own, which the rest of the
     /// frame shows as a picture.
     bool canKeepBackdrop() const { return mKeepsFrames && !mBackdropRefused; }
-    /// Whether the backdrop last drawn is kept at the viewport's size.
+    /// Whether the backdrop last drawn is kept at the viewport's size, drawn as this frame is.
     bool keepsBackdrop(const Viewport& viewport) const;
     /// Whether the backdrop's rows are stored top first, as a picture's are.
     bool backdropRowsTopFirst() const { return mRowsTopFirst; }
@@ -73,6 +77,7 @@ private:
         unsigned colour = 0;    ///< a renderbuffer, where it cannot be a texture stored blue first
         unsigned blueFirst = 0; ///< a texture
         unsigned stencil = 0;
+        bool stencilAttached = false;
         Size size;
         bool drawn = false;
         std::shared_ptr<GpuTexture> picture; ///< a backdrop's colour, shared with the picture that shows it
@@ -90,6 +95,8 @@ private:
     bool bindFramebuffer(Size frame);
     /// Stored as the window is, and bound. Its id is 0 when the driver cannot draw into it.
     Framebuffer makeFramebuffer(Size frame, bool withStencil) const;
+    /// Of the framebuffer bound, which has a stencil of its own.
+    static void attachStencil(Framebuffer& framebuffer, bool attached);
     static void deleteFramebuffer(Framebuffer& framebuffer);
     /// Whether the ground lies drawn apart at the viewport, where the frame's parts of it can be copied from: the
     /// same ground as the last frame's, or a frame drawn whole anyway.
@@ -112,6 +119,7 @@ private:
     /// Each is shared with its `Texture`, which may thus go at any time, with or without a context.
     std::vector<std::shared_ptr<GpuTexture>> mTextures;
     bool mKeepsFrames = false; ///< the context and the window allow it
+    bool mWithStencil = true;  ///< of the frame being drawn
     /// A driver that stores the window's rows top first may draw a few pixels of a framebuffer otherwise, a shade
     /// apart; where it can, each framebuffer is stored as the window is, so that the frame comes out the same.
     bool mRowsTopFirst = false;
@@ -119,7 +127,8 @@ private:
     struct Ground {
         Framebuffer framebuffer;
         FrameRecord drawn; ///< what it holds, if anything
-        FrameRecord seen;  ///< the last frame's
+        bool drawnWithStencil = false;
+        FrameRecord seen; ///< the last frame's
     } mGround;
     Framebuffer mBackdrop;
     bool mBackdropRefused = false;

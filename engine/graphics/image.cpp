@@ -6,7 +6,9 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace kestrune {
 namespace {
@@ -38,6 +40,26 @@ bool isWholePngOrJpeg(std::string_view bytes)
     return bytes.starts_with("\xFF\xD8") && end != bytes.npos && end > bytes.rfind("\xFF\xDA");
 }
 
+/// Whether a PNG file keys a colour as transparent: a picture stored without alpha then still has clear pixels. The
+/// key comes before the picture's data.
+bool keysTransparency(std::string_view bytes)
+{
+    constexpr std::size_t signature = 8, lengthAndType = 8, checksum = 4;
+    if (!bytes.starts_with("\x89PNG")) return false;
+    for (std::size_t at = signature; at + lengthAndType <= bytes.size();) {
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i]));
+        };
+        const std::uint32_t length = byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "tRNS") return true;
+        if (type == "IDAT" || type == "IEND") return false;
+        if (length > bytes.size()) return false;
+        at += lengthAndType + length + checksum;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<ImageHeader> readImageHeader(std::string_view bytes)
@@ -49,7 +71,7 @@ std::optional<ImageHeader> readImageHeader(std::string_view bytes)
                                &header.width, &header.height, &stored) ||
         header.width > Image::longestSide || header.height > Image::longestSide)
         return std::nullopt;
-    header.opaque = stored % 2 == 1; // grey or RGB
+    header.opaque = stored % 2 == 1 && !keysTransparency(bytes); // grey or RGB, with no colour keyed clear
     return header;
 }
 

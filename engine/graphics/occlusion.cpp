@@ -101,6 +101,29 @@ void cutAway(const Box& box, const Box& cover, std::vector<Box>& into)
         if (!piece.empty()) into.push_back(piece);
 }
 
+/// The pixels of a picture drawn at full opacity that its opaque part fills, where they are many: there blending
+/// would only give the picture's own pixels again, so it need not be done. Empty elsewhere.
+Box opaquePixels(const PixelGrid& pixels, const Batch& batch, const Vertex* quad)
+{
+    if (!batch.texture || !batch.state.blends || batch.state.ground || batch.state.target != Target::Colour ||
+        quad[0].colour.a != 255)
+        return {};
+    for (int i = 1; i < 4; ++i)
+        if (quad[i].colour.a != 255) return {};
+    const Size size = batch.texture->getSize();
+    const Rect& opaque = batch.texture->getAreas().opaque;
+    if (opaque.size.width <= 2 || opaque.size.height <= 2) return {};
+    // A texel of room: drawing mixes each pixel's texel with its neighbours, but for the texture's own edges.
+    const float left = opaque.left() > 0 ? 1 : 0, right = opaque.right() < size.width ? 1 : 0;
+    const float top = opaque.bottom() > 0 ? 1 : 0, bottom = opaque.top() < size.height ? 1 : 0; // y down
+    const Rect kept{{opaque.left() + left, opaque.bottom() + top},
+                    {opaque.size.width - left - right, opaque.size.height - top - bottom}};
+    const auto place = placeOf(quad, kept, size);
+    if (!place) return {};
+    const Box inside = pixels.inside(*place);
+    return inside.area() >= leastSaving ? inside : Box{};
+}
+
 struct Quad {
     std::size_t batch;
     std::size_t vertex;
@@ -276,6 +299,7 @@ void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const View
     DrawList kept;
     kept.vertices.reserve(list.vertices.size());
     const PixelGrid pixels(viewport);
+    std::vector<Box> around;
     const auto add = [&](const Quad& quad, const DrawState& state) {
         const Vertex* from = &list.vertices[quad.vertex];
         std::copy(from, from + 4, kept.addQuad(list.batches[quad.batch].texture, state));
@@ -289,14 +313,30 @@ void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const View
         state.sharp = batch.texture && state.target == Target::Colour && !state.ground &&
                       quad.pixels.area() >= leastSaving &&
                       meetsOneToOne(pixels, &list.vertices[quad.vertex], batch.texture->getSize());
-        if (quad.pieces == 0) {
+        const Box opaque = opaquePixels(pixels, batch, &list.vertices[quad.vertex]) & quad.pixels;
+        if (quad.pieces == 0 && opaque.empty()) {
             add(quad, state);
             continue;
         }
-        for (std::size_t p = quad.firstPiece; p < quad.firstPiece + quad.pieces; ++p) {
+        const auto addPiece = [&](const Box& box, bool blends) {
             DrawState piece = state;
-            piece.clip = pixels.toPoints(sweep.pieces[p]);
+            piece.clip = pixels.toPoints(box);
+            piece.blends = blends;
             add(quad, piece);
+        };
+        const std::span<const Box> boxes = quad.pieces == 0
+                                               ? std::span(&quad.pixels, 1)
+                                               : std::span(sweep.pieces).subspan(quad.firstPiece, quad.pieces);
+        for (const Box& box : boxes) {
+            if (!box.intersects(opaque)) {
+                addPiece(box, state.blends);
+                continue;
+            }
+            addPiece(box & opaque, false);
+            around.clear();
+            cutAway(box, opaque, around);
+            for (const Box& rest : around)
+                addPiece(rest, state.blends);
         }
     }
     list = std::move(kept);

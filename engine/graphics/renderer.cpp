@@ -328,6 +328,8 @@ void Renderer::begin(const Viewport& viewport)
 void Renderer::present()
 {
     if (!mDevice) mDevice = std::make_unique<GlDevice>();
+    // Decided for the whole frame: the same frame drawn without a backdrop must come out the same.
+    mDevice->beginFrame(mList->drawsStencil() || (mRedrawing->hasBackdrop && mRedrawing->backdrop.drawsStencil()));
     std::vector<Box> backdropDamage = presentBackdrop();
     // A kept backdrop is shown as a picture that changes under the same quad: it is never ground kept apart. The
     // ground kept under it stays, for the frame that the dialog leaves.

@@ -1,7 +1,7 @@
 #include "game/ui/running_lights.h"
 
+#include "engine/graphics/box_clip.h"
 #include "engine/graphics/clipping_node.h"
-#include "engine/graphics/colour_layer.h"
 #include "game/ui/layout.h"
 
 #include <array>
@@ -51,8 +51,8 @@ void addStreak(Node& highlight, Size size, std::string_view picture, float thick
     constexpr float speed = 500 / 0.7f; // points a second
     for (int turn = 0; turn < edgeCount; ++turn) {
         const Edge edge = edgesOf(size)[(firstEdge + turn) % edgeCount];
-        auto* band = make<ColourLayer>(colours::white, 255, Size{edge.length, thickness});
-        Node& window = *place(highlight, make<ClippingNode>(band), {.at = edge.start, .rotation = edge.rotation});
+        Node& window = *place(highlight, make<BoxClip>(Size{edge.length, thickness}),
+                              {.at = edge.start, .rotation = edge.rotation});
         Node& streak = *place(window, kvo_CreateSprite(picture),
                               {.at = {0, thickness / 2}, .anchor = Anchor::MiddleLeft, .rotation = 180});
         slide(streak, {{}, {1, 0}, edge.length, 0}, size, speed, distanceAfter(turn, size) / speed);

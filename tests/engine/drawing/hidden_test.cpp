@@ -1,6 +1,7 @@
 #include "engine/graphics/clipping_node.h"
 #include "engine/graphics/colour_layer.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "tests/engine/drawing/canvas.h"
 
 namespace kestrune {
@@ -99,6 +100,35 @@ TEST_F(Hiding, APictureMeetingPixelsOneToOneLooksTheSameSampledSharp)
     EXPECT_EQ(seam(), "RG");
     picture->setPosition({50.5f, 50});
     EXPECT_EQ(seam(), "R?") << "half a pixel off, the seam's pixel mixes the two halves";
+}
+
+// Where a picture is opaque, blending would give its own pixels again: that part is drawn without, looking the same.
+TEST_F(Hiding, APicturesOpaqueMiddleIsDrawnApartWithoutBlendingAndLooksTheSame)
+{
+    const auto framed = [] {
+        Image image{8, 8, {}};
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const auto shade = static_cast<std::uint8_t>(30 * x + 5 * y);
+                const bool rim = x == 0 || y == 0 || x == 7 || y == 7;
+                image.pixels.push_back(rim ? Pixel{60, 0, 60, 120}
+                                           : Pixel{shade, 200, static_cast<std::uint8_t>(255 - shade), 255});
+            }
+        return image;
+    };
+    add<ColourLayer>({}, Colour{20, 90, 160}, 200);
+    const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
+        auto* sprite = add<Sprite>(Vec2{47.3f, 52.6f}, SpriteFrame{texture, {{}, {8, 8}}, "framed"});
+        sprite->setContentSize({61.7f, 43.2f});
+        const Image image = shoot(large);
+        sprite->removeFromParent();
+        return std::pair{image, mRenderer->getDrawCalls()};
+    };
+    // The same pixels; only the first knows where they are opaque.
+    const auto [apart, apartCalls] = drawn(std::make_shared<Texture>(framed(), framed));
+    const auto [blended, blendedCalls] = drawn(std::make_shared<Texture>(Size{8, 8}, framed));
+    EXPECT_GE(apartCalls, blendedCalls + 4) << "its middle apart, and four bands round it blended";
+    EXPECT_TRUE(apart.pixels == blended.pixels);
 }
 
 } // namespace

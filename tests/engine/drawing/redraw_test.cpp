@@ -142,6 +142,68 @@ TEST_F(Redrawing, TheGroundKeptApartLooksAsIfDrawnAgainAsItAndWhatCoversItChange
     }
 }
 
+/// Translucent texels of many values which, mixed and faded, show how each pixel was rounded.
+SpriteFrame speckledFrame()
+{
+    const auto speckled = [] {
+        Image image{64, 64, {}};
+        for (int i = 0; i < 64 * 64; ++i) {
+            const auto alpha = static_cast<std::uint8_t>(40 + (i * 37) % 200);
+            const auto part = [&](int by) { return static_cast<std::uint8_t>(alpha * ((i * by) % 97) / 97); };
+            image.pixels.push_back({part(13), part(29), part(53), alpha});
+        }
+        return image;
+    };
+    return {std::make_shared<Texture>(speckled(), speckled), {{}, {64, 64}}, "speckled"};
+}
+
+// The kept frame has a stencil only while a frame draws one, and without it the rasteriser rounds some pixels a
+// shade apart: a frame that begins or stops drawing one must still look as if drawn whole, its ground too.
+TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
+{
+    // Opaque, of many colours, turned: the way a ground is drawn shows in its pixels.
+    const auto noise = [] {
+        Image image{61, 59, {}};
+        image.opaque = true;
+        for (int i = 0; i < 61 * 59; ++i)
+            image.pixels.push_back({static_cast<std::uint8_t>(i * 73 % 256), static_cast<std::uint8_t>(i * 151 % 256),
+                                    static_cast<std::uint8_t>(i * 31 % 256), 255});
+        return image;
+    };
+    auto* ground =
+        add<Sprite>(Vec2{50, 50}, SpriteFrame{std::make_shared<Texture>(noise(), noise), {{}, {61, 59}}, "noise"});
+    ground->setContentSize({451.3f, 447.9f});
+    ground->setRotation(7.3f);
+    auto* faint = add<Sprite>(Vec2{48.4f, 51.7f}, speckledFrame());
+    faint->setContentSize({83.1f, 87.9f});
+    faint->setOpacity(140);
+    auto* glass = add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
+    shoot(frame);
+
+    ClippingNode* clipping = nullptr;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a stencil came",
+         [&] {
+             clipping = add<ClippingNode>({}, make<ColourLayer>(Colour{}, 255, Size{20, 20}));
+             clipping->addChild(make<ColourLayer>(colours::white, 200));
+         }},
+        {"a box moved while it clips",
+         [&] {
+             glass->setPosition({57.1f, 31.4f});
+         }},
+        {"the stencil went", [&] { clipping->removeFromParent(); }},
+        {"a box moved with none",
+         [&] {
+             glass->setPosition({20.3f, 80.8f});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        redrawn();
+    }
+}
+
 // Under a dialog's dimming ground a costly scene is kept as a picture; the frame must look as if it were drawn there.
 TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
 {
@@ -155,6 +217,10 @@ TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
     auto* dialog = add<ColourLayer>({30, 30}, Colour{0, 160, 255}, 255, Size{40, 40});
     auto* upper = add<ColourLayer>({}, Colour{}, 100); // a second dialog over the first
     add<ColourLayer>({40, 40}, Colour{255, 0, 255}, 200, Size{10, 10});
+    // Over the dialogs, where only the scene under them draws a stencil: the frame has one all the same.
+    auto* faint = add<Sprite>(Vec2{48.4f, 51.7f}, speckledFrame());
+    faint->setContentSize({83.1f, 87.9f});
+    faint->setOpacity(140);
 
     /// The frame as it would be without a backdrop, and the same frame with one.
     const auto bothWays = [&](Node* ends) {

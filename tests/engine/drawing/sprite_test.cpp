@@ -1,4 +1,5 @@
 #include "engine/core/director.h"
+#include "engine/graphics/box_clip.h"
 #include "engine/graphics/clipping_node.h"
 #include "engine/graphics/colour_layer.h"
 #include "engine/graphics/line.h"
@@ -10,6 +11,8 @@
 
 #include <stb_image_write.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 namespace kestrune {
@@ -254,6 +257,29 @@ TEST_F(Drawing, AStencilRoundChildrenApartFillsOnlyRoundEach)
     }
 }
 
+TEST_F(Drawing, ABoxClipShowsWhatARectangleStencilWouldAtEachQuarterTurnWithoutTheStencil)
+{
+    const std::pair<Vec2, float> cases[] = {
+        {{40, 20}, 0}, {{40.3f, 20.6f}, -90}, {{70.2f, 60.1f}, 180}, {{10.7f, 90.4f}, 90}};
+    for (const auto& [at, turn] : cases) {
+        const auto drawnThrough = [&](Node* clip) {
+            runningScene()->removeAllChildren();
+            clip->setPosition(at);
+            clip->setRotation(turn);
+            clip->addChild(make<ColourLayer>(green));
+            runningScene()->addChild(clip);
+            const Image image = shoot({300, 300});
+            return std::pair{image, mRenderer->getFilledPixelsWhole()};
+        };
+        const auto [byStencil, stencilFill] =
+            drawnThrough(make<ClippingNode>(make<ColourLayer>(red, 255, Size{30, 10})));
+        const auto [byBox, boxFill] = drawnThrough(make<BoxClip>(Size{30, 10}));
+        EXPECT_TRUE(byBox.pixels == byStencil.pixels) << turn;
+        EXPECT_NEAR(boxOf('G', byBox).size.width * boxOf('G', byBox).size.height, 30 * 10 * 9, 90) << turn;
+        EXPECT_LT(boxFill, stencilFill / 2) << "no stencil raised and lowered: " << turn;
+    }
+}
+
 TEST_F(Drawing, ADamagedPictureIsLoggedAndLeavesTheSpriteEmpty)
 {
     writePicture("whole.png", {"RG", "BW"});
@@ -277,6 +303,48 @@ TEST_F(Drawing, ADamagedPictureIsLoggedAndLeavesTheSpriteEmpty)
     }
     writeFile("bad.png", jpeg);
     EXPECT_TRUE(add<Sprite>(middle, "bad.png")->hasPicture()) << "a file that arrives later is picked up";
+}
+
+/// A PNG file's chunk: its length, type, data and checksum.
+std::string pngChunk(std::string_view type, std::string_view data)
+{
+    std::string chunk;
+    for (const int shift : {24, 16, 8, 0})
+        chunk += static_cast<char>(data.size() >> shift & 0xFF);
+    const std::string body = std::string(type) + std::string(data);
+    std::uint32_t sum = 0xFFFFFFFF;
+    for (const char byte : body) {
+        sum ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            sum = sum & 1 ? 0xEDB88320 ^ (sum >> 1) : sum >> 1;
+    }
+    sum ^= 0xFFFFFFFF;
+    chunk += body;
+    for (const int shift : {24, 16, 8, 0})
+        chunk += static_cast<char>(sum >> shift & 0xFF);
+    return chunk;
+}
+
+// Stored without alpha, a PNG picture may still key one colour as clear: there what is behind shows.
+TEST_F(Drawing, APictureWhoseFileKeysAColourClearShowsWhatIsBehindThere)
+{
+    constexpr int side = 40;
+    std::vector<std::uint8_t> rgb;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            for (const int value : x < side / 2 ? std::array{0, 255, 0} : std::array{0, 0, 255})
+                rgb.push_back(static_cast<std::uint8_t>(value));
+    std::string png;
+    stbi_write_png_to_func(
+        [](void* to, void* data, int size) { static_cast<std::string*>(to)->append(static_cast<char*>(data), size); },
+        &png, side, side, 3, rgb.data(), 0);
+    constexpr std::size_t afterHeader = 33;                                      // the signature and the header chunk
+    png.insert(afterHeader, pngChunk("tRNS", std::string("\0\0\0\xFF\0\0", 6))); // green, in 16 bits a channel
+    writeFile("keyed.png", png);
+
+    add<ColourLayer>({}, red);
+    add<Sprite>(middle, "keyed.png")->setContentSize({80, 80});
+    EXPECT_EQ(coloursAt({{20, 50}, {80, 50}}), "RB") << "the keyed half is clear";
 }
 
 TEST_F(Drawing, ADamagedSheetIsLoggedAndAddsNoFrame)
