@@ -298,6 +298,8 @@ void Renderer::buildHiddenAhead(std::chrono::steady_clock::time_point until)
     Redrawing& redrawing = *mRedrawing;
     const DrawList& hidden = redrawing.hidden;
     if (!redrawing.backdropPicture || !mDevice->canKeepBackdrop()) return;
+    // As the frame that shows it again will be drawn, as far as it alone tells; the next frame decides its own.
+    mDevice->beginFrame(hidden.drawsStencil());
     const PixelGrid pixels(mViewport);
     for (std::size_t batch = 0; batch < hidden.batches.size(); ++batch) {
         if (std::chrono::steady_clock::now() >= until) return;
