@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <set>
 #include <string_view>
+#include <tuple>
 
 namespace kestrune {
 namespace {
@@ -236,8 +237,9 @@ struct Renderer::Redrawing {
     /// software rasteriser takes up to a millisecond to build a way the first time, and the home under the sign-in
     /// of the day has dozens, with pictures that have not reached the device yet.
     DrawList hidden;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> hiddenBuilt; ///< by picture and way, while it stays hidden
-    bool hidesBackdrop = false;                                    ///< this frame
+    /// By picture, way and stencil, while it stays hidden.
+    std::set<std::tuple<std::uint64_t, std::uint64_t, bool>> hiddenBuilt;
+    bool hidesBackdrop = false; ///< this frame
 
     void beginFrame()
     {
@@ -298,20 +300,23 @@ void Renderer::buildHiddenAhead(std::chrono::steady_clock::time_point until)
     Redrawing& redrawing = *mRedrawing;
     const DrawList& hidden = redrawing.hidden;
     if (!redrawing.backdropPicture || !mDevice->canKeepBackdrop()) return;
-    // As the frame that shows it again will be drawn, as far as it alone tells; the next frame decides its own.
-    mDevice->beginFrame(hidden.drawsStencil());
     const PixelGrid pixels(mViewport);
-    for (std::size_t batch = 0; batch < hidden.batches.size(); ++batch) {
-        if (std::chrono::steady_clock::now() >= until) return;
-        const Batch& drawn = hidden.batches[batch];
-        if (!redrawing.hiddenBuilt.insert({drawn.texture ? drawn.texture->getIdentity() : 0, wayOf(drawn.state)})
-                 .second)
-            continue;
-        const Box clip = pixels.scissor(drawn.state.clip) & frameBox(mViewport);
-        if (clip.empty()) continue;
-        const Redraw pixel{.box = {clip.left, clip.bottom, clip.left + 1, clip.bottom + 1},
-                           .parts = {{.batch = batch, .first = 0, .quads = 1}}};
-        if (!mDevice->drawBackdrop(hidden, mViewport, std::span(&pixel, 1), *redrawing.backdropPicture)) return;
+    // The frame that shows it again has a stencil if it does, and may have one if the dialog over it draws one. The
+    // next frame tells the device how it is drawn.
+    for (const bool withStencil : {true, false}) {
+        if (!withStencil && hidden.drawsStencil()) return;
+        mDevice->beginFrame(withStencil);
+        for (std::size_t batch = 0; batch < hidden.batches.size(); ++batch) {
+            if (std::chrono::steady_clock::now() >= until) return;
+            const Batch& drawn = hidden.batches[batch];
+            const std::uint64_t picture = drawn.texture ? drawn.texture->getIdentity() : 0;
+            if (!redrawing.hiddenBuilt.insert({picture, wayOf(drawn.state), withStencil}).second) continue;
+            const Box clip = pixels.scissor(drawn.state.clip) & frameBox(mViewport);
+            if (clip.empty()) continue;
+            const Redraw pixel{.box = {clip.left, clip.bottom, clip.left + 1, clip.bottom + 1},
+                               .parts = {{.batch = batch, .first = 0, .quads = 1}}};
+            if (!mDevice->drawBackdrop(hidden, mViewport, std::span(&pixel, 1), *redrawing.backdropPicture)) return;
+        }
     }
 }
 
