@@ -32,6 +32,7 @@ public:
     /// have one only then: without, a software rasteriser takes a faster way for the rest, which rounds a few pixels
     /// a shade apart, so what each keeps counts only for frames drawn the same way.
     void beginFrame(bool withStencil) { mWithStencil = withStencil; }
+    bool drawsWithStencil() const { return mWithStencil; }
     /// Whether it holds the frame last drawn, at the viewport's size and drawn as this one is, so that drawing again
     /// only where it changed makes the new one.
     bool keepsFrame(const Viewport& viewport) const;

@@ -302,7 +302,13 @@ void Renderer::buildHiddenAhead(std::chrono::steady_clock::time_point until)
     if (!redrawing.backdropPicture || !mDevice->canKeepBackdrop()) return;
     const PixelGrid pixels(mViewport);
     // The frame that shows it again has a stencil if it does, and may have one if the dialog over it draws one. The
-    // next frame tells the device how it is drawn.
+    // frame last drawn, which may yet be drawn whole again to compare, stays as it was drawn.
+    const bool drawnWithStencil = mDevice->drawsWithStencil();
+    const struct Restore {
+        GlDevice& device;
+        bool withStencil;
+        ~Restore() { device.beginFrame(withStencil); }
+    } restore{*mDevice, drawnWithStencil};
     for (const bool withStencil : {true, false}) {
         if (!withStencil && hidden.drawsStencil()) return;
         mDevice->beginFrame(withStencil);
