@@ -101,6 +101,19 @@ void cutAway(const Box& box, const Box& cover, std::vector<Box>& into)
         if (!piece.empty()) into.push_back(piece);
 }
 
+/// Where the quad shows only texels of `opaque`, an opaque part of its texture (pixels from its top-left corner).
+/// Drawing mixes each pixel's texel with its neighbours, so a texel of room is left inside, but for the texture's own
+/// edges, beyond which nothing is mixed in.
+std::optional<Box> opaquePlaceOf(const Vertex* quad, const Rect& opaque, Size texture)
+{
+    if (opaque.size.width <= 2 || opaque.size.height <= 2) return std::nullopt;
+    const float left = opaque.left() > 0 ? 1 : 0, right = opaque.right() < texture.width ? 1 : 0;
+    const float top = opaque.bottom() > 0 ? 1 : 0, bottom = opaque.top() < texture.height ? 1 : 0; // y down
+    const Rect kept{{opaque.left() + left, opaque.bottom() + top},
+                    {opaque.size.width - left - right, opaque.size.height - top - bottom}};
+    return placeOf(quad, kept, texture);
+}
+
 /// The pixels of a picture drawn at full opacity that its opaque part fills, where they are many: there blending
 /// would only give the picture's own pixels again, so it need not be done. Empty elsewhere.
 Box opaquePixels(const PixelGrid& pixels, const Batch& batch, const Vertex* quad)
@@ -110,15 +123,7 @@ Box opaquePixels(const PixelGrid& pixels, const Batch& batch, const Vertex* quad
         return {};
     for (int i = 1; i < 4; ++i)
         if (quad[i].colour.a != 255) return {};
-    const Size size = batch.texture->getSize();
-    const Rect& opaque = batch.texture->getAreas().opaque;
-    if (opaque.size.width <= 2 || opaque.size.height <= 2) return {};
-    // A texel of room: drawing mixes each pixel's texel with its neighbours, but for the texture's own edges.
-    const float left = opaque.left() > 0 ? 1 : 0, right = opaque.right() < size.width ? 1 : 0;
-    const float top = opaque.bottom() > 0 ? 1 : 0, bottom = opaque.top() < size.height ? 1 : 0; // y down
-    const Rect kept{{opaque.left() + left, opaque.bottom() + top},
-                    {opaque.size.width - left - right, opaque.size.height - top - bottom}};
-    const auto place = placeOf(quad, kept, size);
+    const auto place = opaquePlaceOf(quad, batch.texture->getAreas().opaque, batch.texture->getSize());
     if (!place) return {};
     const Box inside = pixels.inside(*place);
     return inside.area() >= leastSaving ? inside : Box{};
@@ -244,10 +249,8 @@ private:
             return;
         }
         for (const Rect& area : {batch.texture->getAreas().opaque, batch.texture->getAreas().opaqueToo})
-            // A texel of room: drawing mixes each pixel's texel with its neighbours.
-            if (area.size.width > 2 && area.size.height > 2)
-                if (const auto opaque = placeOf(vertices, grown(area, -1), batch.texture->getSize()))
-                    addCover(*opaque, batch.state.clip);
+            if (const auto opaque = opaquePlaceOf(vertices, area, batch.texture->getSize()))
+                addCover(*opaque, batch.state.clip);
     }
 
     void addCover(const Box& opaque, const Rect& clip)
