@@ -12,6 +12,7 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace kestrune {
 namespace {
@@ -391,15 +392,16 @@ void Renderer::present()
     // A kept backdrop is shown as a picture that changes under the same quad: it is never ground kept apart. The
     // ground kept under it stays, for the frame that the dialog leaves.
     const bool groundStays = mRedrawing->keepsBackdrop;
-    Ground before = std::move(mRedrawing->leading);
-    mRedrawing->leading = {};
+    Ground before;
+    if (!groundStays) before = std::exchange(mRedrawing->leading, {});
     const DrawList ground = groundStays ? DrawList{} : takeGround(*mList, before, mRedrawing->leading);
     dropHidden(*mList, mStencilRuns, mViewport);
     mStencilRuns.clear();
     mDevice->upload(*mList);
     Redrawing& redrawing = *mRedrawing;
-    for (const Batch& batch : redrawing.leading.list.batches)
-        redrawing.leading.versions.push_back(batch.texture ? batch.texture->getVersion() : 0);
+    if (!groundStays)
+        for (const Batch& batch : redrawing.leading.list.batches)
+            redrawing.leading.versions.push_back(batch.texture ? batch.texture->getVersion() : 0);
     FrameRecord frame = recordFrame(*mList, mViewport);
     std::vector<Box> damage = !redrawing.drawsWhole && mDevice->keepsFrame(mViewport)
                                   ? findDamage(redrawing.lastFrame, frame)
@@ -410,7 +412,7 @@ void Renderer::present()
         damage = mergeDamage(std::move(damage), frameBox(mViewport));
     }
     redrawing.redraws = planRedraws(*mList, frame, damage);
-    redrawing.leading.drawnWhole = damage.size() == 1 && damage.front() == frameBox(mViewport);
+    if (!groundStays) redrawing.leading.drawnWhole = damage.size() == 1 && damage.front() == frameBox(mViewport);
     redrawing.groundQuads = 0;
     for (const Batch& batch : ground.batches)
         redrawing.groundQuads += batch.quads;

@@ -223,7 +223,8 @@ TEST_F(Redrawing, PicturesStillOverTheGroundAreKeptWithItAndLookAsIfDrawnAgain)
         std::function<void()> make;
         int groundQuads;
     } changes[] = {
-        {"a box moved after a frame drawn whole",
+        {"nothing changed after a frame drawn whole", [] {}, 3},
+        {"a box moved",
          [&] {
              glass->setPosition({57.1f, 31.4f});
          },
@@ -260,6 +261,9 @@ TEST_F(Redrawing, PicturesStillOverTheGroundAreKeptWithItAndLookAsIfDrawnAgain)
         make();
         redrawn();
         EXPECT_EQ(mRenderer->getGroundQuads(), groundQuads);
+        if (groundQuads == 3) {
+            EXPECT_EQ(mChangedFill, 0) << "what joins the ground looks the same: nothing to draw";
+        }
     }
 }
 
