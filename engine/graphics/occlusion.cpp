@@ -356,17 +356,28 @@ private:
         const float leastTexels = grid->texelsOf(leastCut);
         const std::vector<Rect>& parts = areas.clear.within(grid->shown(), leastTexels);
         const std::size_t first = shown.size();
+        // At the part's own edges, the pixels that the rasteriser takes for the quad's: those whose centres lie on
+        // its left or bottom edge as it rounds it, not only those strictly inside.
+        const Box outer = grid->pixelsOf(grid->shown());
         Box seen;
         float kept = 0;
-        for (const Rect& part : parts)
-            if (const Box pixels = grid->pixelsOf(part) & box; !pixels.empty()) {
-                shown.push_back(pixels);
-                seen = seen | pixels;
-                kept += pixels.area();
-            }
+        for (const Rect& part : parts) {
+            Box pixels = grid->pixelsOf(part);
+            pixels = Box{pixels.left == outer.left ? box.left : pixels.left,
+                         pixels.bottom == outer.bottom ? box.bottom : pixels.bottom,
+                         pixels.right == outer.right ? box.right : pixels.right,
+                         pixels.top == outer.top ? box.top : pixels.top} &
+                     box;
+            if (pixels.empty()) continue;
+            shown.push_back(pixels);
+            seen = seen | pixels;
+            kept += pixels.area();
+        }
         const std::size_t boxes = shown.size() - first;
-        // Where its clip takes away what cutting saved, it is drawn in one box.
-        if (boxes < 2 || seen.area() - kept < leastTexels * grid->pixelsPerTexel() * static_cast<float>(boxes - 1))
+        // Where its clip takes away what cutting saved, it is drawn in one box; and so it is where it would take too
+        // many draw calls.
+        if (boxes < 2 || boxes > mostPieces ||
+            seen.area() - kept < leastTexels * grid->pixelsPerTexel() * static_cast<float>(boxes - 1))
             shown.resize(first);
         return seen;
     }

@@ -5,6 +5,7 @@
 #include "tests/engine/drawing/canvas.h"
 
 #include <cmath>
+#include <span>
 
 namespace kestrune {
 namespace {
@@ -155,6 +156,17 @@ TEST_F(Hiding, AFrameOfASheetIsDrawnOnlyWhereItShowsAndLooksTheSame)
             }
         return image;
     };
+    // Shows only at its edges: there the rasteriser takes the pixels whose centres its left and bottom edges meet.
+    const auto border = [] {
+        Image image{128, 128, {}};
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                const bool edge = x < 16 || x >= 112 || y < 16 || y >= 112;
+                image.pixels.push_back(edge ? Pixel{static_cast<std::uint8_t>(x), 90, static_cast<std::uint8_t>(y), 180}
+                                            : Pixel{});
+            }
+        return image;
+    };
     add<ColourLayer>({}, Colour{20, 90, 160}, 200);
     struct Case {
         Vec2 at;
@@ -162,29 +174,42 @@ TEST_F(Hiding, AFrameOfASheetIsDrawnOnlyWhereItShowsAndLooksTheSame)
         bool flipped;
         Blend blend;
     };
-    const Case cases[] = {{{47.3f, 52.6f}, {61.7f, 57.3f}, false, Blend::Normal},
-                          {{50.5f, 49.5f}, {80, 80}, true, Blend::Normal},
-                          {{51.1f, 48.4f}, {70.2f, 33.9f}, false, Blend::Additive}};
-    const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
-        std::vector<Image> images;
-        double filled = 0;
+    const auto drawn = [&](const std::shared_ptr<Texture>& texture, Size frame, std::span<const Case> cases) {
+        std::vector<std::pair<Image, double>> shots;
         for (const Case& one : cases) {
-            auto* sprite = add<Sprite>(one.at, SpriteFrame{texture, {{}, {128, 128}}, "ring"});
+            auto* sprite = add<Sprite>(one.at, SpriteFrame{texture, {{}, frame}, "ring"});
+            sprite->setAnchorPoint({});
             sprite->setContentSize(one.size);
             sprite->setFlippedX(one.flipped);
             sprite->setBlend(one.blend);
-            images.push_back(shoot(large));
-            filled += mRenderer->getFilledScreensWhole();
+            shots.emplace_back(shoot(large), mRenderer->getFilledScreensWhole());
             sprite->removeFromParent();
         }
-        return std::pair{images, filled};
+        return shots;
     };
-    // The same pixels; only the first knows where they are clear.
-    const auto [cut, cutFilled] = drawn(std::make_shared<Texture>(sheet(), sheet));
-    const auto [whole, wholeFilled] = drawn(std::make_shared<Texture>(Size{164, 128}, sheet));
+    // The same pixels; only the first texture knows where they are clear.
+    const Case rings[] = {{{17.4f, 23.9f}, {61.7f, 57.3f}, false, Blend::Normal},
+                          {{10.5f, 9.5f}, {80, 80}, true, Blend::Normal},
+                          {{16, 31.4f}, {70.2f, 33.9f}, false, Blend::Additive}};
+    const auto cut = drawn(std::make_shared<Texture>(sheet(), sheet), {128, 128}, rings);
+    const auto whole = drawn(std::make_shared<Texture>(Size{164, 128}, sheet), {128, 128}, rings);
+    double cutFilled = 0, wholeFilled = 0;
+    for (std::size_t i = 0; i < std::size(rings); ++i) {
+        EXPECT_TRUE(cut[i].first.pixels == whole[i].first.pixels) << i;
+        cutFilled += cut[i].second;
+        wholeFilled += whole[i].second;
+    }
     EXPECT_LT(cutFilled, wholeFilled - 0.3) << "the ring's clear middle and corners are not drawn";
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_TRUE(cut[i].pixels == whole[i].pixels) << i;
+    // A pixel of the design is four of the window: at 40.5 / 4 points an edge meets a pixel's centre.
+    constexpr float centre = 40.5f / 4, ulp = 1e-5f;
+    const Case borders[] = {{{centre + ulp, 20}, {32, 32}, false, Blend::Normal},
+                            {{20, centre + ulp}, {32, 32}, false, Blend::Normal},
+                            {{centre + 0.001f, centre + 0.001f}, {32, 32}, false, Blend::Normal},
+                            {{centre, centre}, {32, 32}, false, Blend::Normal}};
+    const auto cutBorders = drawn(std::make_shared<Texture>(border(), border), {128, 128}, borders);
+    const auto wholeBorders = drawn(std::make_shared<Texture>(Size{128, 128}, border), {128, 128}, borders);
+    for (std::size_t i = 0; i < std::size(borders); ++i)
+        EXPECT_TRUE(cutBorders[i].first.pixels == wholeBorders[i].first.pixels) << "border " << i;
 }
 
 } // namespace
