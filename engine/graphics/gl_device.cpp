@@ -394,6 +394,11 @@ void GlDevice::dropBackdrop()
     mBackdrop = {};
 }
 
+void GlDevice::finish()
+{
+    glFinish();
+}
+
 void GlDevice::drawRedraws(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, bool clears,
                            bool copiesGround)
 {

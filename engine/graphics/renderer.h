@@ -140,8 +140,10 @@ private:
     double inWindows(double pixels) const;
     /// Draws the backdrop where it changed. Answers those boxes, or nothing where there was none this frame.
     std::vector<Box> presentBackdrop();
-    /// Builds ahead, until then, the ways of drawing a hidden backdrop.
+    /// Builds ahead, until then, the ways of drawing a hidden backdrop, then draws it ahead.
     void buildHiddenAhead(std::chrono::steady_clock::time_point until);
+    /// Draws a hidden backdrop ahead into its framebuffer, a band at a time, until then.
+    void drawHiddenAhead(std::chrono::steady_clock::time_point until);
 
     Viewport mViewport;
     std::vector<Rect> mClips;
