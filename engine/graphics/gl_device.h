@@ -60,6 +60,9 @@ public:
     /// False, having drawn nothing, when it cannot keep one.
     bool drawBackdrop(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
                       Texture& picture);
+    /// Makes the backdrop, at the viewport's size, a copy of the frame last drawn, drawn as this frame is. False,
+    /// having copied nothing, where there is no such frame or no backdrop can be kept.
+    bool copyFrameToBackdrop(const Viewport& viewport);
     /// Lets the backdrop's memory go.
     void dropBackdrop();
     /// Waits until all that it was given is drawn, so that the time it took is known.

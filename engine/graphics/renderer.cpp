@@ -530,7 +530,7 @@ std::vector<Box> Renderer::presentBackdrop()
     std::vector<Box> damage = redrawing.keepsBackdrop && mDevice->keepsBackdrop(mViewport)
                                   ? findDamage(redrawing.lastBackdrop, record)
                               : ahead ? damageSince(*ahead, record, std::move(stale), frameBox(mViewport))
-                                      : std::vector{frameBox(mViewport)};
+                                      : copiedFromFrame(record);
     redrawing.backdropRedraws = planRedraws(backdrop, record, damage);
     if (mDevice->drawBackdrop(backdrop, mViewport, redrawing.backdropRedraws, *redrawing.backdropPicture)) {
         redrawing.lastBackdrop = std::move(record);
@@ -551,6 +551,21 @@ std::vector<Box> Renderer::presentBackdrop()
     return {};
 }
 
+// The frame last drawn is kept as if drawn whole, and where its quads are those of the backdrop, in the same places
+// and order, a copy shows what drawing them there would. Its ground is drawn with the rest, or copied from where it
+// is kept drawn as the rest would draw it.
+std::vector<Box> Renderer::copiedFromFrame(const FrameRecord& backdrop)
+{
+    const Box whole = frameBox(mViewport);
+    FrameRecord shown = mRedrawing->lastFrame;
+    for (FrameRecord::Quad& quad : shown.quads)
+        quad.state.ground = false;
+    std::vector<Box> damage = findDamage(shown, backdrop);
+    if (damage.size() == 1 && damage.front() == whole) return damage;
+    if (!mDevice->copyFrameToBackdrop(mViewport)) return {whole};
+    return damage;
+}
+
 void Renderer::endBackdrop()
 {
     Redrawing& redrawing = *mRedrawing;
@@ -563,6 +578,8 @@ void Renderer::endBackdrop()
     const std::size_t fold = redrawing.folds.size();
     DrawList folded;
     folded.append(*mList, from);
+    // Recorded as drawn: a picture that reaches the device only with this frame is not taken for one changed next.
+    mDevice->upload(folded);
     redrawing.folds.push_back(recordFrame(folded, mViewport));
     if (!redrawing.keepsBackdrop || fold >= redrawing.keptFolds) {
         if (fold >= redrawing.lastFolds.size()) return;

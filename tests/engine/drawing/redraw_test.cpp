@@ -323,6 +323,33 @@ TEST_F(Redrawing, TheSceneUnderAPageIsReadiedAheadAndShowsAgainAsIfDrawnWhole)
     EXPECT_TRUE(redrawn().pixels == shown.pixels) << "not as drawn without a backdrop";
 }
 
+// A dialog opens over a scene that stood still, its dimming ground a picture that reaches the device with it: once
+// that stood still for a frame, the scene under it is kept, copied from the frame that showed it with the dialog.
+TEST_F(Redrawing, TheSceneUnderADialogThatOpensIsCopiedFromTheFrameBefore)
+{
+    for (const Colour colour : {Colour{200, 40, 40}, Colour{40, 200, 40}, Colour{40, 40, 200}})
+        add<ColourLayer>({}, colour, 120);
+    auto* below = add<ColourLayer>({10, 10}, Colour{255, 255, 0}, 200, Size{20, 20});
+    redrawn();
+    const double scene = (redrawn(), mRenderer->getFilledScreensWhole());
+
+    const auto dim = std::make_shared<Texture>(Size{4, 4}, plain({0, 0, 0, 160}));
+    auto* mask = add<Sprite>(Vec2{50, 50}, SpriteFrame{dim, {{}, {4, 4}}, "dim"});
+    mask->setContentSize({100, 100});
+    mask->setEndsBackdrop(true);
+    // Translucent, so that it cuts nothing under it out of the frame, whose quads then stay those of the scene.
+    add<ColourLayer>({30, 30}, Colour{0, 160, 255}, 200, Size{40, 40});
+    redrawn();
+    EXPECT_GT(mRenderer->getFilledScreensWhole(), scene) << "kept only once what it holds stands still";
+    below->setPosition({12.3f, 14.7f});
+    const Image kept = redrawn();
+    EXPECT_LT(mRenderer->getFilledScreensWhole(), scene - 1) << "its picture, new to the device, stood still";
+    EXPECT_LT(mChangedFill, 3.5) << "the scene is copied, and drawn again only where it and the dialog were";
+
+    mask->setEndsBackdrop(false);
+    EXPECT_TRUE(redrawn().pixels == kept.pixels) << "not as drawn without a backdrop";
+}
+
 TEST(Damage, OverlappingBoxesAndThoseCheaperAsOneAreJoinedAndManyOrLargeOnesMakeTheWholeFrame)
 {
     const Box window{0, 0, 5000, 5000};
