@@ -43,16 +43,16 @@ private:
     std::uint64_t mValue = 0xcbf29ce484222325;
 };
 
-/// Of all but the clip, which may change while the quad stays: where the cover in front of it moves, say.
+/// Of all but the clip, which may change while the quad stays: where the cover in front of it moves, say. Nor whether
+/// it is of the ground: copied in with it or drawn with the rest, it looks the same.
 std::uint64_t hashOf(const FrameRecord::Quad& quad)
 {
     Hash hash;
     hash.add(quad.texture);
     hash.add(quad.version);
     const DrawState& state = quad.state;
-    hash.add(static_cast<std::uint64_t>(state.stencilLevel) << 8 | static_cast<std::uint64_t>(state.ground) << 4 |
-             static_cast<std::uint64_t>(state.target) << 2 | static_cast<std::uint64_t>(state.blends) << 1 |
-             static_cast<std::uint64_t>(state.sharp));
+    hash.add(static_cast<std::uint64_t>(state.stencilLevel) << 8 | static_cast<std::uint64_t>(state.target) << 2 |
+             static_cast<std::uint64_t>(state.blends) << 1 | static_cast<std::uint64_t>(state.sharp));
     hash.add(state.alphaThreshold);
     for (const Vertex& vertex : quad.vertices) {
         hash.add(vertex.position);
@@ -71,10 +71,12 @@ Box boundsOf(const std::array<Vertex, 4>& vertices)
     return box;
 }
 
+/// Likewise.
 bool sameButClip(const FrameRecord::Quad& a, const FrameRecord::Quad& b)
 {
     DrawState state = b.state;
     state.clip = a.state.clip;
+    state.ground = a.state.ground;
     return a.texture == b.texture && a.version == b.version && a.state == state &&
            std::ranges::equal(a.vertices, b.vertices, sameVertex);
 }

@@ -461,8 +461,20 @@ bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, boo
     const bool stays = sameQuads(now, mGround.seen);
     mGround.seen = now;
     if (kept) return true;
+    // Pictures that join a ground kept as it was are drawn over it: the same quads in the same order.
+    std::size_t from = 0; // the batches that the framebuffer already holds
+    if (mGround.framebuffer.id != 0 && mGround.drawnWithStencil == withStencil &&
+        now.viewport == mGround.drawn.viewport && mGround.drawn.quads.size() < now.quads.size()) {
+        std::size_t quads = 0;
+        while (from < ground.batches.size() && quads < mGround.drawn.quads.size())
+            quads += static_cast<std::size_t>(ground.batches[from++].quads);
+        const auto head = std::span(now.quads).first(quads);
+        if (quads != mGround.drawn.quads.size() ||
+            !sameQuads({.viewport = now.viewport, .quads = {head.begin(), head.end()}}, mGround.drawn))
+            from = 0;
+    }
     // Ground that changes from frame to frame, such as one sliding, is drawn with the rest where it changed.
-    if (!stays && !drawnWhole) return false;
+    if (from == 0 && !stays && !drawnWhole) return false;
 
     Framebuffer& framebuffer = mGround.framebuffer;
     if (framebuffer.id == 0 || framebuffer.size != viewport.frame) {
@@ -476,9 +488,9 @@ bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, boo
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id);
     attachStencil(framebuffer, withStencil);
     const Box frame = frameBox(viewport);
-    clearBox(frame, viewport.frame);
+    if (from == 0) clearBox(frame, viewport.frame);
     glBufferData(GL_ARRAY_BUFFER, std::span(ground.vertices).size_bytes(), ground.vertices.data(), GL_STREAM_DRAW);
-    for (const Batch& batch : ground.batches) {
+    for (const Batch& batch : std::span(ground.batches).subspan(from)) {
         if (!applyState(batch.state, viewport, frame)) continue;
         useProgramFor(batch, viewport.design);
         if (batch.texture) bind(*batch.texture, batch.state.sharp);

@@ -13,6 +13,7 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace kestrune {
 namespace {
@@ -109,20 +110,62 @@ std::array<Vec2, 4> cornersOf(const DrawList& list, const Batch& batch, int quad
     return corners;
 }
 
-/// The opaque pictures that the frame begins with, drawn without blending: the ground under all the rest. They are
-/// marked, and answered as they stand, before what covers them cuts them into pieces.
-DrawList takeGround(DrawList& list)
+/// The batches that a frame began with, that could be ground.
+struct Ground {
+    DrawList list;
+    std::vector<std::uint64_t> versions; ///< of their pictures as drawn
+    std::size_t taken = 0;               ///< into the ground, from the first
+    bool drawnWhole = false;             ///< the frame
+};
+
+bool sameBatch(const DrawList& list, const Batch& batch, const Ground& before, std::size_t index)
 {
+    const Batch& other = before.list.batches[index];
+    if (batch.texture != other.texture || batch.quads != other.quads) return false;
+    if (batch.texture && (batch.texture->getVersion() != before.versions[index] || batch.texture->isChanging()))
+        return false;
+    const DrawList& otherList = before.list;
+    DrawState state = batch.state, otherState = other.state;
+    state.ground = otherState.ground = false;
+    if (state != otherState) return false;
+    const auto vertices =
+        std::span(list.vertices).subspan(batch.firstVertex, 4 * static_cast<std::size_t>(batch.quads));
+    const auto others = std::span(otherList.vertices).subspan(other.firstVertex, vertices.size());
+    return std::ranges::equal(vertices, others, [](const Vertex& a, const Vertex& b) {
+        return a.position == b.position && a.texel == b.texel && a.colour == b.colour;
+    });
+}
+
+/// The pictures that the frame begins with, the ground under all the rest: those drawn opaque without blending, and
+/// after them those that stood still since a frame that was drawn whole, such as lines and lights fixed over a
+/// backdrop. Taken into the ground where every pixel is drawn again anyway, or while already kept in it, they cost
+/// only the copy. Those marked are answered as they stand, before what covers them cuts them into pieces. `leading`
+/// becomes what the frame begins with, to be the next frame's `before`.
+DrawList takeGround(DrawList& list, const Ground& before, Ground& leading)
+{
+    constexpr std::size_t mostLeading = 64; // batches
     DrawList ground;
-    for (Batch& batch : list.batches) {
+    leading = {};
+    bool opaqueSoFar = true;
+    for (std::size_t b = 0; b < list.batches.size() && b < mostLeading; ++b) {
+        Batch& batch = list.batches[b];
         DrawState& state = batch.state;
-        if (state.blends || state.target != Target::Colour || state.stencilLevel != 0) break;
+        if (state.target != Target::Colour || state.stencilLevel != 0) break;
+        leading.list.batches.push_back(batch);
+        leading.list.batches.back().firstVertex = leading.list.vertices.size();
+        const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex);
+        leading.list.vertices.insert(leading.list.vertices.end(), first, first + 4 * batch.quads);
+
+        opaqueSoFar = opaqueSoFar && !state.blends;
+        const bool still = b < before.list.batches.size() && sameBatch(list, batch, before, b);
+        if (ground.batches.size() != b || (!opaqueSoFar && !(still && (before.drawnWhole || b < before.taken))))
+            continue;
         state.ground = true;
         ground.batches.push_back(batch);
         ground.batches.back().firstVertex = ground.vertices.size();
-        const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex);
         ground.vertices.insert(ground.vertices.end(), first, first + 4 * batch.quads);
     }
+    leading.taken = ground.batches.size();
     return ground;
 }
 
@@ -228,6 +271,8 @@ struct Renderer::Redrawing {
     FrameRecord lastFrame;
     std::vector<Redraw> redraws;
     bool drawsWhole = wholeFramesAsked();
+    Ground leading;      ///< what the last frame began with
+    int groundQuads = 0; ///< of the last frame
 
     // This frame's backdrop, and what is kept of the last one.
     bool hasBackdrop = false;
@@ -432,11 +477,16 @@ void Renderer::present()
     // A kept backdrop is shown as a picture that changes under the same quad: it is never ground kept apart. The
     // ground kept under it stays, for the frame that the dialog leaves.
     const bool groundStays = mRedrawing->keepsBackdrop;
-    const DrawList ground = groundStays ? DrawList{} : takeGround(*mList);
+    Ground before;
+    if (!groundStays) before = std::exchange(mRedrawing->leading, {});
+    const DrawList ground = groundStays ? DrawList{} : takeGround(*mList, before, mRedrawing->leading);
     dropHidden(*mList, mStencilRuns, mViewport);
     mStencilRuns.clear();
     mDevice->upload(*mList);
     Redrawing& redrawing = *mRedrawing;
+    if (!groundStays)
+        for (const Batch& batch : redrawing.leading.list.batches)
+            redrawing.leading.versions.push_back(batch.texture ? batch.texture->getVersion() : 0);
     FrameRecord frame = recordFrame(*mList, mViewport);
     std::vector<Box> damage = !redrawing.drawsWhole && mDevice->keepsFrame(mViewport)
                                   ? findDamage(redrawing.lastFrame, frame)
@@ -447,6 +497,10 @@ void Renderer::present()
         damage = mergeDamage(std::move(damage), frameBox(mViewport));
     }
     redrawing.redraws = planRedraws(*mList, frame, damage);
+    if (!groundStays) redrawing.leading.drawnWhole = damage.size() == 1 && damage.front() == frameBox(mViewport);
+    redrawing.groundQuads = 0;
+    for (const Batch& batch : ground.batches)
+        redrawing.groundQuads += batch.quads;
     mDevice->draw(*mList, mViewport, redrawing.redraws, groundStays ? nullptr : &ground);
     redrawing.lastFrame = std::move(frame);
 }
@@ -454,6 +508,11 @@ void Renderer::present()
 Image Renderer::readPixels() const
 {
     return mDevice ? mDevice->readPixels(mViewport.frame) : GlDevice::readWindow(mViewport.frame);
+}
+
+int Renderer::getGroundQuads() const
+{
+    return mRedrawing->groundQuads;
 }
 
 int Renderer::getDrawCalls() const

@@ -76,6 +76,8 @@ public:
     Image readPixels() const;
     /// Of the frame collected since `begin`.
     int getDrawCalls() const;
+    /// Of the last frame presented, those given to the device as the ground that it may keep drawn apart.
+    int getGroundQuads() const;
     /// The window's pixels that the last frame's draw calls filled, stencils included, counted once for each call:
     /// only where it changed, unless it was drawn whole, and in the backdrop where that changed.
     double getFilledPixels() const;

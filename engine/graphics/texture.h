@@ -42,6 +42,9 @@ public:
     /// Counts the times that its pixels reached a device: drawn at one version, it shows the same pixels.
     std::uint64_t getVersion() const { return mVersion; }
 
+    /// Its pixels have changed since they last reached a device.
+    bool isChanging() const { return mChanged; }
+
     /// From now on its pixels are what `source` makes, at the same size. What shows it changes with the next frame.
     void change(Source source);
 

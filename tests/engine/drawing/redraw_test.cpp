@@ -204,6 +204,69 @@ TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
     }
 }
 
+// Pictures that stand still over the ground, such as lines and lights fixed over a backdrop, join it from a frame drawn
+// whole on, so that they are copied in with it; one that moves leaves it, and comes back only with a frame drawn whole.
+TEST_F(Redrawing, PicturesStillOverTheGroundAreKeptWithItAndLookAsIfDrawnAgain)
+{
+    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
+    auto* ground = add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"});
+    ground->setContentSize({450, 450});
+    auto* faint = add<Sprite>(Vec2{48.4f, 51.7f}, speckledFrame());
+    faint->setContentSize({21.3f, 23.9f});
+    faint->setOpacity(140);
+    auto* glass = add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
+    shoot(frame);
+    EXPECT_EQ(mRenderer->getGroundQuads(), 1) << "the first frame knows nothing of the one before";
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        int groundQuads;
+    } changes[] = {
+        {"nothing changed after a frame drawn whole", [] {}, 3},
+        {"a box moved",
+         [&] {
+             glass->setPosition({57.1f, 31.4f});
+         },
+         2},
+        {"a box moved again",
+         [&] {
+             glass->setPosition({30.3f, 60.8f});
+         },
+         2},
+        {"the picture over the ground moved",
+         [&] {
+             faint->setPosition({47.9f, 50.2f});
+         },
+         1},
+        {"a box moved after a frame drawn in part",
+         [&] {
+             glass->setPosition({12.6f, 14.1f});
+         },
+         1},
+        {"the ground moved, so that the frame is drawn whole",
+         [&] {
+             ground->setPosition({51.3f, 48.6f});
+         },
+         1},
+        {"a box moved after it",
+         [&] {
+             glass->setPosition({60.7f, 65.1f});
+         },
+         2},
+        {"the box stood still after a frame drawn in part", [] {}, 2},
+    };
+    for (const auto& [change, make, groundQuads] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        redrawn();
+        EXPECT_EQ(mRenderer->getGroundQuads(), groundQuads);
+        if (groundQuads == 3) {
+            EXPECT_EQ(mChangedFill, 0) << "what joins the ground looks the same: nothing to draw";
+        }
+    }
+}
+
 // Under a dialog's dimming ground a costly scene is kept as a picture; the frame must look as if it were drawn there.
 TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
 {
