@@ -18,6 +18,9 @@ using Target = DrawState::Target;
 constexpr float leastSaving = 64 * 64;
 /// Square pixels from which an opaque picture is looked at as a cover.
 constexpr float leastCover = 48 * 48;
+/// Square pixels that a picture must leave undrawn for each box more that it is drawn in, round where it is wholly
+/// transparent: its pixels are sampled, and cost more than plain ones.
+constexpr float leastCut = 32 * 32;
 constexpr std::size_t mostCovers = 64;
 constexpr std::size_t mostPieces = 64;
 
@@ -87,6 +90,62 @@ Rect grown(const Rect& box, float by)
     return {box.origin - Vec2{by, by}, {box.size.width + 2 * by, box.size.height + 2 * by}};
 }
 
+/// Where an upright quad, its texture upright in it, puts the pixels of its texture in the window.
+class TexelGrid {
+public:
+    static std::optional<TexelGrid> of(const PixelGrid& pixels, const Vertex* quad, Size texture)
+    {
+        const Affine& toPixels = pixels.designToPixels();
+        const auto shape = uprightAcross(quad[0].position, quad[1].position, quad[2].position, quad[3].position);
+        const auto texels = uprightAcross(quad[0].texel, quad[1].texel, quad[2].texel, quad[3].texel);
+        if (!shape || texels != shape || toPixels.b != 0 || toPixels.c != 0) return std::nullopt;
+        const Vec2 from = toPixels.apply(quad[0].position), to = toPixels.apply(quad[2].position);
+        const Vec2 texelFrom{quad[0].texel.x * texture.width, quad[0].texel.y * texture.height};
+        const Vec2 texelTo{quad[2].texel.x * texture.width, quad[2].texel.y * texture.height};
+        if (texelFrom.x == texelTo.x || texelFrom.y == texelTo.y || from.x == to.x || from.y == to.y)
+            return std::nullopt;
+        TexelGrid grid;
+        grid.mX = {texelFrom.x, (to.x - from.x) / (texelTo.x - texelFrom.x), from.x};
+        grid.mY = {texelFrom.y, (to.y - from.y) / (texelTo.y - texelFrom.y), from.y};
+        grid.mShown = {{std::min(texelFrom.x, texelTo.x), std::min(texelFrom.y, texelTo.y)},
+                       {std::abs(texelTo.x - texelFrom.x), std::abs(texelTo.y - texelFrom.y)}};
+        return grid;
+    }
+
+    /// The texels that the quad shows, in pixels from the texture's top-left corner.
+    const Rect& shown() const { return mShown; }
+    /// About so many square pixels of the window in square pixels of the texture, within a factor of two, so that a
+    /// picture growing is cut the same way for a while.
+    float texelsOf(float pixels) const
+    {
+        constexpr float fewest = 4 * 4;
+        constexpr float most = float{Image::longestSide} * Image::longestSide; // more than any part saves
+        return std::clamp(std::exp2(std::round(std::log2(pixels / pixelsPerTexel()))), fewest, most);
+    }
+    /// In square pixels.
+    float pixelsPerTexel() const { return std::abs(mX.scale * mY.scale); }
+    /// The window's pixels whose centres fall inside the texels. Boxes of texels that meet at an edge give boxes of
+    /// pixels that meet at one.
+    Box pixelsOf(const Rect& texels) const
+    {
+        const auto centres = [](float a, float b) {
+            return std::pair{std::ceil(std::min(a, b) - 0.5f), std::ceil(std::max(a, b) - 0.5f)};
+        };
+        const auto [left, right] = centres(mX(texels.left()), mX(texels.right()));
+        const auto [bottom, top] = centres(mY(texels.bottom()), mY(texels.top()));
+        return {left, bottom, right, top};
+    }
+
+private:
+    struct Axis {
+        float texel = 0, scale = 0, pixel = 0;
+        float operator()(float at) const { return pixel + (at - texel) * scale; }
+    };
+
+    Axis mX, mY; ///< from the texture's x and y to the window's pixels
+    Rect mShown;
+};
+
 /// What of `box` the cover leaves, as up to four boxes.
 void cutAway(const Box& box, const Box& cover, std::vector<Box>& into)
 {
@@ -135,6 +194,7 @@ struct Quad {
     Box pixels; ///< what it can touch
     bool dropped = false;
     std::size_t firstPiece = 0, pieces = 0; ///< the boxes to draw it in, when it is cut
+    std::size_t firstShown = 0, shown = 0;  ///< where its picture shows, when it is cut round where it does not
 };
 
 class Sweep {
@@ -143,6 +203,7 @@ public:
 
     std::vector<Quad> quads;
     std::vector<Box> pieces;
+    std::vector<Box> shown; ///< in pixels
 
     void collect()
     {
@@ -150,7 +211,11 @@ public:
             const Batch& batch = mList.batches[b];
             for (int q = 0; q < batch.quads; ++q) {
                 const std::size_t vertex = batch.firstVertex + 4 * static_cast<std::size_t>(q);
-                quads.push_back({b, vertex, reach(batch, &mList.vertices[vertex])});
+                const std::size_t firstShown = shown.size();
+                const Box pixels = reach(batch, &mList.vertices[vertex]);
+                quads.push_back({b, vertex, pixels});
+                quads.back().firstShown = firstShown;
+                quads.back().shown = shown.size() - firstShown;
             }
         }
     }
@@ -202,7 +267,11 @@ private:
         const Batch& batch = mList.batches[quad.batch];
         const Box whole = mPixels.around(boundsOf(&mList.vertices[quad.vertex])) & mPixels.scissor(batch.state.clip);
         const std::size_t start = pieces.size();
-        pieces.push_back(quad.pixels);
+        if (quad.shown == 0)
+            pieces.push_back(quad.pixels);
+        else
+            pieces.insert(pieces.end(), shown.begin() + static_cast<std::ptrdiff_t>(quad.firstShown),
+                          shown.begin() + static_cast<std::ptrdiff_t>(quad.firstShown + quad.shown));
         // The largest covers first; one that would leave too many pieces is passed over.
         if (mSortedCovers.size() != mCovers.size() || mCoversChanged) {
             mSortedCovers = mCovers;
@@ -268,18 +337,38 @@ private:
     }
 
     /// The pixels that the quad can touch: inside its clip, and only where its picture is not wholly transparent.
-    Box reach(const Batch& batch, const Vertex* vertices) const
+    /// A large upright one that shows a part of its picture, such as a frame of a sheet, leaves out the part's own
+    /// clear edges, and where that pays, is drawn in the boxes of `shown` round the part's clear inside.
+    Box reach(const Batch& batch, const Vertex* vertices)
     {
         Box box = mPixels.around(boundsOf(vertices)) & mPixels.scissor(batch.state.clip);
-        if (batch.texture && batch.state.target == Target::Colour) {
-            const Rect& visible = batch.texture->getAreas().visible;
-            const Size size = batch.texture->getSize();
-            if (visible.size.width < size.width || visible.size.height < size.height) {
-                if (visible.size.width <= 0) return {};
-                if (const auto place = placeOf(vertices, grown(visible, 1), size)) box = box & mPixels.around(*place);
-            }
+        if (!batch.texture || batch.state.target != Target::Colour) return box;
+        const PictureAreas& areas = batch.texture->getAreas();
+        const Size size = batch.texture->getSize();
+        const Rect& visible = areas.visible;
+        if (visible.size.width < size.width || visible.size.height < size.height) {
+            if (visible.size.width <= 0) return {};
+            if (const auto place = placeOf(vertices, grown(visible, 1), size)) box = box & mPixels.around(*place);
         }
-        return box;
+        if (!batch.state.blends || batch.state.ground || !areas.clear.any() || box.area() < leastSaving) return box;
+        const auto grid = TexelGrid::of(mPixels, vertices, size);
+        if (!grid) return box;
+        const float leastTexels = grid->texelsOf(leastCut);
+        const std::vector<Rect>& parts = areas.clear.within(grid->shown(), leastTexels);
+        const std::size_t first = shown.size();
+        Box seen;
+        float kept = 0;
+        for (const Rect& part : parts)
+            if (const Box pixels = grid->pixelsOf(part) & box; !pixels.empty()) {
+                shown.push_back(pixels);
+                seen = seen | pixels;
+                kept += pixels.area();
+            }
+        const std::size_t boxes = shown.size() - first;
+        // Where its clip takes away what cutting saved, it is drawn in one box.
+        if (boxes < 2 || seen.area() - kept < leastTexels * grid->pixelsPerTexel() * static_cast<float>(boxes - 1))
+            shown.resize(first);
+        return seen;
     }
 
     static Box boxOf(const Rect& rect) { return {rect.left(), rect.bottom(), rect.right(), rect.top()}; }

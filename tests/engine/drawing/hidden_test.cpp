@@ -4,6 +4,8 @@
 #include "engine/graphics/texture.h"
 #include "tests/engine/drawing/canvas.h"
 
+#include <cmath>
+
 namespace kestrune {
 namespace {
 
@@ -129,6 +131,60 @@ TEST_F(Hiding, APicturesOpaqueMiddleIsDrawnApartWithoutBlendingAndLooksTheSame)
     const auto [blended, blendedCalls] = drawn(std::make_shared<Texture>(Size{8, 8}, framed));
     EXPECT_GE(apartCalls, blendedCalls + 4) << "its middle apart, and four bands round it blended";
     EXPECT_TRUE(apart.pixels == blended.pixels);
+}
+
+// A frame of a sheet is drawn only where its pixels, with those that filtering mixes in, are not wholly transparent:
+// round a ring's clear middle and corners, though the sheet's other frame fills the rest of it.
+TEST_F(Hiding, AFrameOfASheetIsDrawnOnlyWhereItShowsAndLooksTheSame)
+{
+    const auto sheet = [] {
+        Image image{164, 128, {}};
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 164; ++x) {
+                const float distance = std::hypot(x + 0.5f - 64, y + 0.5f - 64);
+                const auto alpha = static_cast<std::uint8_t>(40 + (7 * x + 3 * y) % 200);
+                const auto shade = static_cast<std::uint8_t>(alpha * (x % 5) / 4);
+                if (x >= 132)
+                    image.pixels.push_back({100, 50, 0, 200}); // the other frame
+                else if (x == 8 && y == 8)
+                    image.pixels.push_back({90, 60, 30, 0}); // light without alpha, in a corner
+                else if (distance >= 24 && distance <= 56)
+                    image.pixels.push_back({shade, alpha, static_cast<std::uint8_t>(alpha / 2), alpha});
+                else
+                    image.pixels.push_back({});
+            }
+        return image;
+    };
+    add<ColourLayer>({}, Colour{20, 90, 160}, 200);
+    struct Case {
+        Vec2 at;
+        Size size;
+        bool flipped;
+        Blend blend;
+    };
+    const Case cases[] = {{{47.3f, 52.6f}, {61.7f, 57.3f}, false, Blend::Normal},
+                          {{50.5f, 49.5f}, {80, 80}, true, Blend::Normal},
+                          {{51.1f, 48.4f}, {70.2f, 33.9f}, false, Blend::Additive}};
+    const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
+        std::vector<Image> images;
+        double filled = 0;
+        for (const Case& one : cases) {
+            auto* sprite = add<Sprite>(one.at, SpriteFrame{texture, {{}, {128, 128}}, "ring"});
+            sprite->setContentSize(one.size);
+            sprite->setFlippedX(one.flipped);
+            sprite->setBlend(one.blend);
+            images.push_back(shoot(large));
+            filled += mRenderer->getFilledScreensWhole();
+            sprite->removeFromParent();
+        }
+        return std::pair{images, filled};
+    };
+    // The same pixels; only the first knows where they are clear.
+    const auto [cut, cutFilled] = drawn(std::make_shared<Texture>(sheet(), sheet));
+    const auto [whole, wholeFilled] = drawn(std::make_shared<Texture>(Size{164, 128}, sheet));
+    EXPECT_LT(cutFilled, wholeFilled - 0.3) << "the ring's clear middle and corners are not drawn";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(cut[i].pixels == whole[i].pixels) << i;
 }
 
 } // namespace
