@@ -383,6 +383,22 @@ bool GlDevice::drawBackdrop(const DrawList& list, const Viewport& viewport, std:
     return true;
 }
 
+// A copy between framebuffers, neither scaled nor masked nor cut.
+bool GlDevice::copyFrameToBackdrop(const Viewport& viewport)
+{
+    if (!keepsFrame(viewport) || !bindBackdrop(viewport.frame)) return false;
+    attachStencil(mBackdrop, mWithStencil);
+    const GLint width = whole(viewport.frame.width), height = whole(viewport.frame.height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer.id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mBackdrop.id);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, mBackdrop.id);
+    mBackdrop.drawn = true;
+    return true;
+}
+
 void GlDevice::dropBackdrop()
 {
     if (mBackdrop.picture) {
@@ -392,6 +408,11 @@ void GlDevice::dropBackdrop()
     glDeleteFramebuffers(1, &mBackdrop.id);
     glDeleteRenderbuffers(1, &mBackdrop.stencil);
     mBackdrop = {};
+}
+
+void GlDevice::finish()
+{
+    glFinish();
 }
 
 void GlDevice::drawRedraws(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, bool clears,
@@ -578,7 +599,8 @@ bool GlDevice::bindFramebuffer(Size frame)
     return false;
 }
 
-// Its colour is a texture, stored as the frame's framebuffer is, so that the same drawing makes the same pixels.
+// Its colour is a texture, its rows stored as the frame's framebuffer stores them, so that the same drawing makes
+// the same pixels.
 bool GlDevice::bindBackdrop(Size frame)
 {
     if (!mKeepsFrames || frame.width < 1 || frame.height < 1) return false;
@@ -590,10 +612,15 @@ bool GlDevice::bindBackdrop(Size frame)
     const GLsizei width = whole(frame.width), height = whole(frame.height);
     Framebuffer& made = mBackdrop;
     made.size = frame;
-    made.picture = std::make_shared<GpuTexture>(GpuTexture{newTexture(), true});
+    // Its colours in the frame's order too, so that a copy of the frame is one of memory: in another, a software
+    // rasteriser builds a way of converting them the first time, some 50 ms, then converts every pixel.
+    const GLuint colour = mFramebuffer.blueFirst != 0 ? newBlueFirstTexture(width, height) : 0;
+    made.picture = std::make_shared<GpuTexture>(GpuTexture{colour != 0 ? colour : newTexture(), true});
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (colour == 0) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glGenRenderbuffers(1, &made.stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, made.stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);

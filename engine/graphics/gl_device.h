@@ -51,6 +51,8 @@ public:
     bool canKeepBackdrop() const { return mKeepsFrames && !mBackdropRefused; }
     /// Whether the backdrop last drawn is kept at the viewport's size, drawn as this frame is.
     bool keepsBackdrop(const Viewport& viewport) const;
+    /// Whether the backdrop's framebuffer holds what was drawn in it at the viewport's size, with a stencil or not.
+    bool holdsBackdrop(const Viewport& viewport) const { return mBackdrop.drawn && mBackdrop.size == viewport.frame; }
     /// Whether the backdrop's rows are stored top first, as a picture's are.
     bool backdropRowsTopFirst() const { return mRowsTopFirst; }
     /// Clears each box of the backdrop and draws the list there, as `draw` does for the frame; `picture`, of the
@@ -58,8 +60,13 @@ public:
     /// False, having drawn nothing, when it cannot keep one.
     bool drawBackdrop(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
                       Texture& picture);
+    /// Makes the backdrop, at the viewport's size, a copy of the frame last drawn, drawn as this frame is. False,
+    /// having copied nothing, where there is no such frame or no backdrop can be kept.
+    bool copyFrameToBackdrop(const Viewport& viewport);
     /// Lets the backdrop's memory go.
     void dropBackdrop();
+    /// Waits until all that it was given is drawn, so that the time it took is known.
+    static void finish();
     /// The frame last drawn, which is also in the window until the buffers are swapped.
     Image readPixels(Size frame) const;
     /// What the window shows now, before the buffers are swapped.

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -21,6 +22,9 @@ using Target = DrawState::Target;
 
 /// Of a frame's 16.7 ms, those after which no prepared picture is begun: the longest takes some 5 ms more.
 constexpr std::chrono::milliseconds uploadAheadShare{6};
+/// The bands of rows in which a hidden scene is drawn ahead, one after another in the frames' spare time: the home
+/// drawn whole takes some 11 ms, a band under one.
+constexpr int aheadBands = 16;
 
 /// Square points from which drawing an opaque shape without blending is worth a draw call of its own.
 constexpr float backdropArea = 400 * 400;
@@ -217,6 +221,15 @@ void addApart(std::vector<Box>& boxes, const Box& box)
     boxes.insert(boxes.end(), left.begin(), left.end());
 }
 
+/// Where what was drawn as `drawn`, but for the pixels drawn over since, differs from what `now` draws.
+std::vector<Box> damageSince(const FrameRecord& drawn, const FrameRecord& now, std::vector<Box> over, const Box& frame)
+{
+    std::vector<Box> damage = findDamage(drawn, now);
+    if (over.empty()) return damage;
+    damage.insert(damage.end(), over.begin(), over.end());
+    return mergeDamage(std::move(damage), frame);
+}
+
 /// The pixels that the parts of batches fill in their boxes, counted once for each quad.
 double filledPixels(const DrawList& list, std::span<const Redraw> redraws, const Viewport& viewport)
 {
@@ -282,9 +295,25 @@ struct Renderer::Redrawing {
     /// software rasteriser takes up to a millisecond to build a way the first time, and the home under the sign-in
     /// of the day has dozens, with pictures that have not reached the device yet.
     DrawList hidden;
+    std::vector<StencilRun> hiddenStencils;
     /// By picture, way and stencil, while it stays hidden.
     std::set<std::tuple<std::uint64_t, std::uint64_t, bool>> hiddenBuilt;
     bool hidesBackdrop = false; ///< this frame
+    /// The hidden scene is drawn ahead into the backdrop's framebuffer too, band by band from the bottom: below
+    /// `aheadTop` it shows `ahead` as drawn whole there, but for the pixels in `aheadStale`. What changes under the
+    /// page meanwhile is drawn again there before the next band, so that the frame that shows it again draws only
+    /// what changed since.
+    FrameRecord ahead;
+    float aheadTop = 0;
+    bool aheadWithStencil = false;
+    std::vector<Box> aheadStale; ///< drawn over since, in building a way of drawing
+
+    void forgetAhead()
+    {
+        ahead = {};
+        aheadTop = 0;
+        aheadStale.clear();
+    }
 
     void beginFrame()
     {
@@ -313,6 +342,7 @@ struct Renderer::Redrawing {
     {
         hidesBackdrop = true;
         hidden = std::move(backdrop);
+        hiddenStencils = std::move(backdropStencils);
         clearBackdrop();
     }
 };
@@ -338,13 +368,14 @@ void Renderer::uploadAhead(std::chrono::steady_clock::time_point frameBegan)
             return buildHiddenAhead(until);
 }
 
-// Each batch is drawn into a pixel of the backdrop's framebuffer that its clip lets it reach: what the backdrop
-// holds is not kept while it is hidden, so it is drawn again whole before it shows.
+// Each batch is drawn into a pixel of the backdrop's framebuffer that its clip lets it reach, and the pixel is drawn
+// again as the scene drawn ahead there shows it.
 void Renderer::buildHiddenAhead(std::chrono::steady_clock::time_point until)
 {
     Redrawing& redrawing = *mRedrawing;
     const DrawList& hidden = redrawing.hidden;
-    if (!redrawing.backdropPicture || !mDevice->canKeepBackdrop()) return;
+    if (!redrawing.hidesBackdrop || redrawing.hasBackdrop || !redrawing.backdropPicture || !mDevice->canKeepBackdrop())
+        return;
     const PixelGrid pixels(mViewport);
     // The frame that shows it again has a stencil if it does, and may have one if the dialog over it draws one. The
     // frame last drawn, which may yet be drawn whole again to compare, stays as it was drawn.
@@ -355,7 +386,7 @@ void Renderer::buildHiddenAhead(std::chrono::steady_clock::time_point until)
         ~Restore() { device.beginFrame(withStencil); }
     } restore{*mDevice, drawnWithStencil};
     for (const bool withStencil : {true, false}) {
-        if (!withStencil && hidden.drawsStencil()) return;
+        if (!withStencil && hidden.drawsStencil()) break;
         mDevice->beginFrame(withStencil);
         for (std::size_t batch = 0; batch < hidden.batches.size(); ++batch) {
             if (std::chrono::steady_clock::now() >= until) return;
@@ -367,8 +398,62 @@ void Renderer::buildHiddenAhead(std::chrono::steady_clock::time_point until)
             const Redraw pixel{.box = {clip.left, clip.bottom, clip.left + 1, clip.bottom + 1},
                                .parts = {{.batch = batch, .first = 0, .quads = 1}}};
             if (!mDevice->drawBackdrop(hidden, mViewport, std::span(&pixel, 1), *redrawing.backdropPicture)) return;
+            redrawing.aheadStale.push_back(pixel.box);
         }
     }
+    drawHiddenAhead(until);
+}
+
+// A band is begun only while the last one would end in time. Where what changed under the page since is most of it,
+// or the frame that shows it would be drawn otherwise, it is begun again.
+void Renderer::drawHiddenAhead(std::chrono::steady_clock::time_point until)
+{
+    using Clock = std::chrono::steady_clock;
+    Redrawing& redrawing = *mRedrawing;
+    const Box frame = frameBox(mViewport);
+    DrawList list = redrawing.hidden;
+    dropHidden(list, redrawing.hiddenStencils, mViewport);
+    mDevice->upload(list);
+    FrameRecord record = recordFrame(list, mViewport);
+    const bool withStencil = list.drawsStencil();
+    mDevice->beginFrame(withStencil);
+    const auto drawIn = [&](std::vector<Box> boxes) {
+        const std::vector<Redraw> redraws = planRedraws(list, record, boxes);
+        const bool drawn = mDevice->drawBackdrop(list, mViewport, redraws, *redrawing.backdropPicture);
+        GlDevice::finish();
+        return drawn;
+    };
+    if (redrawing.aheadTop > frame.bottom &&
+        (redrawing.aheadWithStencil != withStencil || !mDevice->holdsBackdrop(mViewport))) {
+        redrawing.forgetAhead();
+    } else if (redrawing.aheadTop > frame.bottom) {
+        const std::vector<Box> stale = damageSince(redrawing.ahead, record, redrawing.aheadStale, frame);
+        if (stale.size() == 1 && stale.front() == frame) {
+            redrawing.forgetAhead();
+        } else {
+            const Box drawnRows{frame.left, frame.bottom, frame.right, redrawing.aheadTop};
+            std::vector<Box> inRows;
+            for (const Box& box : stale)
+                if (const Box part = box & drawnRows; !part.empty()) inRows.push_back(part);
+            if (!inRows.empty() && (Clock::now() >= until || !drawIn(std::move(inRows)))) return;
+            redrawing.aheadStale.clear();
+        }
+    }
+    if (redrawing.aheadTop <= frame.bottom) {
+        redrawing.aheadTop = frame.bottom;
+        redrawing.aheadWithStencil = withStencil;
+        redrawing.aheadStale.clear();
+    }
+    const float rows = std::ceil((frame.top - frame.bottom) / aheadBands);
+    Clock::duration band{};
+    while (redrawing.aheadTop < frame.top && Clock::now() + band < until) {
+        const auto began = Clock::now();
+        const Box next{frame.left, redrawing.aheadTop, frame.right, std::min(frame.top, redrawing.aheadTop + rows)};
+        if (!drawIn({next})) return redrawing.forgetAhead();
+        redrawing.aheadTop = next.top;
+        band = Clock::now() - began;
+    }
+    redrawing.ahead = std::move(record);
 }
 
 void Renderer::begin(const Viewport& viewport)
@@ -471,10 +556,21 @@ void Renderer::presentWholeAgain()
 std::vector<Box> Renderer::presentBackdrop()
 {
     Redrawing& redrawing = *mRedrawing;
-    const bool builtAhead = !redrawing.hiddenBuilt.empty();
+    const bool builtAhead = !redrawing.hiddenBuilt.empty() || redrawing.aheadTop > 0;
+    // The scene drawn ahead under a page that has gone, whole and drawn as this frame is.
+    std::optional<FrameRecord> ahead;
+    std::vector<Box> stale;
+    // A backdrop over the page is drawn where the hidden one was drawn ahead.
+    if (redrawing.hidesBackdrop && redrawing.hasBackdrop) redrawing.forgetAhead();
     if (!redrawing.hidesBackdrop) {
+        if (redrawing.aheadTop >= frameBox(mViewport).top &&
+            redrawing.aheadWithStencil == mDevice->drawsWithStencil() && mDevice->holdsBackdrop(mViewport))
+            ahead = std::move(redrawing.ahead);
+        stale = std::move(redrawing.aheadStale);
         redrawing.hidden = {};
+        redrawing.hiddenStencils.clear();
         redrawing.hiddenBuilt.clear();
+        redrawing.forgetAhead();
     }
     if (!redrawing.hasBackdrop) {
         // Hidden, its framebuffer stays for what is built ahead, and for the page's going.
@@ -492,7 +588,8 @@ std::vector<Box> Renderer::presentBackdrop()
     FrameRecord record = recordFrame(backdrop, mViewport);
     std::vector<Box> damage = redrawing.keepsBackdrop && mDevice->keepsBackdrop(mViewport)
                                   ? findDamage(redrawing.lastBackdrop, record)
-                                  : std::vector{frameBox(mViewport)};
+                              : ahead ? damageSince(*ahead, record, std::move(stale), frameBox(mViewport))
+                                      : copiedFromFrame(record);
     redrawing.backdropRedraws = planRedraws(backdrop, record, damage);
     if (mDevice->drawBackdrop(backdrop, mViewport, redrawing.backdropRedraws, *redrawing.backdropPicture)) {
         redrawing.lastBackdrop = std::move(record);
@@ -513,6 +610,21 @@ std::vector<Box> Renderer::presentBackdrop()
     return {};
 }
 
+// The frame last drawn is kept as if drawn whole, and where its quads are those of the backdrop, in the same places
+// and order, a copy shows what drawing them there would. Its ground is drawn with the rest, or copied from where it
+// is kept drawn as the rest would draw it.
+std::vector<Box> Renderer::copiedFromFrame(const FrameRecord& backdrop)
+{
+    const Box whole = frameBox(mViewport);
+    FrameRecord shown = mRedrawing->lastFrame;
+    for (FrameRecord::Quad& quad : shown.quads)
+        quad.state.ground = false;
+    std::vector<Box> damage = findDamage(shown, backdrop);
+    if (damage.size() == 1 && damage.front() == whole) return damage;
+    if (!mDevice->copyFrameToBackdrop(mViewport)) return {whole};
+    return damage;
+}
+
 void Renderer::endBackdrop()
 {
     Redrawing& redrawing = *mRedrawing;
@@ -525,6 +637,8 @@ void Renderer::endBackdrop()
     const std::size_t fold = redrawing.folds.size();
     DrawList folded;
     folded.append(*mList, from);
+    // Recorded as drawn: a picture that reaches the device only with this frame is not taken for one changed next.
+    mDevice->upload(folded);
     redrawing.folds.push_back(recordFrame(folded, mViewport));
     if (!redrawing.keepsBackdrop || fold >= redrawing.keptFolds) {
         if (fold >= redrawing.lastFolds.size()) return;

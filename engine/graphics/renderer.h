@@ -16,6 +16,7 @@ class Texture;
 struct Box;
 struct DrawList;
 struct DrawState;
+struct FrameRecord;
 struct SpriteFrame;
 
 /// Where the design area lies in the window: centred, and as large as fits.
@@ -142,8 +143,13 @@ private:
     double inWindows(double pixels) const;
     /// Draws the backdrop where it changed. Answers those boxes, or nothing where there was none this frame.
     std::vector<Box> presentBackdrop();
-    /// Builds ahead, until then, the ways of drawing a hidden backdrop.
+    /// Where the backdrop, whose quads are those given, differs from the frame last drawn, once it is copied from
+    /// that frame. The whole frame, with nothing copied, where it differs from most of it.
+    std::vector<Box> copiedFromFrame(const FrameRecord& backdrop);
+    /// Builds ahead, until then, the ways of drawing a hidden backdrop, then draws it ahead.
     void buildHiddenAhead(std::chrono::steady_clock::time_point until);
+    /// Draws a hidden backdrop ahead into its framebuffer, a band at a time, until then.
+    void drawHiddenAhead(std::chrono::steady_clock::time_point until);
 
     Viewport mViewport;
     std::vector<Rect> mClips;

@@ -4,6 +4,7 @@
 #include "engine/graphics/decoding.h"
 #include "engine/io/files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -85,6 +86,13 @@ auto& heldForOwners()
     return held;
 }
 
+void hold(Object& owner, const std::shared_ptr<Texture>& texture)
+{
+    auto& held = heldForOwners();
+    if (std::ranges::none_of(held, [&](const auto& one) { return one.first.get() == &owner && one.second == texture; }))
+        held.emplace_back(Weak<Object>(&owner), texture);
+}
+
 /// Prepared pictures that have been decoded, for a device to take ahead of the screens that show them.
 auto& decodedAhead()
 {
@@ -154,15 +162,20 @@ int prepare(const std::vector<std::string>& paths, Object& owner)
 {
     int started = 0;
     for (const std::string& path : paths) {
+        // One loaded already stays for this owner too, as the screen that had it goes.
+        if (const auto found = cache().find(path); found != cache().end()) {
+            hold(owner, found->second);
+            continue;
+        }
         // A picture that is not there is no fault here: the screen may never ask for it.
-        if (isLoaded(path) || preparing().contains(path) || !files::exists(path)) continue;
+        if (preparing().contains(path) || !files::exists(path)) continue;
         auto bytes = files::read(path);
         if (!bytes) continue;
         // Held by its decoding alone until it is ready: a screen that has gone by then leaves nothing behind.
         const auto arrived = [path, owner = Weak<Object>(&owner)](const std::shared_ptr<Texture>& texture) {
             if (!takePrepared(path) || !owner) return;
             if (!isLoaded(path)) cache().emplace(path, texture);
-            heldForOwners().emplace_back(owner, texture);
+            hold(*owner, texture);
             addDecodedAhead(texture);
         };
         const std::shared_ptr<Texture> texture = decodedLater(std::move(*bytes), path, arrived);

@@ -76,8 +76,8 @@ namespace textures {
 std::shared_ptr<Texture> load(std::string_view path);
 /// Reads and decodes the pictures on worker threads ahead of a screen that shows them. Each joins the cache on the
 /// main thread when it is ready, and stays there while `owner` lasts, unless `owner` has been freed by then; a `load`
-/// meanwhile takes it over, however far its decoding has come. Missing files are passed over without a word. Answers
-/// how many it set about.
+/// meanwhile takes it over, however far its decoding has come. One in the cache already stays there while `owner`
+/// lasts too. Missing files are passed over without a word. Answers how many it set about.
 int prepare(const std::vector<std::string>& paths, Object& owner);
 /// The prepared pictures that have been decoded meanwhile, oldest first, for a device to take ahead of the screen
 /// that shows them: each is given once. Null when none is waiting.

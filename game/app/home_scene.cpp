@@ -132,6 +132,8 @@ void HomeScene::initView()
 void HomeScene::startPopUps()
 {
     constexpr float flightSeconds = 1.5f;
+    // The screen before may have prepared them, and goes with this one's first frames.
+    preparePopUpPictures(*this);
     if (!mPassNotesPending && !mChallengeNotesPending) return checkPop();
 
     float delay = 0.25f;

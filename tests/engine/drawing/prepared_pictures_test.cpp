@@ -118,7 +118,15 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
     untilPrepared();
     EXPECT_FALSE(textures::isLoaded("b.png")) << "the screen went before the picture was ready";
 
+    // The next screen prepares it too, as this one goes.
+    Ref<Node> next = make<Node>();
+    EXPECT_EQ(textures::prepare({"a.png"}, *next), 0) << "loaded already";
     screen = nullptr;
+    drainReleasePool();
+    textures::forgetUnused();
+    EXPECT_TRUE(textures::isLoaded("a.png")) << "kept for the next screen";
+
+    next = nullptr;
     drainReleasePool();
     textures::forgetUnused();
     EXPECT_FALSE(textures::isLoaded("a.png"));

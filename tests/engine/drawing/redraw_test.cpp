@@ -349,18 +349,22 @@ TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
 }
 
 // A page over the whole window hides a dialog and the scene under it, whose pictures and ways of drawing are readied
-// in the time that frames leave; as the page goes, another dialog opens over the same scene.
+// in the time that frames leave, and which is drawn there ahead as it changes; as the page goes, another dialog
+// opens over the same scene.
 TEST_F(Redrawing, TheSceneUnderAPageIsReadiedAheadAndShowsAgainAsIfDrawnWhole)
 {
     for (const Colour colour : {Colour{200, 40, 40}, Colour{40, 200, 40}, Colour{40, 40, 200}})
         add<ColourLayer>({}, colour, 120);
     const auto texture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
     add<Sprite>(Vec2{50, 50}, SpriteFrame{texture, {{}, {8, 8}}, "bands"})->setContentSize({60, 40});
+    auto* below = add<ColourLayer>({10, 10}, Colour{255, 255, 0}, 200, Size{20, 20});
     auto* mask = add<ColourLayer>({}, Colour{}, 160);
     mask->setEndsBackdrop(true);
     auto* dialog = add<ColourLayer>({30, 30}, Colour{0, 160, 255}, 255, Size{40, 40});
     auto* page = add<ColourLayer>({}, Colour{90, 60, 200}, 255);
-    for (int frame = 0; frame < 6; ++frame) { // each readies at least one part, however slow
+    // Each readies at least one part, however slow, and a twentieth of the window or more is drawn ahead in most.
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 30) below->setPosition({12.3f, 61.7f}); // what is drawn ahead already is drawn again
         redrawn();
         mRenderer->uploadAhead(std::chrono::steady_clock::now());
     }
@@ -368,16 +372,45 @@ TEST_F(Redrawing, TheSceneUnderAPageIsReadiedAheadAndShowsAgainAsIfDrawnWhole)
 
     for (Node* gone : {page, mask, dialog})
         gone->removeFromParent();
+    below->setPosition({14.1f, 64.9f});
     auto* other = add<ColourLayer>({}, Colour{}, 160);
     other->setEndsBackdrop(true);
     add<ColourLayer>({20, 50}, Colour{255, 120, 0}, 255, Size{30, 20});
     const Image shown = redrawn();
     EXPECT_EQ(texture->getVersion(), 1u);
     EXPECT_LT(mRenderer->getFilledScreensWhole(), 2) << "the scene, standing still under the page, is kept at once";
+    EXPECT_LT(mChangedFill, 2.5) << "drawn ahead, the scene is drawn again only where it changed";
     EXPECT_TRUE(redrawn().pixels == shown.pixels);
     EXPECT_EQ(mChangedFill, 0) << "nothing changed, so nothing is drawn";
     other->setEndsBackdrop(false);
     EXPECT_TRUE(redrawn().pixels == shown.pixels) << "not as drawn without a backdrop";
+}
+
+// A dialog opens over a scene that stood still, its dimming ground a picture that reaches the device with it: once
+// that stood still for a frame, the scene under it is kept, copied from the frame that showed it with the dialog.
+TEST_F(Redrawing, TheSceneUnderADialogThatOpensIsCopiedFromTheFrameBefore)
+{
+    for (const Colour colour : {Colour{200, 40, 40}, Colour{40, 200, 40}, Colour{40, 40, 200}})
+        add<ColourLayer>({}, colour, 120);
+    auto* below = add<ColourLayer>({10, 10}, Colour{255, 255, 0}, 200, Size{20, 20});
+    redrawn();
+    const double scene = (redrawn(), mRenderer->getFilledScreensWhole());
+
+    const auto dim = std::make_shared<Texture>(Size{4, 4}, plain({0, 0, 0, 160}));
+    auto* mask = add<Sprite>(Vec2{50, 50}, SpriteFrame{dim, {{}, {4, 4}}, "dim"});
+    mask->setContentSize({100, 100});
+    mask->setEndsBackdrop(true);
+    // Translucent, so that it cuts nothing under it out of the frame, whose quads then stay those of the scene.
+    add<ColourLayer>({30, 30}, Colour{0, 160, 255}, 200, Size{40, 40});
+    redrawn();
+    EXPECT_GT(mRenderer->getFilledScreensWhole(), scene) << "kept only once what it holds stands still";
+    below->setPosition({12.3f, 14.7f});
+    const Image kept = redrawn();
+    EXPECT_LT(mRenderer->getFilledScreensWhole(), scene - 1) << "its picture, new to the device, stood still";
+    EXPECT_LT(mChangedFill, 3.5) << "the scene is copied, and drawn again only where it and the dialog were";
+
+    mask->setEndsBackdrop(false);
+    EXPECT_TRUE(redrawn().pixels == kept.pixels) << "not as drawn without a backdrop";
 }
 
 TEST(Damage, OverlappingBoxesAndThoseCheaperAsOneAreJoinedAndManyOrLargeOnesMakeTheWholeFrame)
