@@ -675,6 +675,9 @@ void Renderer::endBackdrop()
         const Vec2 pixel = mViewport.designToPixels().apply(point);
         return Vec2{pixel.x / frame.width, topFirst ? 1 - pixel.y / frame.height : pixel.y / frame.height};
     });
+    // It shows the backdrop, and an earlier one within it: it does not hide them, as another picture over the whole
+    // window would.
+    redrawing.hasBackdrop = false;
     addQuad(redrawing.backdropPicture, corners, texels, Paint{});
     redrawing.hasBackdrop = true;
     ++redrawing.foldsMade;

@@ -302,6 +302,14 @@ TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
     shoot(frame); // the renderer makes its device
     bothWays(mask);
     bothWays(upper);
+    // Each dialog ends a backdrop: the second holds the picture of the first.
+    mask->setEndsBackdrop(false);
+    upper->setEndsBackdrop(false);
+    const Image withNone = redrawn();
+    mask->setEndsBackdrop(true);
+    upper->setEndsBackdrop(true);
+    for (int shown = 0; shown < 3; ++shown)
+        EXPECT_TRUE(redrawn().pixels == withNone.pixels) << "two backdrops, frame " << shown;
 
     // A dimming ground fading in: the scene is drawn with it, and kept once the ground stands still; what changes
     // in a corner of it does not hold it back.
