@@ -218,47 +218,25 @@ TEST_F(Redrawing, PicturesStillOverTheGroundAreKeptWithItAndLookAsIfDrawnAgain)
     shoot(frame);
     EXPECT_EQ(mRenderer->getGroundQuads(), 1) << "the first frame knows nothing of the one before";
 
+    // Each step moves one node, or none, and tells how many quads the ground then holds.
     const struct {
         const char* change;
-        std::function<void()> make;
+        Node* moved;
+        Vec2 to;
         int groundQuads;
     } changes[] = {
-        {"nothing changed after a frame drawn whole", [] {}, 3},
-        {"a box moved",
-         [&] {
-             glass->setPosition({57.1f, 31.4f});
-         },
-         2},
-        {"a box moved again",
-         [&] {
-             glass->setPosition({30.3f, 60.8f});
-         },
-         2},
-        {"the picture over the ground moved",
-         [&] {
-             faint->setPosition({47.9f, 50.2f});
-         },
-         1},
-        {"a box moved after a frame drawn in part",
-         [&] {
-             glass->setPosition({12.6f, 14.1f});
-         },
-         1},
-        {"the ground moved, so that the frame is drawn whole",
-         [&] {
-             ground->setPosition({51.3f, 48.6f});
-         },
-         1},
-        {"a box moved after it",
-         [&] {
-             glass->setPosition({60.7f, 65.1f});
-         },
-         2},
-        {"the box stood still after a frame drawn in part", [] {}, 2},
+        {"nothing changed after a frame drawn whole", nullptr, {}, 3},
+        {"a box moved", glass, {57.1f, 31.4f}, 2},
+        {"a box moved again", glass, {30.3f, 60.8f}, 2},
+        {"the picture over the ground moved", faint, {47.9f, 50.2f}, 1},
+        {"a box moved after a frame drawn in part", glass, {12.6f, 14.1f}, 1},
+        {"the ground moved, so that the frame is drawn whole", ground, {51.3f, 48.6f}, 1},
+        {"a box moved after it", glass, {60.7f, 65.1f}, 2},
+        {"the box stood still after a frame drawn in part", nullptr, {}, 2},
     };
-    for (const auto& [change, make, groundQuads] : changes) {
+    for (const auto& [change, moved, to, groundQuads] : changes) {
         SCOPED_TRACE(change);
-        make();
+        if (moved) moved->setPosition(to);
         redrawn();
         EXPECT_EQ(mRenderer->getGroundQuads(), groundQuads);
         if (groundQuads == 3) {
