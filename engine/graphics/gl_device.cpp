@@ -358,6 +358,7 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
     const bool drawnWhole = redraws.size() == 1 && redraws.front().box == frameBox(viewport);
     const bool offscreen = bindFramebuffer(viewport.frame);
     if (offscreen) attachStencil(mFramebuffer, mWithStencil);
+    mGround.redrawn = 0;
     const bool copies = offscreen && ground && readyGround(*ground, viewport, drawnWhole);
     if (!offscreen) clearWindow();
     drawRedraws(list, viewport, redraws, offscreen, copies);
@@ -477,7 +478,8 @@ bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, boo
     if (from == 0 && !stays && !drawnWhole) return false;
 
     Framebuffer& framebuffer = mGround.framebuffer;
-    if (framebuffer.id == 0 || framebuffer.size != viewport.frame) {
+    const bool made = framebuffer.id == 0 || framebuffer.size != viewport.frame;
+    if (made) {
         deleteFramebuffer(framebuffer);
         framebuffer = makeFramebuffer(viewport.frame, true);
     }
@@ -488,15 +490,32 @@ bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, boo
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id);
     attachStencil(framebuffer, withStencil);
     const Box frame = frameBox(viewport);
-    if (from == 0) clearBox(frame, viewport.frame);
-    glBufferData(GL_ARRAY_BUFFER, std::span(ground.vertices).size_bytes(), ground.vertices.data(), GL_STREAM_DRAW);
-    for (const Batch& batch : std::span(ground.batches).subspan(from)) {
-        if (!applyState(batch.state, viewport, frame)) continue;
-        useProgramFor(batch, viewport.design);
-        if (batch.texture) bind(*batch.texture, batch.state.sharp);
-        pointAtVertices(batch.firstVertex);
-        drawQuads(0, batch.quads);
+    // Otherwise it is drawn again only where it changed, such as where a picture that had joined it went: its
+    // pictures are drawn alike box by box.
+    std::vector<Box> boxes{frame};
+    if (from > 0) {
+        mGround.redrawn = 0;
+        for (const FrameRecord::Quad& quad : std::span(now.quads).subspan(mGround.drawn.quads.size()))
+            mGround.redrawn += quad.reach.area();
+    } else {
+        if (!made && mGround.drawn.viewport == now.viewport && mGround.drawnWithStencil == withStencil &&
+            !mGround.drawn.quads.empty())
+            boxes = findDamage(mGround.drawn, now);
+        mGround.redrawn = 0;
+        for (const Box& box : boxes) {
+            clearBox(box, viewport.frame);
+            mGround.redrawn += box.area();
+        }
     }
+    glBufferData(GL_ARRAY_BUFFER, std::span(ground.vertices).size_bytes(), ground.vertices.data(), GL_STREAM_DRAW);
+    for (const Box& box : boxes)
+        for (const Batch& batch : std::span(ground.batches).subspan(from)) {
+            if (!applyState(batch.state, viewport, box)) continue;
+            useProgramFor(batch, viewport.design);
+            if (batch.texture) bind(*batch.texture, batch.state.sharp);
+            pointAtVertices(batch.firstVertex);
+            drawQuads(0, batch.quads);
+        }
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
     mGround.drawn = std::move(now);
     mGround.drawnWithStencil = withStencil;

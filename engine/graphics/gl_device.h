@@ -36,6 +36,8 @@ public:
     /// Whether it holds the frame last drawn, at the viewport's size and drawn as this one is, so that drawing again
     /// only where it changed makes the new one.
     bool keepsFrame(const Viewport& viewport) const;
+    /// Pixels of the ground drawn apart that the last frame drew again.
+    double getGroundRedrawn() const { return mGround.redrawn; }
     /// Clears each box and draws there the parts of batches given for it, then shows the frame in the window. When
     /// it does not keep the frame, the one box must be the whole frame.
     ///
@@ -136,7 +138,8 @@ private:
         Framebuffer framebuffer;
         FrameRecord drawn; ///< what it holds, if anything
         bool drawnWithStencil = false;
-        FrameRecord seen; ///< the last frame's
+        FrameRecord seen;   ///< the last frame's
+        double redrawn = 0; ///< pixels of it drawn again this frame
     } mGround;
     Framebuffer mBackdrop;
     bool mBackdropRefused = false;

@@ -539,6 +539,12 @@ int Renderer::getGroundQuads() const
     return mRedrawing->groundQuads;
 }
 
+double Renderer::getGroundRedrawn() const
+{
+    const double window = mViewport.frame.width * mViewport.frame.height;
+    return mDevice && window > 0 ? mDevice->getGroundRedrawn() / window : 0;
+}
+
 int Renderer::getDrawCalls() const
 {
     return static_cast<int>(mList->batches.size());

@@ -78,6 +78,8 @@ public:
     int getDrawCalls() const;
     /// Of the last frame presented, those given to the device as the ground that it may keep drawn apart.
     int getGroundQuads() const;
+    /// Of the ground drawn apart, the windows that the frame drew again.
+    double getGroundRedrawn() const;
     /// The window's pixels that the last frame's draw calls filled, stencils included, counted once for each call:
     /// only where it changed, unless it was drawn whole, and in the backdrop where that changed.
     double getFilledPixels() const;

@@ -26,6 +26,7 @@ protected:
     {
         const Image changed = shoot(frame);
         mChangedFill = mRenderer->getFilledScreens();
+        mGroundRedrawn = mRenderer->getGroundRedrawn();
         mRenderer->presentWholeAgain();
         const Image whole = mRenderer->readPixels();
         EXPECT_TRUE(changed.pixels == whole.pixels) << "drawn where it changed, the frame is not as drawn whole";
@@ -33,6 +34,7 @@ protected:
     }
 
     double mChangedFill = 0;
+    double mGroundRedrawn = 0; ///< of the ground kept apart
 };
 
 TEST_F(Redrawing, OnlyWhatChangedIsDrawnAgainAndTheFrameIsAsIfDrawnWhole)
@@ -218,27 +220,33 @@ TEST_F(Redrawing, PicturesStillOverTheGroundAreKeptWithItAndLookAsIfDrawnAgain)
     shoot(frame);
     EXPECT_EQ(mRenderer->getGroundQuads(), 1) << "the first frame knows nothing of the one before";
 
-    // Each step moves one node, or none, and tells how many quads the ground then holds.
+    // Each step moves one node, or none, and tells how many quads the ground then holds, and how much of the ground
+    // kept apart is drawn again: where what joins it lies, or where what left it lay, unless it moved itself.
+    enum Again { none, inPart, whole };
     const struct {
         const char* change;
         Node* moved;
         Vec2 to;
         int groundQuads;
+        Again drawnAgain;
     } changes[] = {
-        {"nothing changed after a frame drawn whole", nullptr, {}, 3},
-        {"a box moved", glass, {57.1f, 31.4f}, 2},
-        {"a box moved again", glass, {30.3f, 60.8f}, 2},
-        {"the picture over the ground moved", faint, {47.9f, 50.2f}, 1},
-        {"a box moved after a frame drawn in part", glass, {12.6f, 14.1f}, 1},
-        {"the ground moved, so that the frame is drawn whole", ground, {51.3f, 48.6f}, 1},
-        {"a box moved after it", glass, {60.7f, 65.1f}, 2},
-        {"the box stood still after a frame drawn in part", nullptr, {}, 2},
+        {"nothing changed after a frame drawn whole", nullptr, {}, 3, inPart},
+        {"a box moved", glass, {57.1f, 31.4f}, 2, none},
+        {"a box moved again", glass, {30.3f, 60.8f}, 2, inPart},
+        {"the picture over the ground moved", faint, {47.9f, 50.2f}, 1, none},
+        {"a box moved after a frame drawn in part", glass, {12.6f, 14.1f}, 1, inPart},
+        {"the ground moved, so that the frame is drawn whole", ground, {51.3f, 48.6f}, 1, whole},
+        {"a box moved after it", glass, {60.7f, 65.1f}, 2, inPart},
+        {"the box stood still after a frame drawn in part", nullptr, {}, 2, none},
     };
-    for (const auto& [change, moved, to, groundQuads] : changes) {
+    for (const auto& [change, moved, to, groundQuads, drawnAgain] : changes) {
         SCOPED_TRACE(change);
         if (moved) moved->setPosition(to);
         redrawn();
         EXPECT_EQ(mRenderer->getGroundQuads(), groundQuads);
+        const double most = drawnAgain == none ? 0 : drawnAgain == inPart ? 0.1 : 1;
+        EXPECT_LE(mGroundRedrawn, most);
+        EXPECT_GE(mGroundRedrawn, drawnAgain == none ? 0 : drawnAgain == inPart ? 0.01 : 1);
         if (groundQuads == 3) {
             EXPECT_EQ(mChangedFill, 0) << "what joins the ground looks the same: nothing to draw";
         }
