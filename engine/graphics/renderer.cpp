@@ -22,6 +22,8 @@ using Target = DrawState::Target;
 
 /// Of a frame's 16.7 ms, those after which no prepared picture is begun: the longest takes some 5 ms more.
 constexpr std::chrono::milliseconds uploadAheadShare{6};
+/// No picture reaches a device at it.
+constexpr std::uint64_t unseenVersion = ~std::uint64_t{0};
 /// The bands of rows in which a hidden scene is drawn ahead, one after another in the frames' spare time: the home
 /// drawn whole takes some 11 ms, a band under one.
 constexpr int aheadBands = 16;
@@ -288,6 +290,9 @@ struct Renderer::Redrawing {
     /// over a scene does not have it drawn twice a frame.
     std::vector<FrameRecord> folds, lastFolds;
     std::size_t keptFolds = 0; ///< of the backdrop kept
+    /// Of each of this frame's folds, its pictures in order and the quads of each, until the frame is drawn. A fold
+    /// is recorded before its pictures reach the device, and as drawn once they have.
+    std::vector<std::vector<std::pair<std::shared_ptr<Texture>, int>>> foldPictures;
     std::size_t foldsMade = 0; ///< into this frame's
 
     /// What the backdrop holds under a page that hides the whole window, to be drawn again whole when the page
@@ -306,7 +311,8 @@ struct Renderer::Redrawing {
     FrameRecord ahead;
     float aheadTop = 0;
     bool aheadWithStencil = false;
-    std::vector<Box> aheadStale; ///< drawn over since, in building a way of drawing
+    std::vector<Box> aheadStale;                     ///< drawn over since, in building a way of drawing
+    std::chrono::steady_clock::duration aheadBand{}; ///< what the last band took to draw
 
     void forgetAhead()
     {
@@ -321,6 +327,7 @@ struct Renderer::Redrawing {
         lastFolds = std::move(folds);
         folds.clear();
         foldsMade = 0;
+        foldPictures.clear();
         hidesBackdrop = false;
         clearBackdrop();
         backdropRedraws.clear();
@@ -412,11 +419,14 @@ void Renderer::drawHiddenAhead(std::chrono::steady_clock::time_point until)
     Redrawing& redrawing = *mRedrawing;
     const Box frame = frameBox(mViewport);
     DrawList list = redrawing.hidden;
+    // As the frame that shows it again decides, before what is hidden there is dropped.
+    const bool withStencil = list.drawsStencil();
     dropHidden(list, redrawing.hiddenStencils, mViewport);
     mDevice->upload(list);
     FrameRecord record = recordFrame(list, mViewport);
-    const bool withStencil = list.drawsStencil();
     mDevice->beginFrame(withStencil);
+    const float rows = std::ceil((frame.top - frame.bottom) / aheadBands);
+    const double bandArea = std::max(1.0, double(rows) * (frame.right - frame.left));
     const auto drawIn = [&](std::vector<Box> boxes) {
         const std::vector<Redraw> redraws = planRedraws(list, record, boxes);
         const bool drawn = mDevice->drawBackdrop(list, mViewport, redraws, *redrawing.backdropPicture);
@@ -433,9 +443,15 @@ void Renderer::drawHiddenAhead(std::chrono::steady_clock::time_point until)
         } else {
             const Box drawnRows{frame.left, frame.bottom, frame.right, redrawing.aheadTop};
             std::vector<Box> inRows;
+            double area = 0;
             for (const Box& box : stale)
-                if (const Box part = box & drawnRows; !part.empty()) inRows.push_back(part);
-            if (!inRows.empty() && (Clock::now() >= until || !drawIn(std::move(inRows)))) return;
+                if (const Box part = box & drawnRows; !part.empty()) {
+                    inRows.push_back(part);
+                    area += part.area();
+                }
+            // It takes about what a band of its area would.
+            const auto cost = std::chrono::duration_cast<Clock::duration>(redrawing.aheadBand * (area / bandArea));
+            if (!inRows.empty() && (Clock::now() + cost >= until || !drawIn(std::move(inRows)))) return;
             redrawing.aheadStale.clear();
         }
     }
@@ -444,14 +460,12 @@ void Renderer::drawHiddenAhead(std::chrono::steady_clock::time_point until)
         redrawing.aheadWithStencil = withStencil;
         redrawing.aheadStale.clear();
     }
-    const float rows = std::ceil((frame.top - frame.bottom) / aheadBands);
-    Clock::duration band{};
-    while (redrawing.aheadTop < frame.top && Clock::now() + band < until) {
+    while (redrawing.aheadTop < frame.top && Clock::now() + redrawing.aheadBand < until) {
         const auto began = Clock::now();
         const Box next{frame.left, redrawing.aheadTop, frame.right, std::min(frame.top, redrawing.aheadTop + rows)};
         if (!drawIn({next})) return redrawing.forgetAhead();
         redrawing.aheadTop = next.top;
-        band = Clock::now() - began;
+        redrawing.aheadBand = Clock::now() - began;
     }
     redrawing.ahead = std::move(record);
 }
@@ -503,6 +517,16 @@ void Renderer::present()
         redrawing.groundQuads += batch.quads;
     mDevice->draw(*mList, mViewport, redrawing.redraws, groundStays ? nullptr : &ground);
     redrawing.lastFrame = std::move(frame);
+    // Recorded as drawn: a picture that reached the device only with this frame is not taken for one changed next.
+    for (std::size_t fold = 0; fold < redrawing.foldPictures.size(); ++fold) {
+        auto quad = redrawing.folds[fold].quads.begin();
+        for (const auto& [texture, quads] : redrawing.foldPictures[fold]) {
+            if (texture)
+                std::for_each(quad, quad + quads, [&](FrameRecord::Quad& one) { one.version = texture->getVersion(); });
+            quad += quads;
+        }
+    }
+    redrawing.foldPictures.clear();
 }
 
 Image Renderer::readPixels() const
@@ -637,9 +661,17 @@ void Renderer::endBackdrop()
     const std::size_t fold = redrawing.folds.size();
     DrawList folded;
     folded.append(*mList, from);
-    // Recorded as drawn: a picture that reaches the device only with this frame is not taken for one changed next.
-    mDevice->upload(folded);
-    redrawing.folds.push_back(recordFrame(folded, mViewport));
+    // Its pictures reach the device as the frame is drawn, those that it shows: a picture whose pixels changed since
+    // is recorded at a version never drawn.
+    FrameRecord& record = redrawing.folds.emplace_back(recordFrame(folded, mViewport));
+    auto& pictures = redrawing.foldPictures.emplace_back();
+    auto quad = record.quads.begin();
+    for (const Batch& batch : folded.batches) {
+        pictures.emplace_back(batch.texture, batch.quads);
+        if (batch.texture && batch.texture->isChanging())
+            std::for_each(quad, quad + batch.quads, [](FrameRecord::Quad& one) { one.version = unseenVersion; });
+        quad += batch.quads;
+    }
     if (!redrawing.keepsBackdrop || fold >= redrawing.keptFolds) {
         if (fold >= redrawing.lastFolds.size()) return;
         const std::vector<Box> changed = findDamage(redrawing.lastFolds[fold], redrawing.folds.back());

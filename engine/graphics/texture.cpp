@@ -72,10 +72,15 @@ auto& cache()
     return byPath;
 }
 
-/// What `prepare` set about and nobody has shown yet, until it is decoded.
+/// What `prepare` set about and nobody has shown yet, until it is decoded, with each object that asked for it.
+struct Preparing {
+    std::weak_ptr<Texture> texture;
+    std::vector<Weak<Object>> owners;
+};
+
 auto& preparing()
 {
-    static std::map<std::string, std::weak_ptr<Texture>, std::less<>> byPath;
+    static std::map<std::string, Preparing, std::less<>> byPath;
     return byPath;
 }
 
@@ -110,13 +115,17 @@ void addDecodedAhead(const std::shared_ptr<Texture>& texture)
     waiting.push_back(texture);
 }
 
-/// The prepared texture, while it is being decoded.
+/// The prepared texture, while it is being decoded, held from now on for each object that asked for it and lasts.
 std::shared_ptr<Texture> takePrepared(std::string_view path)
 {
     const auto found = preparing().find(path);
     if (found == preparing().end()) return nullptr;
-    std::shared_ptr<Texture> texture = found->second.lock();
+    std::shared_ptr<Texture> texture = found->second.texture.lock();
+    const std::vector<Weak<Object>> owners = std::move(found->second.owners);
     preparing().erase(found);
+    if (texture)
+        for (const Weak<Object>& owner : owners)
+            if (owner) hold(*owner, texture);
     return texture;
 }
 
@@ -167,20 +176,31 @@ int prepare(const std::vector<std::string>& paths, Object& owner)
             hold(owner, found->second);
             continue;
         }
+        // Under way already: it is kept for this owner too.
+        if (const auto found = preparing().find(path); found != preparing().end()) {
+            found->second.owners.emplace_back(&owner);
+            continue;
+        }
         // A picture that is not there is no fault here: the screen may never ask for it.
-        if (preparing().contains(path) || !files::exists(path)) continue;
+        if (!files::exists(path)) continue;
         auto bytes = files::read(path);
         if (!bytes) continue;
-        // Held by its decoding alone until it is ready: a screen that has gone by then leaves nothing behind.
-        const auto arrived = [path, owner = Weak<Object>(&owner)](const std::shared_ptr<Texture>& texture) {
-            if (!takePrepared(path) || !owner) return;
+        // Held by its decoding alone until it is ready: once all that asked for it have gone, it leaves nothing
+        // behind.
+        const auto arrived = [path](const std::shared_ptr<Texture>& texture) {
+            const auto found = preparing().find(path);
+            if (found == preparing().end()) return;
+            if (std::ranges::none_of(found->second.owners, [](const Weak<Object>& owner) { return bool(owner); })) {
+                preparing().erase(found);
+                return;
+            }
+            takePrepared(path);
             if (!isLoaded(path)) cache().emplace(path, texture);
-            hold(*owner, texture);
             addDecodedAhead(texture);
         };
         const std::shared_ptr<Texture> texture = decodedLater(std::move(*bytes), path, arrived);
         if (!texture) continue;
-        preparing().emplace(path, texture);
+        preparing().emplace(path, Preparing{texture, {Weak<Object>(&owner)}});
         ++started;
     }
     return started;

@@ -118,6 +118,20 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
     untilPrepared();
     EXPECT_FALSE(textures::isLoaded("b.png")) << "the screen went before the picture was ready";
 
+    // Asked for again while it is under way, it is kept for the one that asked later once the first has gone.
+    Ref<Node> first = make<Node>(), second = make<Node>();
+    EXPECT_EQ(textures::prepare({"b.png"}, *first), 1);
+    EXPECT_EQ(textures::prepare({"b.png"}, *second), 0) << "already under way";
+    first = nullptr;
+    drainReleasePool();
+    untilPrepared();
+    textures::forgetUnused();
+    EXPECT_TRUE(textures::isLoaded("b.png")) << "kept for the one still there";
+    second = nullptr;
+    drainReleasePool();
+    textures::forgetUnused();
+    EXPECT_FALSE(textures::isLoaded("b.png"));
+
     // The next screen prepares it too, as this one goes.
     Ref<Node> next = make<Node>();
     EXPECT_EQ(textures::prepare({"a.png"}, *next), 0) << "loaded already";
