@@ -100,6 +100,8 @@ bool applyState(const DrawState& state, const Viewport& viewport, const Box& box
                             static_cast<float>(whole(clip.right())), static_cast<float>(whole(clip.top()))} &
                         box;
     if (scissor.empty()) return false;
+    // Copies and clears of the whole framebuffer turn the scissor off: it is on again for each batch.
+    glEnable(GL_SCISSOR_TEST);
     glScissor(whole(scissor.left), whole(scissor.bottom), whole(scissor.right) - whole(scissor.left),
               whole(scissor.top) - whole(scissor.bottom));
 

@@ -253,6 +253,26 @@ TEST_F(Redrawing, PicturesStillOverTheGroundAreKeptWithItAndLookAsIfDrawnAgain)
     }
 }
 
+// A picture clipped by a scroll view joins a ground kept as it was: drawn over it, it is cut by its clip as the rest
+// of the frame would cut it, and a box moving where it was cut shows none of it.
+TEST_F(Redrawing, APictureThatJoinsTheGroundIsCutByItsClip)
+{
+    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
+    add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"})->setContentSize({450, 450});
+    auto* view = add<ScrollView>({10, 10}, Size{30, 30}, ScrollView::Direction::Horizontal);
+    view->getContainer().addChild(make<ColourLayer>(Colour{255, 255, 0}, 200, Size{60, 60}));
+    auto* glass = add<ColourLayer>({75.5f, 80.2f}, Colour{0, 255, 0}, 120, Size{15, 15});
+    shoot(frame);
+    ASSERT_EQ(mRenderer->getGroundQuads(), 1);
+
+    const Vec2 cutAway[] = {{45.3f, 44.6f}, {52.1f, 15.8f}, {18.4f, 50.7f}};
+    for (const Vec2 to : cutAway) {
+        glass->setPosition(to);
+        redrawn();
+        EXPECT_EQ(mRenderer->getGroundQuads(), 2) << "the clipped picture stood still since a frame drawn whole";
+    }
+}
+
 // Under a dialog's dimming ground a costly scene is kept as a picture; the frame must look as if it were drawn there.
 TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
 {
