@@ -494,29 +494,34 @@ bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, boo
     const Box frame = frameBox(viewport);
     // Otherwise it is drawn again only where it changed, such as where a picture that had joined it went: its
     // pictures are drawn alike box by box.
-    std::vector<Box> boxes{frame};
+    std::vector<Redraw> redraws;
+    mGround.redrawn = 0;
     if (from > 0) {
-        mGround.redrawn = 0;
+        Redraw& added = redraws.emplace_back(Redraw{.box = frame, .parts = {}});
+        for (std::size_t batch = from; batch < ground.batches.size(); ++batch)
+            added.parts.push_back({.batch = batch, .first = 0, .quads = ground.batches[batch].quads});
         for (const FrameRecord::Quad& quad : std::span(now.quads).subspan(mGround.drawn.quads.size()))
             mGround.redrawn += quad.reach.area();
     } else {
+        std::vector<Box> boxes{frame};
         if (!made && mGround.drawn.viewport == now.viewport && mGround.drawnWithStencil == withStencil &&
             !mGround.drawn.quads.empty())
             boxes = findDamage(mGround.drawn, now);
-        mGround.redrawn = 0;
+        redraws = planRedraws(ground, now, boxes);
         for (const Box& box : boxes) {
             clearBox(box, viewport.frame);
             mGround.redrawn += box.area();
         }
     }
     glBufferData(GL_ARRAY_BUFFER, std::span(ground.vertices).size_bytes(), ground.vertices.data(), GL_STREAM_DRAW);
-    for (const Box& box : boxes)
-        for (const Batch& batch : std::span(ground.batches).subspan(from)) {
-            if (!applyState(batch.state, viewport, box)) continue;
+    for (const Redraw& redraw : redraws)
+        for (const BatchPart& part : redraw.parts) {
+            const Batch& batch = ground.batches[part.batch];
+            if (!applyState(batch.state, viewport, redraw.box)) continue;
             useProgramFor(batch, viewport.design);
             if (batch.texture) bind(*batch.texture, batch.state.sharp);
             pointAtVertices(batch.firstVertex);
-            drawQuads(0, batch.quads);
+            drawQuads(part.first, part.quads);
         }
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
     mGround.drawn = std::move(now);

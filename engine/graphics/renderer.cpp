@@ -290,8 +290,8 @@ struct Renderer::Redrawing {
     /// over a scene does not have it drawn twice a frame.
     std::vector<FrameRecord> folds, lastFolds;
     std::size_t keptFolds = 0; ///< of the backdrop kept
-    /// Of each of this frame's folds, its pictures in order and the quads of each, until the frame is drawn. A fold
-    /// is recorded before its pictures reach the device, and as drawn once they have.
+    /// Of each of this frame's folds, its pictures in order and the quads of each. A fold is recorded before its
+    /// pictures reach the device, and as they are on it as the next frame begins.
     std::vector<std::vector<std::pair<std::shared_ptr<Texture>, int>>> foldPictures;
     std::size_t foldsMade = 0; ///< into this frame's
 
@@ -312,18 +312,30 @@ struct Renderer::Redrawing {
     float aheadTop = 0;
     bool aheadWithStencil = false;
     std::vector<Box> aheadStale;                     ///< drawn over since, in building a way of drawing
-    std::chrono::steady_clock::duration aheadBand{}; ///< what the last band took to draw
+    std::chrono::steady_clock::duration aheadBand{}; ///< the most that a band took to draw since it began
 
     void forgetAhead()
     {
         ahead = {};
         aheadTop = 0;
+        aheadBand = {};
         aheadStale.clear();
     }
 
     void beginFrame()
     {
         redraws.clear();
+        // Recorded as drawn: a picture that reached the device only with the last frame, or after it, is not taken
+        // for one changed.
+        for (std::size_t fold = 0; fold < foldPictures.size(); ++fold) {
+            auto quad = folds[fold].quads.begin();
+            for (const auto& [texture, quads] : foldPictures[fold]) {
+                if (texture)
+                    std::for_each(quad, quad + quads,
+                                  [&](FrameRecord::Quad& one) { one.version = texture->getVersion(); });
+                quad += quads;
+            }
+        }
         lastFolds = std::move(folds);
         folds.clear();
         foldsMade = 0;
@@ -419,7 +431,8 @@ void Renderer::drawHiddenAhead(std::chrono::steady_clock::time_point until)
     Redrawing& redrawing = *mRedrawing;
     const Box frame = frameBox(mViewport);
     DrawList list = redrawing.hidden;
-    // As the frame that shows it again decides, before what is hidden there is dropped.
+    // As the frame that shows it again decides for the scene, before what is hidden there is dropped (a dialog over
+    // it that draws a stencil has it drawn again there).
     const bool withStencil = list.drawsStencil();
     dropHidden(list, redrawing.hiddenStencils, mViewport);
     mDevice->upload(list);
@@ -449,10 +462,14 @@ void Renderer::drawHiddenAhead(std::chrono::steady_clock::time_point until)
                     inRows.push_back(part);
                     area += part.area();
                 }
-            // It takes about what a band of its area would.
+            // It takes about what the costliest band of its area would; what can never fit is begun again in bands.
             const auto cost = std::chrono::duration_cast<Clock::duration>(redrawing.aheadBand * (area / bandArea));
-            if (!inRows.empty() && (Clock::now() + cost >= until || !drawIn(std::move(inRows)))) return;
-            redrawing.aheadStale.clear();
+            if (cost >= uploadAheadShare) {
+                redrawing.forgetAhead();
+            } else {
+                if (!inRows.empty() && (Clock::now() + cost >= until || !drawIn(std::move(inRows)))) return;
+                redrawing.aheadStale.clear();
+            }
         }
     }
     if (redrawing.aheadTop <= frame.bottom) {
@@ -460,12 +477,14 @@ void Renderer::drawHiddenAhead(std::chrono::steady_clock::time_point until)
         redrawing.aheadWithStencil = withStencil;
         redrawing.aheadStale.clear();
     }
-    while (redrawing.aheadTop < frame.top && Clock::now() + redrawing.aheadBand < until) {
+    // One band at least, however slow the last was, so that a band once slowed down by the machine stops nothing.
+    for (Clock::duration last{}; redrawing.aheadTop < frame.top && Clock::now() + last < until;) {
         const auto began = Clock::now();
         const Box next{frame.left, redrawing.aheadTop, frame.right, std::min(frame.top, redrawing.aheadTop + rows)};
         if (!drawIn({next})) return redrawing.forgetAhead();
         redrawing.aheadTop = next.top;
-        redrawing.aheadBand = Clock::now() - began;
+        last = Clock::now() - began;
+        redrawing.aheadBand = std::max(redrawing.aheadBand, last);
     }
     redrawing.ahead = std::move(record);
 }
@@ -517,16 +536,6 @@ void Renderer::present()
         redrawing.groundQuads += batch.quads;
     mDevice->draw(*mList, mViewport, redrawing.redraws, groundStays ? nullptr : &ground);
     redrawing.lastFrame = std::move(frame);
-    // Recorded as drawn: a picture that reached the device only with this frame is not taken for one changed next.
-    for (std::size_t fold = 0; fold < redrawing.foldPictures.size(); ++fold) {
-        auto quad = redrawing.folds[fold].quads.begin();
-        for (const auto& [texture, quads] : redrawing.foldPictures[fold]) {
-            if (texture)
-                std::for_each(quad, quad + quads, [&](FrameRecord::Quad& one) { one.version = texture->getVersion(); });
-            quad += quads;
-        }
-    }
-    redrawing.foldPictures.clear();
 }
 
 Image Renderer::readPixels() const

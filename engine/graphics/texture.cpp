@@ -178,7 +178,9 @@ int prepare(const std::vector<std::string>& paths, Object& owner)
         }
         // Under way already: it is kept for this owner too.
         if (const auto found = preparing().find(path); found != preparing().end()) {
-            found->second.owners.emplace_back(&owner);
+            auto& owners = found->second.owners;
+            if (std::ranges::none_of(owners, [&](const Weak<Object>& one) { return one.get() == &owner; }))
+                owners.emplace_back(&owner);
             continue;
         }
         // A picture that is not there is no fault here: the screen may never ask for it.
@@ -188,8 +190,9 @@ int prepare(const std::vector<std::string>& paths, Object& owner)
         // Held by its decoding alone until it is ready: once all that asked for it have gone, it leaves nothing
         // behind.
         const auto arrived = [path](const std::shared_ptr<Texture>& texture) {
+            // Not if a screen took it over meanwhile, and the path is being prepared again since.
             const auto found = preparing().find(path);
-            if (found == preparing().end()) return;
+            if (found == preparing().end() || found->second.texture.lock() != texture) return;
             if (std::ranges::none_of(found->second.owners, [](const Weak<Object>& owner) { return bool(owner); })) {
                 preparing().erase(found);
                 return;

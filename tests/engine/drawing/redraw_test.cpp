@@ -273,6 +273,25 @@ TEST_F(Redrawing, APictureThatJoinsTheGroundIsCutByItsClip)
     }
 }
 
+// Over a ground that leaves half the window bare, what had joined it and went is cleared from the ground kept.
+TEST_F(Redrawing, WhereAPictureThatJoinedTheGroundWentTheGroundKeptIsClearedAgain)
+{
+    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
+    add<Sprite>(Vec2{276.3f, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"})->setContentSize({450, 450});
+    add<ColourLayer>({12.5f, 60.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
+    auto* red = add<ColourLayer>({10.3f, 30.1f}, Colour{255, 0, 0}, 120, Size{20, 20});
+    shoot(frame);
+    redrawn();
+    ASSERT_EQ(mRenderer->getGroundQuads(), 3) << "both boxes stood still since a frame drawn whole";
+
+    red->setPosition({30.7f, 5.2f});
+    redrawn(); // the ground that the boxes left, drawn as one, is drawn with the rest
+    redrawn(); // and then kept again, drawn again where they were
+    EXPECT_EQ(mRenderer->getGroundQuads(), 1);
+    EXPECT_GT(mGroundRedrawn, 0);
+    EXPECT_LT(mGroundRedrawn, 0.25);
+}
+
 // Under a dialog's dimming ground a costly scene is kept as a picture; the frame must look as if it were drawn there.
 TEST_F(Redrawing, TheSceneUnderADialogIsKeptAndDrawnAgainWhereItChanges)
 {
