@@ -311,7 +311,8 @@ struct Renderer::Redrawing {
     FrameRecord ahead;
     float aheadTop = 0;
     bool aheadWithStencil = false;
-    std::vector<Box> aheadStale;                     ///< drawn over since, in building a way of drawing
+    /// Drawn over since, in building a way of drawing, or changed since and not drawn again yet.
+    std::vector<Box> aheadStale;
     std::chrono::steady_clock::duration aheadBand{}; ///< the most that a band took to draw since it began
 
     void forgetAhead()
@@ -423,8 +424,8 @@ void Renderer::buildHiddenAhead(std::chrono::steady_clock::time_point until)
     drawHiddenAhead(until);
 }
 
-// A band is begun only while the last one would end in time. Where what changed under the page since is most of it,
-// or the frame that shows it would be drawn otherwise, it is begun again.
+// Each call begins a band while there is time, and another only while the one before would end in time. Where what
+// changed under the page since is most of it, or the frame that shows it would be drawn otherwise, it is begun again.
 void Renderer::drawHiddenAhead(std::chrono::steady_clock::time_point until)
 {
     using Clock = std::chrono::steady_clock;
@@ -462,13 +463,14 @@ void Renderer::drawHiddenAhead(std::chrono::steady_clock::time_point until)
                     inRows.push_back(part);
                     area += part.area();
                 }
-            // It takes about what the costliest band of its area would; what can never fit is begun again in bands.
+            // It takes about what the costliest band of its area would. Where it does not fit, it stays to be drawn
+            // again later, and at the latest by the frame that shows the scene.
             const auto cost = std::chrono::duration_cast<Clock::duration>(redrawing.aheadBand * (area / bandArea));
-            if (cost >= uploadAheadShare) {
-                redrawing.forgetAhead();
-            } else {
-                if (!inRows.empty() && (Clock::now() + cost >= until || !drawIn(std::move(inRows)))) return;
+            if (inRows.empty() || Clock::now() + cost < until) {
+                if (!inRows.empty() && !drawIn(inRows)) return;
                 redrawing.aheadStale.clear();
+            } else {
+                redrawing.aheadStale = std::move(inRows);
             }
         }
     }
@@ -477,7 +479,6 @@ void Renderer::drawHiddenAhead(std::chrono::steady_clock::time_point until)
         redrawing.aheadWithStencil = withStencil;
         redrawing.aheadStale.clear();
     }
-    // One band at least, however slow the last was, so that a band once slowed down by the machine stops nothing.
     for (Clock::duration last{}; redrawing.aheadTop < frame.top && Clock::now() + last < until;) {
         const auto began = Clock::now();
         const Box next{frame.left, redrawing.aheadTop, frame.right, std::min(frame.top, redrawing.aheadTop + rows)};

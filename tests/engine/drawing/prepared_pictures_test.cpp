@@ -132,6 +132,20 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
     textures::forgetUnused();
     EXPECT_FALSE(textures::isLoaded("b.png"));
 
+    // Taken over by a screen that has gone since, it arrives while the next one prepares it again: that one is kept.
+    Ref<Node> gone2 = make<Node>();
+    textures::prepare({"b.png"}, *gone2);
+    textures::load("b.png");
+    textures::forget("b.png");
+    gone2 = nullptr;
+    drainReleasePool();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // its decoding ends, and its arrival waits
+    Ref<Node> again = make<Node>();
+    EXPECT_EQ(textures::prepare({"b.png"}, *again), 1);
+    untilPrepared();
+    textures::forgetUnused();
+    EXPECT_TRUE(textures::isLoaded("b.png")) << "the picture prepared again, not the one taken over";
+
     // The next screen prepares it too, as this one goes.
     Ref<Node> next = make<Node>();
     EXPECT_EQ(textures::prepare({"a.png"}, *next), 0) << "loaded already";
