@@ -102,6 +102,12 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
 {
     writePicture("a.png", {"G"});
     writePicture("b.png", {"B"});
+    // A screen goes, and the pictures that nothing holds are let go.
+    const auto goes = [](Ref<Node>& node) {
+        node = nullptr;
+        drainReleasePool();
+        textures::forgetUnused();
+    };
     Ref<Node> screen = make<Node>();
     EXPECT_EQ(textures::prepare({"a.png", "missing.png"}, *screen), 1);
     EXPECT_FALSE(textures::isLoaded("a.png")) << "not before the main thread takes it";
@@ -113,8 +119,7 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
 
     Ref<Node> gone = make<Node>();
     EXPECT_EQ(textures::prepare({"b.png"}, *gone), 1);
-    gone = nullptr;
-    drainReleasePool();
+    goes(gone);
     untilPrepared();
     EXPECT_FALSE(textures::isLoaded("b.png")) << "the screen went before the picture was ready";
 
@@ -122,14 +127,11 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
     Ref<Node> first = make<Node>(), second = make<Node>();
     EXPECT_EQ(textures::prepare({"b.png"}, *first), 1);
     EXPECT_EQ(textures::prepare({"b.png"}, *second), 0) << "already under way";
-    first = nullptr;
-    drainReleasePool();
+    goes(first);
     untilPrepared();
     textures::forgetUnused();
     EXPECT_TRUE(textures::isLoaded("b.png")) << "kept for the one still there";
-    second = nullptr;
-    drainReleasePool();
-    textures::forgetUnused();
+    goes(second);
     EXPECT_FALSE(textures::isLoaded("b.png"));
 
     // Taken over by a screen that has gone since, it arrives while the next one prepares it again: that one is kept.
@@ -137,8 +139,7 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
     textures::prepare({"b.png"}, *gone2);
     textures::load("b.png");
     textures::forget("b.png");
-    gone2 = nullptr;
-    drainReleasePool();
+    goes(gone2);
     std::this_thread::sleep_for(std::chrono::milliseconds(100)); // its decoding ends, and its arrival waits
     Ref<Node> again = make<Node>();
     EXPECT_EQ(textures::prepare({"b.png"}, *again), 1);
@@ -149,14 +150,10 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
     // The next screen prepares it too, as this one goes.
     Ref<Node> next = make<Node>();
     EXPECT_EQ(textures::prepare({"a.png"}, *next), 0) << "loaded already";
-    screen = nullptr;
-    drainReleasePool();
-    textures::forgetUnused();
+    goes(screen);
     EXPECT_TRUE(textures::isLoaded("a.png")) << "kept for the next screen";
 
-    next = nullptr;
-    drainReleasePool();
-    textures::forgetUnused();
+    goes(next);
     EXPECT_FALSE(textures::isLoaded("a.png"));
 }
 
