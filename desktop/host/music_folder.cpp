@@ -1,13 +1,11 @@
 #include "desktop/host/music_cache.h"
+#include "desktop/host/music_tags.h"
 #include "desktop/host/services.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
 #include "game/platform/host_classes.h"
 #include "game/platform/natives.h"
-
-#include <taglib/fileref.h>
-#include <taglib/tag.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,18 +20,6 @@ const Setting musicFolderSetting{"music_dir", "", "the folder of the player's ow
 constexpr char cacheName[] = "musicCache.mp3"; ///< in the writable folder, where the play screen looks
 constexpr float steppedMeasureSeconds = 1;
 std::atomic<bool> measuringStepped = false;
-
-/// Nothing for a file that is not music. The title falls back to the file's name.
-std::optional<LocalMusicInfo> musicOf(const std::filesystem::path& file, int id)
-{
-    const TagLib::FileRef music(file.c_str());
-    if (music.isNull() || !music.audioProperties() || music.audioProperties()->lengthInMilliseconds() <= 0)
-        return std::nullopt;
-    std::string title = music.tag() ? music.tag()->title().to8Bit(true) : "";
-    if (title.empty()) title = file.stem().string();
-    const std::string artist = music.tag() ? music.tag()->artist().to8Bit(true) : "";
-    return LocalMusicInfo{title, file.string(), artist, music.audioProperties()->lengthInMilliseconds(), id};
-}
 
 /// The folder's own files, by name; the same order each time, so that an id keeps its song.
 std::vector<std::filesystem::path> filesIn(const std::string& folder)

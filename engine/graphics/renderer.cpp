@@ -332,8 +332,9 @@ struct Renderer::Redrawing {
             auto quad = folds[fold].quads.begin();
             for (const auto& [texture, quads] : foldPictures[fold]) {
                 if (texture)
-                    std::for_each(quad, quad + quads,
-                                  [&](FrameRecord::Quad& one) { one.version = texture->getVersion(); });
+                    std::for_each(quad, quad + quads, [&texture = texture](FrameRecord::Quad& one) {
+                        one.version = texture->getVersion();
+                    });
                 quad += quads;
             }
         }

@@ -22,6 +22,29 @@ namespace {
 constexpr std::size_t blocksKept = 400;
 /// Pixels. Longer text is drawn less finely.
 constexpr float longestSide = 4096;
+/// Points. A style beyond these is taken at the bound, so that no size, box or effect reaches past what the layout
+/// and the painter can measure.
+constexpr float largestFontSize = 1000;
+constexpr float widestBox = 10000;
+constexpr float widestEffect = 200; ///< outline, blur and shadow offset
+
+float bounded(float value, float low, float high)
+{
+    return std::clamp(std::isnan(value) ? 0.f : value, low, high);
+}
+
+TextStyle bounded(TextStyle style)
+{
+    style.size = bounded(style.size, 1, largestFontSize);
+    style.dimensions = {bounded(style.dimensions.width, 0, widestBox), bounded(style.dimensions.height, 0, widestBox)};
+    style.outline.width = bounded(style.outline.width, 0, widestEffect);
+    TextShadow& shadow = style.shadow;
+    shadow.offset = {bounded(shadow.offset.x, -widestEffect, widestEffect),
+                     bounded(shadow.offset.y, -widestEffect, widestEffect)};
+    shadow.blur = bounded(shadow.blur, 0, widestEffect);
+    shadow.opacity = std::clamp(shadow.opacity, 0, 255);
+    return style;
+}
 
 std::string keyOf(const std::string& text, const TextStyle& style)
 {
@@ -128,18 +151,22 @@ std::shared_ptr<TextBlock> TextBlock::get(const std::string& text, const TextSty
 {
     static std::unordered_map<std::string, std::shared_ptr<TextBlock>> recent, older;
     if (recent.size() >= blocksKept) older = std::exchange(recent, {});
-    const auto [entry, isNew] = recent.try_emplace(keyOf(text, style));
+    const std::string shown = utf8::shortened(text, TextBlock::longestText);
+    const TextStyle sane = bounded(style);
+    const auto [entry, isNew] = recent.try_emplace(keyOf(shown, sane));
     if (isNew) {
         const auto kept = older.find(entry->first);
-        entry->second = kept != older.end() ? kept->second : std::make_shared<TextBlock>(text, style);
+        entry->second = kept != older.end() ? kept->second : std::make_shared<TextBlock>(shown, sane);
     }
     return entry->second;
 }
 
 TextBlock::TextBlock(const std::string& text, TextStyle style)
-    : mKey(keyOf(text, style)), mStyle(std::move(style)), mLayout(makeLayout(mStyle))
+    : mStyle(bounded(std::move(style))), mLayout(makeLayout(mStyle))
 {
-    fillLayout(mLayout.get(), text, mStyle);
+    const std::string shown = utf8::shortened(text, TextBlock::longestText);
+    mKey = keyOf(shown, mStyle);
+    fillLayout(mLayout.get(), shown, mStyle);
     PangoRectangle lines;
     pango_layout_get_extents(mLayout.get(), nullptr, &lines);
     const Size natural = text.empty() ? Size{} : Size{pointsOf(lines.width, mStyle), pointsOf(lines.height, mStyle)};
@@ -193,7 +220,10 @@ std::shared_ptr<const TextPicture> TextBlock::paint(float scale, Colour fill) co
 {
     constexpr float border = 2; // clear pixels, which also leave room for moving baselines onto the grid
     const Rect ink = inkBox();
-    const float fineness = std::min(scale, (longestSide - 2 * border - 1) / std::max(ink.size.width, ink.size.height));
+    const float wide = std::max(ink.size.width, 1.f), high = std::max(ink.size.height, 1.f);
+    const float finest =
+        std::min((longestSide - 2 * border - 1) / std::max(wide, high), std::sqrt(TextBlock::mostPixels / wide / high));
+    const float fineness = scale > 0 && scale < finest ? scale : finest;
     const Size pixels{std::ceil(ink.size.width * fineness) + 2 * border,
                       std::ceil(ink.size.height * fineness) + 2 * border};
     const Rect box{ink.origin - Vec2{border, border} / fineness, pixels * (1 / fineness)};

@@ -21,6 +21,12 @@ struct TextPicture {
 /// A text laid out in a style. Labels that look alike share one block, and so one picture.
 class TextBlock {
 public:
+    /// Characters. The game's longest text has 355; a longer one comes from outside and is cut, ending in an ellipsis,
+    /// well before its line outgrows what the layout can measure (about 20,000 ems).
+    static constexpr std::size_t longestText = 2048;
+    /// Pixels of one picture, 16 MB: a page of text at three times the design size. A larger one is drawn less finely.
+    static constexpr float mostPixels = 4 << 20;
+
     /// Blocks that were lately in use are kept, so a reused list row or a rebuilt screen lays out nothing.
     static std::shared_ptr<TextBlock> get(const std::string& text, const TextStyle& style);
 

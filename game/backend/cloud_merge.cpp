@@ -45,7 +45,7 @@ void mergeProfile(const Json& copy)
     GameData& data = gameData();
     if (const Json name = copy["userName"]; name.isString()) {
         note("userName={}", name.asString());
-        data.setUserName(name.asString());
+        data.setUserName(receivedName(name.asString()));
     }
     const std::string text = copy["avatarData"].asString();
     if (text.empty()) return;

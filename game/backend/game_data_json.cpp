@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
+#include "engine/text/utf8.h"
 #include "game/backend/keys.h"
 #include "game/backend/ruskaven_client_library.h"
 #include "game/platform/login_delegate.h"
@@ -126,6 +127,12 @@ std::string encodeNumber(int number)
 int decodeNumber(std::string_view text)
 {
     return leadingInt(orvuParseData(text));
+}
+
+std::string receivedName(std::string_view name)
+{
+    constexpr std::size_t longestName = 64; // characters
+    return utf8::shortened(name, longestName);
 }
 
 std::string gameDataDocument()

@@ -21,6 +21,9 @@ struct Avatar {
     std::size_t applyText(std::string_view text);
 };
 
+/// A player's name as a cloud copy or a board gives it: at most 64 characters, where a player types at most 20.
+std::string receivedName(std::string_view name);
+
 struct CloudProperty {
     std::string key;
     std::string value;

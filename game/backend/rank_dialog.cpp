@@ -37,7 +37,7 @@ RankList readOlderList(const Json& list)
         RankItemInfo& item = lines.emplace_back();
         item.uid = line["uid"].asString();
         item.country = line["country"].asString();
-        item.name = line["name"].asString();
+        item.name = receivedName(line["name"].asString());
         item.score = saturate(line["score"].asInt64());
         item.rankType = line["type"].asInt(AllTimeBoard);
     }

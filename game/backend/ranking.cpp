@@ -14,7 +14,7 @@ RankList readRankList(const Json& reply, const RankItemInfo& blank)
         if (!line.isObject()) continue;
         RankItemInfo& item = list.emplace_back(blank);
         item.uid = line["userId"].asString();
-        item.name = line["username"].asString();
+        item.name = receivedName(line["username"].asString());
         item.score = saturate(line["score"].asInt64());
         if (line["avatarData"].isString()) item.applyText(line["avatarData"].asString());
     }

@@ -98,12 +98,12 @@ void LocalMusicItem::initPop()
            .maxWidth = 0.8f * panel.getWidth()});
     place(panel, kvo_CreateSprite("customPanel/music_cd.png"), {.at = centre(panel) + Vec2{0, 100}});
     // The whole title, as it is: a song may well be named like a text of the game.
-    place(panel, textLabel(mMusicInfo.name, 34, {550, 0}),
-          {.at = centre(panel) - Vec2{0, 50},
-           .anchor = Anchor::TopCentre,
-           .depth = 3010,
-           .name = "psLabel",
-           .colour = nameColour});
+    Label* title = place(panel, textLabel(mMusicInfo.name, 34, {550, 0}),
+                         {.at = centre(panel) - Vec2{0, 50},
+                          .anchor = Anchor::TopCentre,
+                          .depth = 3010,
+                          .name = "psLabel",
+                          .colour = nameColour});
 
     const auto closePopUp = [popUp] {
         playSound(sfx::menuClick);
@@ -115,6 +115,9 @@ void LocalMusicItem::initPop()
     MySprite* agree = place(panel, kvo_CreateMySprite(GameData::getBtnStr("showSkin", "/button_video.png"), confirm),
                             {.at = centre(panel) - Vec2{0, 220}, .depth = 3010, .name = "mEvaluationBtn"});
     addCaption(*agree, "agree", 45, agreeColour, "mEvaluationBtnLabel");
+    // As much of a title of many lines as fits above the button.
+    constexpr float titleGap = 10; // points
+    cutToHeight(*title, title->getPositionY() - agree->getPositionY() - agree->getHeight() / 2 - titleGap);
 }
 
 void clickItemEvent(Node& popUp, const LocalMusicInfo& song, Weak<LocalMusicItem> row)

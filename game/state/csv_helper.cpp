@@ -2,12 +2,20 @@
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/text/utf8.h"
 #include "game/state/text.h"
 
 namespace kestrune {
 namespace {
 
 constexpr int readAttempts = 3;
+/// Bytes. The largest table, the song list, holds 6 KB, and a catalogue of 500 songs with long titles would hold about
+/// 200 KB. A larger file is not read: what comes from outside must not fill the memory.
+constexpr std::uint64_t largestTable = 1 << 20;
+/// Bytes. The longest line of a table holds 360; a longer one is no row and is passed over.
+constexpr std::size_t longestLine = 4096;
+/// Characters. The longest field holds 30, and a title 21; a longer one is cut.
+constexpr std::size_t longestField = 256;
 
 struct Field {
     std::string_view text;
@@ -39,7 +47,7 @@ std::vector<std::string> fieldSplit(std::string_view line)
     for (std::size_t start = 0; !line.empty() && start <= line.size();) {
         const bool quoted = line.substr(start).starts_with('"');
         const Field field = quoted ? getFieldWithQuoted(line, start) : getFieldNoQuoted(line, start);
-        fields.emplace_back(field.text);
+        fields.push_back(utf8::shortened(field.text, longestField, ""));
         start = field.end + 1;
     }
     return fields;
@@ -59,6 +67,10 @@ bool GCCsvHelper::openAndResolveFile(const std::string& fileName)
 {
     resolve({});
     if (!files::exists(fileName)) return false;
+    if (const std::uint64_t size = files::size(fileName); size > largestTable) {
+        logWarning("the table {} is not read: it holds {} bytes, more than any real one", fileName, size);
+        return false;
+    }
     for (int attempt = 0; attempt < readAttempts; ++attempt) {
         if (const auto text = files::read(fileName)) {
             resolve(*text);
@@ -72,10 +84,21 @@ void GCCsvHelper::resolve(std::string_view text)
 {
     mRows.clear();
     mMaxColumns = 0;
+    if (text.size() > largestTable) {
+        logWarning("a table of {} bytes is not read: no real one holds so many", text.size());
+        return;
+    }
+    int passedOver = 0;
     for (const std::string& line : rowSplit(text)) {
+        if (line.size() > longestLine) {
+            ++passedOver;
+            continue;
+        }
         mRows.push_back(fieldSplit(line));
         mMaxColumns = std::max(mMaxColumns, static_cast<int>(mRows.back().size()));
     }
+    if (passedOver > 0)
+        logWarning("{} lines of a table are longer than any row can be, and were passed over", passedOver);
 }
 
 const std::string& GCCsvHelper::getData(int row, int column) const

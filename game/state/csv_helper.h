@@ -7,7 +7,9 @@
 namespace kestrune {
 
 /// A comma-separated table. Row 0 is, by convention, the header. A field in double quotes may hold commas, but neither
-/// quotes nor line breaks. Empty lines vanish, and so does a last line that no line feed ends.
+/// quotes nor line breaks. Empty lines vanish, and so does a last line that no line feed ends. What no real table
+/// holds is refused, since a table may come from outside: a file of more than a megabyte is not read, a line of more
+/// than 4 KB is passed over, and a field of more than 256 characters is cut.
 class GCCsvHelper {
 public:
     /// Replaces the table; false, leaving it empty, when the file cannot be read.

@@ -1,5 +1,7 @@
 #include "game/ui/layout.h"
 
+#include "engine/text/utf8.h"
+
 namespace kestrune {
 
 void placeNode(Node& parent, Node& node, const Placement& placement)
@@ -35,6 +37,19 @@ void shrinkToWidth(Node& node, float width)
         label->setMaxWidth(width);
     else if (node.getWidth() * node.getScaleX() > width)
         node.setScale(width / node.getWidth());
+}
+
+void cutToHeight(Label& label, float height)
+{
+    const std::string whole = label.getText();
+    if (label.getHeight() <= height) return;
+    std::size_t fits = 0, fails = utf8::decode(whole).size();
+    while (fails - fits > 1) {
+        const std::size_t tried = (fits + fails) / 2;
+        label.setText(getFiniteLengthString(whole, static_cast<int>(tried)));
+        (label.getHeight() <= height ? fits : fails) = tried;
+    }
+    label.setText(getFiniteLengthString(whole, static_cast<int>(fits)));
 }
 
 void alignCenterPosX(const Node& parent, Node& left, Node& right, float gap)

@@ -80,6 +80,8 @@ inline Vec2 windowCentre()
 
 /// Scales a node down if it is wider. The game's labels remember the width for their next text.
 void shrinkToWidth(Node& node, float width);
+/// Cuts a label's text, ending it in "...", to as many characters as fit in `height`.
+void cutToHeight(Label& label, float height);
 /// Sets two children side by side, `gap` apart, in the middle of their parent.
 void alignCenterPosX(const Node& parent, Node& left, Node& right, float gap);
 

@@ -115,6 +115,12 @@ TEST_F(Boards, WrongTypesFallBackAndAReplyThatIsNoArrayChangesNothing)
     EXPECT_EQ(LeaderboardData::getInstance()->getRankFromIndex(0, 7).uid, "") << "7 reads the all-time board";
 }
 
+TEST_F(Boards, ANameLongerThanAnyPlayerTypesIsCut)
+{
+    take(R"([{"userId":"r1","score":5000,"username":")" + std::string(100'000, 'N') + R"("}])");
+    EXPECT_EQ(LeaderboardData::getInstance()->getRankFromIndex(0, WeekBoard).name, std::string(63, 'N') + "\u2026");
+}
+
 TEST_F(Boards, ANameOfWideLettersStaysClearOfTheCount)
 {
     for (const char* name : {"Ann", "WWWWWWWWWWWWWW"}) {

@@ -100,6 +100,12 @@ TEST_F(CloudCopy, TheProfileAtTheRootAppliesAsFarAsItGoes)
               std::tuple(std::string("Zoë"), 7, 2, 5, std::string("DE")));
 }
 
+TEST_F(CloudCopy, ANameLongerThanAnyPlayerTypesIsCut)
+{
+    merge("", R"("userName":")" + std::string(100'000, 'Z') + R"(",)");
+    EXPECT_EQ(gameData().getUserName(), std::string(63, 'Z') + "\u2026");
+}
+
 TEST_F(CloudCopy, AShortProfileLeavesTheDevicesCountryUnsaved)
 {
     GameData& data = gameData();

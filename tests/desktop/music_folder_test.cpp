@@ -1,4 +1,5 @@
 #include "desktop/host/music_cache.h"
+#include "desktop/host/music_tags.h"
 #include "desktop/host/tempo_estimate.h"
 #include "engine/audio/sound_reader.h"
 #include "engine/io/files.h"
@@ -8,6 +9,13 @@
 #include "tests/support/journey.h"
 
 #include <sndfile.h>
+#include <taglib/fileref.h>
+#include <taglib/flacfile.h>
+#include <taglib/flacpicture.h>
+#include <taglib/tag.h>
+#include <taglib/xiphcomment.h>
+
+#include <filesystem>
 
 namespace kestrune {
 namespace {
@@ -134,6 +142,51 @@ TEST_F(MusicFolder, ASongThatClaimsMoreThanItHoldsIsMeasuredAsFarAsItGoesWhileFr
         const std::shared_ptr<SoundReader> cached = SoundReader::open(cache);
         ASSERT_TRUE(cached);
         EXPECT_NEAR(cached->duration(), 20, 1);
+    }
+}
+
+/// Gives a song of the folder a title and tags of `bytes`, as the tag library writes them: in a comment, or in a cover
+/// for FLAC, whose blocks of tags hold 16 MB at most.
+void tag(const std::string& path, const std::string& title, std::size_t bytes)
+{
+    if (path.ends_with(".flac")) {
+        TagLib::FLAC::File file(path.c_str());
+        file.xiphComment(true)->setTitle(title);
+        for (std::size_t held = 0; held < bytes; held += desktop::largestTags / 2) {
+            auto* cover = new TagLib::FLAC::Picture;
+            cover->setData(TagLib::ByteVector(static_cast<unsigned>(desktop::largestTags / 2), 'p'));
+            file.addPicture(cover);
+        }
+        ASSERT_TRUE(file.save()) << path;
+        return;
+    }
+    TagLib::FileRef file(path.c_str());
+    ASSERT_FALSE(file.isNull()) << path;
+    file.tag()->setTitle(TagLib::String(title, TagLib::String::UTF8));
+    file.tag()->setComment(std::string(bytes, 'c'));
+    ASSERT_TRUE(file.save()) << path;
+}
+
+TEST_F(MusicFolder, ATitleIsCutAndTagsLargerThanAnyRealOnesAreNotRead)
+{
+    const std::pair<const char*, int> kinds[] = {{"a.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
+                                                 {"b.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+                                                 {"c.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+                                                 {"d.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16}};
+    const std::string title(100'000, 'T');
+    for (const auto& [name, format] : kinds) {
+        writeSong(name, format, 3);
+        tag(folder + name, title, 1000);
+        writeSong("huge " + std::string(name), format, 3);
+        tag(folder + "huge " + name, "Hidden", desktop::largestTags + 1000);
+    }
+    const std::vector<LocalMusicInfo> songs = listing();
+    ASSERT_EQ(songs.size(), 2 * std::size(kinds));
+    for (const LocalMusicInfo& song : songs) {
+        SCOPED_TRACE(song.path);
+        const std::string name = std::filesystem::path(song.path).stem().string();
+        EXPECT_EQ(song.name, name.starts_with("huge") ? name : title.substr(0, 255) + "\u2026");
+        EXPECT_NEAR(song.duration, 3000, 100);
     }
 }
 

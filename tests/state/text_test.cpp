@@ -1,3 +1,5 @@
+#include "engine/io/files.h"
+#include "engine/io/temp_folder.h"
 #include "game/state/base64.h"
 #include "game/state/csv_helper.h"
 #include "game/state/text.h"
@@ -88,6 +90,28 @@ TEST(Csv, CellsOutsideTheTableAndAfterAFailedOpenAreEmpty)
     EXPECT_FALSE(table.openAndResolveFile("data/absent.csv"));
     EXPECT_EQ(table.rowCount(), 0);
     EXPECT_EQ(table.maxColumns(), 0);
+}
+
+TEST(Csv, WhatNoRealTableHoldsIsRefused)
+{
+    const std::string title(100'000, 'T'), field(300, 'f'), commas(50'000, ',');
+    EXPECT_EQ(tableOf("id,title\n1," + title + "\n2," + field + "\n" + commas + "\n3,ok\n"),
+              "[id|title][2|" + field.substr(0, 256) + "][3|ok]");
+
+    const TempFolder folder;
+    const std::string path = folder.path() + "/song_list.csv";
+    std::string huge;
+    while (huge.size() <= 1 << 20)
+        huge += "1,Title,Artist\n";
+    files::write(path, huge);
+    GCCsvHelper table;
+    EXPECT_FALSE(table.openAndResolveFile(path));
+    EXPECT_EQ(table.rowCount(), 0);
+    table.resolve(huge);
+    EXPECT_EQ(table.rowCount(), 0);
+    files::write(path, huge.substr(0, 1 << 19));
+    EXPECT_TRUE(table.openAndResolveFile(path));
+    EXPECT_GT(table.rowCount(), 30'000);
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "engine/text/text_block.h"
 #include "engine/text/text_painter.h"
 #include "engine/text/text_pictures.h"
+#include "engine/text/utf8.h"
 #include "tests/engine/drawing/canvas.h"
 
 #include <future>
+#include <limits>
 
 namespace kestrune {
 namespace {
@@ -198,6 +200,47 @@ TEST_F(Text, ALabelShownAnewIsKeptOnlyOnceDrawnAndAnUnwantedPictureGoesAtOnce)
     // Nothing else holds a picture begun for a label, so one that is not wanted after all goes at once.
     std::weak_ptr<const TextPicture> unwanted = TextBlock::get("Unwanted", style)->preparePicture(1, colours::white);
     EXPECT_TRUE(unwanted.expired());
+}
+
+TEST_F(Text, AnyTextSizeBoxOrEffectIsDrawnWithinTheBoundOfOnePicture)
+{
+    const std::string endless(100'000, 'W');
+    const float nan = std::numeric_limits<float>::quiet_NaN(), infinite = std::numeric_limits<float>::infinity();
+    const TextStyle styles[] = {
+        {.size = 32},
+        {.size = 32, .dimensions = {550, 0}, .hAlign = HAlign::Centre},
+        {.size = 1e6f},
+        {.size = nan, .dimensions = {nan, -5}},
+        {.size = 24, .dimensions = {1e9f, 1e9f}},
+        {.size = 24, .italic = true, .outline = {colours::black, 1e9f}},
+        {.size = 24, .shadow = {colours::black, {nan, 1e30f}, infinite, 9999}},
+    };
+    director().setFrameSize({side, side});
+    for (const TextStyle& style : styles) {
+        const Size pixels = TextBlock::get(endless, style)->getPicture(3, colours::white)->frame.texture->getSize();
+        EXPECT_GT(pixels.width * pixels.height, 0);
+        EXPECT_LE(pixels.width * pixels.height, TextBlock::mostPixels * 1.01f) << style.size;
+        add<Label>(middle, endless, style)->setScale(3);
+    }
+    shoot(); // paints them all
+    director().setFrameSize({});
+
+    // Past its bound a text is cut, and ends in an ellipsis.
+    const std::string kept(TextBlock::longestText - 1, 'W');
+    EXPECT_EQ(make<Label>(endless, 20)->getContentSize(), make<Label>(kept + "\u2026", 20)->getContentSize());
+}
+
+TEST(Utf8, AShortenedTextKeepsWholeCharactersAndRoomForItsEnding)
+{
+    const std::tuple<std::string_view, std::size_t, std::string_view> cases[] = {
+        {"", 0, ""},
+        {"abc", 3, "abc"},
+        {"abcd", 3, "ab\u2026"},
+        {"\u00e9\u00e9\u00e9", 2, "\u00e9\u2026"},
+        {"\u00e9\u00e9", 2, "\u00e9\u00e9"},
+    };
+    for (const auto& [text, most, shown] : cases)
+        EXPECT_EQ(utf8::shortened(text, most), shown) << text << " " << most;
 }
 
 TEST(TextPictures, KeepTheLatestUsedWithinTheirBound)
