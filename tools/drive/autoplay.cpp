@@ -84,6 +84,18 @@ Vec2 direction(CLICK_MOVE_DIR dir)
     }
 }
 
+/// The running scene, or one of its own children, where the play scene puts its dialogs and its guides: far cheaper
+/// than a search of the whole tree, which each frame of play asks for several times.
+template <typename T>
+T* onTheScene()
+{
+    Scene* scene = runningScene();
+    if (auto* found = dynamic_cast<T*>(scene); found || !scene) return found;
+    for (const Ref<Node>& child : scene->getChildren())
+        if (auto* found = dynamic_cast<T*>(child.get())) return found;
+    return nullptr;
+}
+
 /// Plays one field, over as many calls as it takes: a run that returns on its time limit leaves its holds down, and
 /// between runs the field's own timer lets each go when it is due, and every one when the song ends.
 class Autoplayer : public std::enable_shared_from_this<Autoplayer> {
@@ -101,7 +113,7 @@ private:
     void keepHolding();
     bool ended() const
     {
-        return mDriver.find<GameOverDialog>() != nullptr || mDriver.find<GameReliveDialogNew>() != nullptr;
+        return onTheScene<GameOverDialog>() != nullptr || onTheScene<GameReliveDialogNew>() != nullptr;
     }
     void closeSnowGuide();
     bool tapStartTile(BlockLayer& field);
@@ -146,7 +158,7 @@ AutoplayResult Autoplayer::run(double lateMs, double seconds)
     const bool done = mDriver.until(
         [&] {
             if (ended()) return true;
-            const auto* game = mDriver.find<GameScene>();
+            const auto* game = onTheScene<GameScene>();
             BlockLayer* field = game ? game->getBlockLayer() : nullptr;
             if (!field) return false;
             closeSnowGuide();
@@ -163,7 +175,7 @@ AutoplayResult Autoplayer::run(double lateMs, double seconds)
     mRunning = false;
     if (done || !mField) liftAll();
     keepHolding();
-    const auto* game = mDriver.find<GameScene>();
+    const auto* game = onTheScene<GameScene>();
     if (const BlockLayer* field = game ? game->getBlockLayer() : nullptr) {
         result.perfect = field->getPerfectNum() - perfect;
         result.great = field->getGreatNum() - great;
@@ -200,7 +212,7 @@ void Autoplayer::liftAll()
 
 void Autoplayer::closeSnowGuide()
 {
-    const auto* guide = mDriver.find<SnowBlockGuide>();
+    const auto* guide = onTheScene<SnowBlockGuide>();
     if (!guide || !guide->isRunning()) return;
     // The copy of the tile stands over the tile's pictures, half a tile left of the position the guide is given.
     const Size tile = guide->getBlockSize();
@@ -368,7 +380,7 @@ bool untilPlaying(Driver& driver, double seconds)
 AutoplayResult autoplay(Driver& driver, double lateMs, double seconds)
 {
     static std::shared_ptr<Autoplayer> last; // goes on with the holds of the last run on the same field
-    const auto* scene = driver.find<GameScene>();
+    const auto* scene = onTheScene<GameScene>();
     BlockLayer* field = scene ? scene->getBlockLayer() : nullptr;
     if (!field) return {.error = "no song is being played"};
     if (!last || !last->plays(driver, field)) {

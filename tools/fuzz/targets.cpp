@@ -5,11 +5,16 @@
 #include "engine/audio/sound_reader.h"
 
 #include "engine/core/director.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/texture.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/settings.h"
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
+#include "engine/text/label.h"
+#include "engine/text/text_block.h"
+#include "engine/text/utf8.h"
 #include "game/backend/game_data_json.h"
 #include "game/backend/leaderboard_data.h"
 #include "game/backend/ranking.h"
@@ -19,6 +24,7 @@
 #include "game/events/reward_tables.h"
 #include "game/events/springtime_rank_dialog.h"
 #include "game/platform/ad_data.h"
+#include "game/play/block_layer.h"
 #include "game/play/game_scene.h"
 #include "game/songs/block_chart.h"
 #include "game/songs/classic_chart.h"
@@ -37,6 +43,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -266,9 +273,19 @@ void playChart(const std::function<void(SongModel&)>& readChart)
     readChart(*song);
     SongManger::getInstance()->setSong(song);
     SongManger::getInstance()->reset();
-    director().replaceScene(GameScene::create());
+    // The last field is held until the next is up, so that the play scene's pictures stay decoded from run to run.
+    static Ref<Scene>& lastField = *new Ref<Scene>; // for the rest of the process
+    Ref<Scene> field(GameScene::create());
+    director().replaceScene(field);
     game.frame();
-    autoplay(game, 0, playedSeconds);
+    lastField = field;
+    // Frame by frame, so that a field that has ended is left at once: the home or the result screen that it then
+    // asks for would take far longer to build than the play.
+    for (double played = 0; played < playedSeconds; played += game.frameSeconds()) {
+        autoplay(game, 0, game.frameSeconds());
+        const auto* scene = dynamic_cast<GameScene*>(runningScene());
+        if (!scene || !scene->getBlockLayer() || scene->getBlockLayer()->isOver()) break;
+    }
     director().replaceScene(make<Scene>());
     game.frame();
     SongManger::getInstance()->setSong(nullptr);
@@ -280,15 +297,146 @@ void playClassic(std::string_view bytes)
     playChart([&](SongModel& song) { readClassicChart(song, orvuSaveData(bytes)); });
 }
 
+/// A chart that holds no block is only read: the field would send the player home at once, and the home takes far
+/// longer to build than the play, which a test of its own covers.
 void playBlocks(std::string_view bytes)
 {
+    BlockChart chart = readBlockChart(bytes);
+    if (chart.blocks.empty()) return;
     playChart([&](SongModel& song) {
-        BlockChart chart = readBlockChart(bytes);
         song.blocks = std::move(chart.blocks);
         song.setNewBPM(chart.tempo);
         song.setTilesNewNum(chart.rows);
         song.setIsNewSongJson(true);
     });
+}
+
+// Texts of any length, in labels of any style.
+
+/// Takes values from the front of the bytes, and zeros once they run out.
+class Taker {
+public:
+    explicit Taker(std::string_view bytes) : mRest(bytes) {}
+
+    unsigned byte()
+    {
+        if (mRest.empty()) return 0;
+        const auto value = static_cast<unsigned char>(mRest.front());
+        mRest.remove_prefix(1);
+        return value;
+    }
+    /// Any float at all, the infinite and not-a-number too.
+    float number()
+    {
+        std::uint32_t bits = 0;
+        for (int i = 0; i < 4; ++i)
+            bits = bits << 8 | byte();
+        return std::bit_cast<float>(bits);
+    }
+    /// What is left, repeated 2 to the power of the next byte (at most 15) times, up to `most` bytes.
+    std::string repeatedRest(std::size_t most)
+    {
+        const std::size_t times = std::size_t{1} << (byte() % 16);
+        const std::string_view piece = mRest;
+        std::string text;
+        for (std::size_t time = 0; time < times && text.size() + piece.size() <= most && !piece.empty(); ++time)
+            text += piece;
+        return text;
+    }
+
+private:
+    std::string_view mRest;
+};
+
+/// Bytes: longer texts than a table, a tag or a name can bring in.
+constexpr std::size_t mostGrown = 8 << 20;
+
+/// A label drawn in the window: whatever its text, size, box, effects, face and scale, its picture stays in its bound.
+void drawLabel(std::string_view bytes)
+{
+    static const char* const faces[] = {"", "fonts/FRAMD.TTF", "fonts/arial.ttf",
+                                        "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", "fonts/absent.ttf"};
+    Driver& game = launchGame();
+    Taker in(bytes);
+    TextStyle style{.font = faces[in.byte() % std::size(faces)], .size = in.number()};
+    style.dimensions = {in.number(), in.number()};
+    const unsigned flags = in.byte();
+    style.bold = flags & 1;
+    style.italic = flags & 2;
+    style.hAlign = static_cast<HAlign>(flags / 4 % 3);
+    style.vAlign = static_cast<VAlign>(flags / 16 % 3);
+    if (flags & 64) style.outline = {colours::black, in.number()};
+    if (flags & 128) style.shadow = {colours::black, {in.number(), in.number()}, in.number(), int(in.byte())};
+    if (in.byte() & 1) style.language = "ja";
+    const float scale = in.number();
+    const std::string text = in.repeatedRest(mostGrown);
+
+    auto* label = make<Label>(text, style);
+    label->setScale(std::isfinite(scale) ? std::clamp(scale, -1e6f, 1e6f) : 1);
+    label->setPosition(windowSize().centre());
+    runningScene()->addChild(label);
+    game.picture();
+    const float window = Viewport(director().getFrameSize(), director().getDesignSize()).scale;
+    const Size pixels = TextBlock::get(text, style)
+                            ->getPicture(window * std::abs(label->getScaleX()), colours::white)
+                            ->frame.texture->getSize();
+    if (!(pixels.width * pixels.height <= TextBlock::mostPixels * 1.01f)) std::abort();
+    label->removeFromParent();
+}
+
+std::vector<std::string> labelSeeds()
+{
+    const auto seed = [](unsigned char face, float size, float width, unsigned char flags, std::string_view text) {
+        std::string bytes(1, static_cast<char>(face));
+        for (const float number : {size, width, 0.f})
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes += static_cast<char>(std::bit_cast<std::uint32_t>(number) >> shift);
+        bytes += static_cast<char>(flags);
+        if (flags & 64)
+            for (int i = 0; i < 4; ++i)
+                bytes += "\x40\x40\0\0"[i];
+        bytes += '\0';
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>(std::bit_cast<std::uint32_t>(1.f) >> shift);
+        return bytes + '\0' + std::string(text);
+    };
+    return {seed(1, 30, 0, 0, "Tap the tiles as they reach the line!"),
+            seed(0, 34, 550, 4, "\u591c\u306b\u99c6\u3051\u308b Z\u00f6e"),
+            seed(2, 48, 300, 64 | 3, "A title that goes on and on"),
+            seed(3, 24, 0, 16, "\u0645\u0631\u062d\u0628\u0627 \xff\xfe")};
+}
+
+/// The song list made larger than any real one by repeating a piece of it: in a title, as lines of their own, or as
+/// the whole list. What the catalogue keeps of it stays within the table's bounds, and its titles lay out.
+void readSongListLimits(std::string_view bytes)
+{
+    launchGame();
+    static const std::string shipped = files::read("data/song_list.csv").value_or("");
+    Taker in(bytes);
+    const unsigned where = in.byte() % 3;
+    const std::string grown = in.repeatedRest(mostGrown);
+    std::string list = shipped;
+    if (where == 0) {
+        std::size_t title = list.find('\n') + 1;
+        for (int comma = 0; comma < 3 && title != 0; ++comma)
+            title = list.find(',', title) + 1;
+        list.insert(title, grown);
+    } else if (where == 1) {
+        list += grown + '\n';
+    } else {
+        list = grown;
+    }
+    const std::string path = files::writablePath() + "data/song_list.csv";
+    files::write(path, list);
+    SongManger::getInstance()->isValidSongListConfig(path);
+    GCCsvHelper table;
+    table.openAndResolveFile(path);
+    constexpr std::size_t longestField = 256; // characters
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < table.maxColumns(); ++column)
+            if (utf8::decode(table.getData(row, column)).size() > longestField) std::abort();
+        TextBlock::get(table.getData(row, 3), {.size = 30})->getSize();
+    }
 }
 
 } // namespace
@@ -336,6 +484,15 @@ const std::vector<Target>& targets()
         // Sound files.
         {"sound_file", readSound, soundSeeds, 300},
         {"music_cache", cacheSound, soundSeeds, 40},
+        // Texts of any length.
+        {"label", drawLabel, labelSeeds, 200},
+        {"song_list_limits", readSongListLimits,
+         [] {
+             return std::vector<std::string>{std::string("\0\x0a", 2) + "Moonlight ",
+                                             std::string("\x01\x10", 2) + ",,,,",
+                                             std::string("\x02\x04", 2) + "1,2,Title,Artist\n"};
+         },
+         60},
     };
     return all;
 }
