@@ -98,6 +98,25 @@ TEST_F(LocalMusic, ARowCutsLongTitlesByCharacters)
     }
 }
 
+TEST_F(LocalMusic, TheConfirmationShowsAShortTitleWholeAndALongOneAsFarAsItFitsAboveItsButton)
+{
+    for (const std::string& title : {std::string("Short Title"), std::string(256, 'W')}) {
+        SCOPED_TRACE(title.size());
+        auto* row = place(*runningScene(), LocalMusicItem::create(song(title)));
+        row->initPop();
+        game.wait(0.5);
+        const Node* name = game.find("psLabel");
+        const Node* agree = game.find("mEvaluationBtn");
+        ASSERT_TRUE(name && agree);
+        const std::string shown = textOf(*name);
+        EXPECT_EQ(shown, title.size() < 100 ? title : shown.substr(0, shown.size() - 3) + "...");
+        EXPECT_GT(name->getWorldBox().bottom(), agree->getWorldBox().top());
+        game.tap("dialog/zsgm_bt_3.png");
+        game.wait(0.5);
+        row->removeFromParent();
+    }
+}
+
 TEST_F(LocalMusic, TheConfirmationLoadsTheSongItWasOpenedForThoughTheRowShowsAnother)
 {
     auto* row = place(*runningScene(), LocalMusicItem::create(song("First", 0)));

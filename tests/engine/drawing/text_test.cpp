@@ -209,6 +209,7 @@ TEST_F(Text, AnyTextSizeBoxOrEffectIsDrawnWithinTheBoundOfOnePicture)
     const TextStyle styles[] = {
         {.size = 32},
         {.size = 32, .dimensions = {550, 0}, .hAlign = HAlign::Centre},
+        {.size = 100, .dimensions = {4500, 0}}, // a square page, larger than a picture may be at any fineness
         {.size = 1e6f},
         {.size = nan, .dimensions = {nan, -5}},
         {.size = 24, .dimensions = {1e9f, 1e9f}},
