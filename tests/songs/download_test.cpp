@@ -109,18 +109,24 @@ TEST_F(Download, AChartOrIconThatCannotBeReadIsNotKept)
     int id = lastBuiltIn + 1;
     while (!SongRecordManager::getInstance()->getRecord(id) && id < lastBuiltIn + 1000)
         ++id;
-    const SongRecordModel* record = SongRecordManager::getInstance()->getRecord(id);
+    SongRecordModel* record = SongRecordManager::getInstance()->getRecord(id);
     ASSERT_TRUE(record);
+    record->setIconType(id * 10); // a picture that no app file has, which only the server gives
     const std::string icon = "songIcon/" + std::to_string(record->getIconType()) + ".jpg";
     const std::string chart = "song/" + std::to_string(id) + "_n.mc";
-    for (const std::string& path : {icon, chart})
-        server.serve("/" + path, "<html>Sign in</html>");
+    ASSERT_FALSE(files::exists(icon));
     serve(id);
-    fetch(id);
-    game.wait(2);
-    for (const std::string& path : {icon, chart})
-        EXPECT_FALSE(files::exists(files::writablePath() + path)) << path;
-    EXPECT_TRUE(results.empty()) << "an icon or chart that fails ends the request unreported";
+    // An icon that cannot be read stops the request before the chart; with a real icon, the chart's turn comes.
+    for (const std::string& path : {icon, chart}) {
+        SCOPED_TRACE(path);
+        server.serve("/" + path, "<html>Sign in</html>");
+        fetch(id);
+        game.wait(2);
+        EXPECT_THAT(server.received(), Contains(testing::Field(&LoopbackServer::Received::path, "/" + path)));
+        EXPECT_FALSE(files::exists(files::writablePath() + path));
+        EXPECT_TRUE(results.empty()) << "an icon or chart that fails ends the request unreported";
+        server.serve("/" + icon, files::read("songIcon/1001.jpg").value()); // the default song's, a real picture
+    }
 }
 
 TEST_F(Download, AFileThatCannotBeStoredIsAFailure)
