@@ -17,6 +17,12 @@ constexpr int highestMp3Rate = 48000; ///< Hz; quicker sound is halved in rate
 constexpr double compression = 0.5;   ///< from 0, the best, to 1
 constexpr std::int64_t chunkFrames = 8192;
 
+std::function<void()>& beforeMeasuring()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 /// Up to `chunkFrames` frames of mixed channels from `at` on, fewer at the sound's real end.
 void readMono(SoundReader& sound, std::int64_t at, std::vector<float>& mono)
 {
@@ -68,6 +74,7 @@ std::vector<float> monoSamples(SoundReader& sound)
 
 float cacheSongOnTheBeat(const std::string& source, const std::string& cache, std::stop_token stop)
 {
+    if (beforeMeasuring()) beforeMeasuring()();
     const std::shared_ptr<SoundReader> sound = files::exists(source) ? SoundReader::open(source) : nullptr;
     if (!sound) return 0;
     TempoMeter meter(sound->sampleRate());
@@ -91,6 +98,11 @@ float cacheSongOnTheBeat(const std::string& source, const std::string& cache, st
         return 0;
     }
     return static_cast<float>(tempo->bpm);
+}
+
+void setBeforeMeasuring(std::function<void()> hook)
+{
+    beforeMeasuring() = std::move(hook);
 }
 
 } // namespace kestrune::desktop

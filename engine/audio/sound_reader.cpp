@@ -141,6 +141,14 @@ void SoundReader::decodeWhole()
     if (mFrameCount <= mostSamplesAtOnce / mChannels) decode(0, mFrameCount);
 }
 
+bool SoundReader::readsToItsEnd()
+{
+    const std::int64_t claimed = mFrameCount;
+    for (std::int64_t index = 0; index < mFrameCount; index += windowFrames)
+        frame(index);
+    return mFrameCount == claimed;
+}
+
 /// The library's own seek is exact only with help. An MP3 frame borrows bits from those before it, so the decoder needs
 /// a run-up; in an Ogg file, a short hop forward and a seek into the last page both land in the wrong place.
 bool SoundReader::seek(std::int64_t frame)

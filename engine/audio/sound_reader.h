@@ -34,6 +34,9 @@ public:
     SoundFrame frame(std::int64_t index);
     /// Decodes a short sound once and for all, so that several voices can read it at different places.
     void decodeWhole();
+    /// Decodes the whole sound a piece at a time, which a long one takes seconds to do: false when it ends before the
+    /// length its header gave, as a file cut short does.
+    bool readsToItsEnd();
 
 private:
     /// What the decoder reads: the file itself, or its bytes after the decoding hook.

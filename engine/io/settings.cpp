@@ -39,18 +39,32 @@ std::string objectionTo(std::string_view value, const settings::Description& set
         if (std::ranges::count(setting.choices, value) > 0) return {};
         return fmt::format("{} must be one of {}, not '{}'", setting.name, fmt::join(setting.choices, ", "), value);
     }
-    if (parseNumber<double>(setting.defaultValue) && !parseNumber<double>(value))
-        return fmt::format("{} must be a number, not '{}'", setting.name, value);
+    if (!parseNumber<double>(setting.defaultValue)) return {};
+    const std::optional<double> number = parseNumber<double>(value);
+    if (!number) return fmt::format("{} must be a number, not '{}'", setting.name, value);
+    if (setting.aboveZero && *number <= 0)
+        return fmt::format("{} must be a number above 0, not '{}'", setting.name, value);
     return {};
+}
+
+void declare(settings::Description description)
+{
+    std::string name = description.name;
+    const std::scoped_lock lock(registry().mutex);
+    registry().entries.try_emplace(std::move(name), Entry{std::move(description)});
 }
 
 } // namespace
 
 Setting::Setting(std::string name, std::string defaultValue, std::string help, std::vector<std::string> choices)
-    : mName(std::move(name))
+    : mName(name)
 {
-    const std::scoped_lock lock(registry().mutex);
-    registry().entries.try_emplace(mName, Entry{{mName, std::move(defaultValue), std::move(help), std::move(choices)}});
+    declare({std::move(name), std::move(defaultValue), std::move(help), std::move(choices)});
+}
+
+Setting::Setting(std::string name, std::string defaultValue, std::string help, AboveZero) : mName(name)
+{
+    declare({std::move(name), std::move(defaultValue), std::move(help), {}, true});
 }
 
 std::string Setting::value() const

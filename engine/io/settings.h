@@ -11,10 +11,15 @@ namespace kestrune {
 ///
 ///     const Setting adsSetting{"ads", "rewarded", "which ads load", {"rewarded", "all", "none"}};
 ///
-/// One whose default is a number accepts only numbers.
+/// One whose default is a number accepts only numbers; one declared with `aboveZero` only numbers above 0, as a length
+/// of time must be.
 class Setting {
 public:
+    struct AboveZero {};
+    static constexpr AboveZero aboveZero{};
+
     Setting(std::string name, std::string defaultValue, std::string help, std::vector<std::string> choices = {});
+    Setting(std::string name, std::string defaultValue, std::string help, AboveZero);
 
     std::string value() const;
     double number() const;
@@ -31,6 +36,7 @@ struct Description {
     std::string defaultValue;
     std::string help;
     std::vector<std::string> choices; ///< empty when any text will do
+    bool aboveZero = false;
 };
 
 /// Every declared setting, by name.

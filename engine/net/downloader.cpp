@@ -33,7 +33,9 @@ std::string fetch(const std::string& url, const DownloadTask& task, const Shared
     const HttpResponse response = transfer({.url = url, .headers = task.headers, .bodyOnlyOnSuccess = true}, keep);
     const bool written = std::fclose(file) == 0;
     if (tooLarge) return fmt::format("the answer is larger than {} bytes", task.largestBytes);
-    return written ? response.error : cannotWrite;
+    if (!written) return cannotWrite;
+    if (!response.error.empty() || !task.check) return response.error;
+    return task.check(task.storagePath);
 }
 
 std::string fetchFromEither(const DownloadTask& task, const SharedHandlers& handlers)

@@ -17,6 +17,9 @@ struct DownloadTask {
     std::vector<std::string> headers; ///< lines of the form "Name: value"
     /// A larger answer, by its announced size or by what arrives, is a failed download.
     std::int64_t largestBytes = largestDownloadBytes;
+    /// Looks at the whole answer at the storage path, on the transfer's thread (between frames when transfers are
+    /// stepped): what is wrong with it, or "". An answer that it refuses is a failed download. May be empty.
+    std::function<std::string(const std::string& path)> check;
 };
 
 /// All are called on the main thread, never inside `downloadFile`; any may be empty. Exactly one of the last two is.

@@ -15,12 +15,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const Setting timeoutSetting{"network_timeout", "15", "seconds of silence after which a transfer is given up"};
+const Setting timeoutSetting{"network_timeout", "15", "seconds of silence after which a transfer is given up",
+                             Setting::aboveZero};
 /// A server that trickles a byte now and then is never silent, yet would hold its lane for good.
 constexpr double slowestBytesPerSecond = 1024;
 const Setting speedWindowSetting{"network_speed_window", "30",
-                                 "seconds over which a transfer must average 1 KiB a second, or be given up"};
-const Setting longestSetting{"network_longest", "600", "seconds after which any transfer is given up"};
+                                 "seconds over which a transfer must average 1 KiB a second, or be given up",
+                                 Setting::aboveZero};
+const Setting longestSetting{"network_longest", "600", "seconds after which any transfer is given up",
+                             Setting::aboveZero};
 const Setting trustedCertificatesSetting{"ca_file", "", "a file of certificates to trust in place of the system's"};
 
 class Transfer {

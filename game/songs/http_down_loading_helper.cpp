@@ -46,19 +46,23 @@ bool isPresent(const DownloadItem& item)
            (item.checkWritable && files::size(keptPath(item)) > 0);
 }
 
-/// Whether a file that has arrived is what its item says. A server may answer success with a page of its own (a
-/// captive portal's) or with noise; kept, it would stand for the song's file for good.
+/// Whether a picture or chart that has arrived is what its item says. A server may answer success with a page of its
+/// own (a captive portal's) or with noise; kept, it would stand for the song's file for good.
 bool isReadable(const DownloadItem& item, const std::string& path)
 {
-    if (item.isMusic) {
-        const std::shared_ptr<SoundReader> sound = SoundReader::open(path);
-        if (!sound) return false;
-        sound->frame(0); // decodes the first piece: noise that passes for a header has no sound behind it
-        return sound->frameCount() > 0;
-    }
     if (item.cachePathPre == "song/") return !readBlockChart(files::read(path).value_or("")).blocks.empty();
     if (item.cachePathPre == "songIcon/") return loadImage(path).has_value();
     return true;
+}
+
+/// The same for music, on the download's own thread, since a whole song takes a while to decode. An answer whose size
+/// nobody told and that stops halfway, when its connection closes, still begins as music: kept, the song would stop
+/// halfway every time.
+std::string checkMusic(const std::string& path)
+{
+    const std::shared_ptr<SoundReader> sound = SoundReader::open(path);
+    if (!sound) return "the file is no sound";
+    return sound->readsToItsEnd() ? "" : "the sound ends before its length";
 }
 
 bool readJson(const std::string& body)
@@ -170,7 +174,8 @@ void HttpDownLoadingHelper::downloadMultiFile(const RequestPtr& request, std::si
     downloadFile({.url = urlBelow(contentUrlSetting.value(), path),
                   .storagePath = temporaryPath(item),
                   .fallbackUrl = urlBelow(contentFallbackUrlSetting.value(), path),
-                  .headers = FunctionLibrary::getInstance()->getCDNParamList()},
+                  .headers = FunctionLibrary::getInstance()->getCDNParamList(),
+                  .check = item.isMusic ? checkMusic : nullptr},
                  {.onProgress = onProgress,
                   .onSuccess = [=, this] { onFileArrived(request, index); },
                   .onError = [=, this](const std::string& message) { onFileFailed(request, index, message); }});

@@ -17,6 +17,10 @@
 
 #include <filesystem>
 
+#include <atomic>
+#include <semaphore>
+#include <thread>
+
 namespace kestrune {
 namespace {
 
@@ -188,6 +192,30 @@ TEST_F(MusicFolder, ATitleIsCutAndTagsLargerThanAnyRealOnesAreNotRead)
         EXPECT_EQ(song.name, name.starts_with("huge") ? name : title.substr(0, 255) + "\u2026");
         EXPECT_NEAR(song.duration, 3000, 100);
     }
+}
+
+TEST_F(MusicFolder, FramesGoOnWhileASongIsMeasured)
+{
+    writeSong("a.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
+    const std::vector<LocalMusicInfo> songs = listing();
+    ASSERT_EQ(songs.size(), 1u);
+    // The measuring is held until the test lets it go, as a long song or a slow disk would hold it. Where a frame would
+    // wait for it, it is not held, so that the test fails rather than hangs.
+    std::binary_semaphore letGo(0);
+    std::atomic<bool> onTheFrame = false;
+    desktop::setBeforeMeasuring([&, frames = std::this_thread::get_id()] {
+        onTheFrame = std::this_thread::get_id() == frames;
+        if (!onTheFrame) letGo.acquire();
+    });
+    std::optional<float> bpm;
+    FunctionLibrary::getInstance()->loadMusic(songs[0].path, songs[0].id, [&](float answer) { bpm = answer; });
+    game.wait(0.5);
+    EXPECT_FALSE(onTheFrame) << "the song is measured where the frames wait for it";
+    EXPECT_FALSE(bpm);
+    letGo.release();
+    ASSERT_TRUE(game.until([&] { return bpm.has_value(); }, longestMeasure));
+    EXPECT_TRUE(isListedTempo(*bpm, twinkleBpm)) << *bpm;
+    desktop::setBeforeMeasuring({});
 }
 
 } // namespace

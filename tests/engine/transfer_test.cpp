@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace kestrune {
@@ -107,6 +108,13 @@ TEST_F(Transfers, AnAnswerLargerThanTheLimitFailsAndLeavesNoFile)
         EXPECT_EQ(download(server.url(path), "", std::ssize(song)), "ok") << path;
         EXPECT_TRUE(files::read(target) == song) << path;
     }
+
+    // Unless a task asks for less, a file is held to 32 MiB, which no song file comes near.
+    const std::string huge = folder / "huge";
+    files::write(huge, "");
+    std::filesystem::resize_file(huge, (std::int64_t{32} << 20) + 1); // a sparse file, which costs no disk
+    EXPECT_THAT(download(fileUrl(huge)), HasSubstr("larger than"));
+    EXPECT_FALSE(files::exists(target));
 }
 
 TEST_F(Transfers, ATricklingServerLetsTheNextDownloadThrough)
@@ -119,12 +127,17 @@ TEST_F(Transfers, ATricklingServerLetsTheNextDownloadThrough)
         settings::set("network_longest", "600");
         settings::set(setting, "0.3");
         std::optional<std::string> trickled;
-        downloadFile(
-            {server.url("/trickle"), folder / "mp3/trickled"},
-            {.onSuccess = [&] { trickled = "ok"; }, .onError = [&](const std::string& error) { trickled = error; }});
+        std::int64_t trickledBytes = 0;
+        downloadFile({server.url("/trickle"), folder / "mp3/trickled"},
+                     {.onProgress = [&](std::int64_t received, std::int64_t) { trickledBytes = received; },
+                      .onSuccess = [&] { trickled = "ok"; },
+                      .onError = [&](const std::string& error) { trickled = error; }});
         EXPECT_EQ(download(server.url("/song")), "ok") << setting;
         ASSERT_TRUE(trickled) << setting;
         EXPECT_THAT(*trickled, HasSubstr(reason));
+        // The trickle's own pace is the clock: 100 bytes take it 5 s, far beyond the 0.3 s it is allowed, and the
+        // next download waited no longer than that.
+        EXPECT_LT(trickledBytes, 100) << setting;
         EXPECT_FALSE(files::exists(folder / "mp3/trickled")) << setting;
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/graphics/armature.h"
+#include "engine/io/files.h"
 #include "game/app/home_scene.h"
 #include "game/play/block_layer.h"
 #include "game/play/block_node.h"
@@ -14,6 +15,8 @@
 #include "tools/drive/driver.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kestrune {
 namespace {
@@ -109,14 +112,22 @@ class UnplayableChart : public FieldOfChart, public testing::WithParamInterface<
 TEST_P(UnplayableChart, TheStartTileGoesHomeWithAToast)
 {
     if (GetParam()) {
-        // A path of 100,000 bends, far beyond any real chart's work.
+        // A path of 33 bends, ten times the most winding real one's, though far from the most pieces a chart holds; in
+        // the data folder, where a download or an older version left it.
         std::string bends = R"({"beat":[0,1,2],"x":1})";
-        for (int bend = 1; bend < 100'000; ++bend)
+        for (int bend = 1; bend < 33; ++bend)
             bends += R"(,{"beat":[0,1,2],"x":1})";
-        BlockChart chart = readBlockChart(R"({"note":[{"beat":[1,0,1],"endbeat":[2,0,1],"seg":[)" + bends +
-                                          R"(]},{"beat":[3,0,1]},{}]})");
-        song->blocks = std::move(chart.blocks);
-        song->setIsNewSongJson(true);
+        SongManger& songs = *SongManger::getInstance();
+        const auto newFormat = std::ranges::find_if(
+            songs.getSongList(), [&](const SongModel* listed) { return songs.isNewSongJson(listed->getID()); });
+        ASSERT_NE(newFormat, songs.getSongList().end());
+        const int id = (*newFormat)->getID();
+        files::createDirectory(files::writablePath() + "song");
+        files::write(files::writablePath() + "song/" + std::to_string(id) + "_n.mc",
+                     R"({"note":[{"beat":[1,0,1],"endbeat":[2,0,1],"seg":[)" + bends + R"(]},{"beat":[3,0,1]},{}]})");
+        songs.loadSong(id);
+        song = songs.getSong();
+        ASSERT_EQ(song->getID(), id);
     } else {
         classic("");
     }
@@ -129,7 +140,7 @@ TEST_P(UnplayableChart, TheStartTileGoesHomeWithAToast)
 }
 
 INSTANTIATE_TEST_SUITE_P(NoRows, UnplayableChart, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
-    return info.param ? "BeyondReason" : "Empty";
+    return info.param ? "BeyondReasonInTheDataFolder" : "Empty";
 });
 
 TEST_F(FieldOfChart, AHaltInTheFirstUpdateHolds)

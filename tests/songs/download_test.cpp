@@ -13,6 +13,7 @@
 namespace kestrune {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using Fault = LoopbackServer::Fault;
 
@@ -58,7 +59,7 @@ TEST_F(Download, SurvivesOneFailureAndReplacesAnEmptyFile)
     serve(id);
     game.wait(1);
     EXPECT_THAT(results, ElementsAre(id));
-    EXPECT_THAT(progress, testing::Contains(testing::AllOf(testing::Gt(0), testing::Lt(100))));
+    EXPECT_THAT(progress, Contains(testing::AllOf(testing::Gt(0), testing::Lt(100))));
     EXPECT_FALSE(gameData().IsNeedDownLoad(id, false));
 }
 
@@ -78,7 +79,12 @@ TEST_F(Download, AnAnswerThatIsNoSoundIsAFailureAndALaterTryCanSucceed)
     for (char& byte : noise)
         byte = static_cast<char>(draw() % 255); // never the 0xFF that starts an MP3 frame
     const std::string portal = "<!DOCTYPE html><html><body><form>Sign in to the hotel network</form></body></html>";
-    for (const std::string& body : {portal, noise}) {
+    // Its first frames tell the length of the whole song, so it opens as sound; only decoding it finds the noise.
+    const std::string begun =
+        files::read(bakedServerFile("mp3/" + musicFileName(ids.at(0)))).value().substr(0, 4096) + noise;
+    files::write(files::writablePath() + "begun.mp3", begun);
+    ASSERT_TRUE(SoundReader::open(files::writablePath() + "begun.mp3"));
+    for (const std::string& body : {portal, noise, begun}) {
         const int id = ids.at(results.size());
         const std::string kept = files::writablePath() + "mp3/" + musicFileName(id);
         const std::size_t asked = server.received().size();
@@ -103,18 +109,24 @@ TEST_F(Download, AChartOrIconThatCannotBeReadIsNotKept)
     int id = lastBuiltIn + 1;
     while (!SongRecordManager::getInstance()->getRecord(id) && id < lastBuiltIn + 1000)
         ++id;
-    const SongRecordModel* record = SongRecordManager::getInstance()->getRecord(id);
+    SongRecordModel* record = SongRecordManager::getInstance()->getRecord(id);
     ASSERT_TRUE(record);
+    record->setIconType(id * 10); // a picture that no app file has, which only the server gives
     const std::string icon = "songIcon/" + std::to_string(record->getIconType()) + ".jpg";
     const std::string chart = "song/" + std::to_string(id) + "_n.mc";
-    for (const std::string& path : {icon, chart})
-        server.serve("/" + path, "<html>Sign in</html>");
+    ASSERT_FALSE(files::exists(icon));
     serve(id);
-    fetch(id);
-    game.wait(2);
-    for (const std::string& path : {icon, chart})
-        EXPECT_FALSE(files::exists(files::writablePath() + path)) << path;
-    EXPECT_TRUE(results.empty()) << "an icon or chart that fails ends the request unreported";
+    // An icon that cannot be read stops the request before the chart; with a real icon, the chart's turn comes.
+    for (const std::string& path : {icon, chart}) {
+        SCOPED_TRACE(path);
+        server.serve("/" + path, "<html>Sign in</html>");
+        fetch(id);
+        game.wait(2);
+        EXPECT_THAT(server.received(), Contains(testing::Field(&LoopbackServer::Received::path, "/" + path)));
+        EXPECT_FALSE(files::exists(files::writablePath() + path));
+        EXPECT_TRUE(results.empty()) << "an icon or chart that fails ends the request unreported";
+        server.serve("/" + icon, files::read("songIcon/1001.jpg").value()); // the default song's, a real picture
+    }
 }
 
 TEST_F(Download, AFileThatCannotBeStoredIsAFailure)
@@ -137,24 +149,36 @@ TEST_F(Download, AnEarlierRequestDoesNotReportToALaterOwner)
 
 TEST_F(Download, TheOverlayOffersAWayOutOfAFailureAndStartsTheSongOtherwise)
 {
-    int failures = 0;
-    gameData().setLocalMusicState(true); // a device song was played last
-    downloadOrStart(ids.at(0), {.onDownloadFailed = [&] { ++failures; }});
-    EXPECT_FALSE(gameData().getLocalMusicState()) << "a catalogue start that fails leaves no device song behind";
-    game.wait(6);
-    EXPECT_EQ(failures, 1);
-    EXPECT_TRUE(game.shows(getLocalString("code1")));
-    EXPECT_TRUE(game.shows("Loading...0%")) << "an answer of the server that is no file is no progress";
-    EXPECT_FALSE(game.shows(getLocalString("network_slow")));
-    game.tap("loading/closeBtn.png");
-    EXPECT_EQ(game.find("downLoad0"), nullptr);
+    // No answer at all; then half the song with no size told, as when the connection closes halfway, which begins as
+    // music but would stop the song halfway every time.
+    for (const bool halfway : {false, true}) {
+        SCOPED_TRACE(halfway ? "halfway" : "no answer");
+        const int id = ids.at(halfway);
+        if (halfway) serve(id, Fault::Closes);
+        int failures = 0;
+        gameData().setLocalMusicState(true); // a device song was played last
+        downloadOrStart(id, {.onDownloadFailed = [&] { ++failures; }});
+        EXPECT_FALSE(gameData().getLocalMusicState()) << "a catalogue start that fails leaves no device song behind";
+        game.wait(6);
+        EXPECT_EQ(failures, 1);
+        EXPECT_TRUE(game.shows(getLocalString("code1")));
+        EXPECT_TRUE(game.shows("Loading...0%")) << "an answer of no file, or of no size, moves no bar";
+        EXPECT_FALSE(game.shows(getLocalString("network_slow")));
+        EXPECT_TRUE(gameData().IsNeedDownLoad(id, false)) << "nothing was kept";
+        EXPECT_FALSE(files::exists(files::writablePath() + "mp3/temp_" + musicFileName(id))) << "nor a part of it";
+        game.tap("loading/closeBtn.png");
+        EXPECT_EQ(game.find("downLoad0"), nullptr);
+    }
 
-    serve(ids[0]);
+    const int id = ids[1];
+    serve(id);
     gameData().setLocalMusicState(true);
-    downloadOrStart(ids[0]);
+    downloadOrStart(id);
     EXPECT_TRUE(game.untilGone("downLoad0"));
-    EXPECT_EQ(SongManger::getInstance()->getCurSongId(), ids[0]);
+    EXPECT_EQ(SongManger::getInstance()->getCurSongId(), id);
     EXPECT_FALSE(gameData().getLocalMusicState()) << "the song plays its own chart and music";
+    const std::shared_ptr<SoundReader> music = SoundReader::open(files::writablePath() + "mp3/" + musicFileName(id));
+    EXPECT_TRUE(music && music->readsToItsEnd());
 }
 
 } // namespace

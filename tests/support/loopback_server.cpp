@@ -70,6 +70,13 @@ struct LoopbackServer::State {
                     return sink.write(page.body.data() + offset, std::min(piece, page.body.size() - offset));
                 });
         }
+        if (page.fault == Fault::Closes) {
+            return response.set_content_provider("application/octet-stream", [page](auto, httplib::DataSink& sink) {
+                sink.write(page.body.data(), page.body.size() / 2);
+                sink.done();
+                return true;
+            });
+        }
         if (page.fault == Fault::Trickle) {
             return response.set_content_provider(page.body.size(), "application/octet-stream",
                                                  [this, page](std::size_t offset, auto, httplib::DataSink& sink) {

@@ -16,6 +16,7 @@ public:
         Stall,   ///< falls silent halfway through the body
         Unsized, ///< sends the body in pieces without telling its size
         Trickle, ///< sends one byte of the body every 50 ms
+        Closes,  ///< sends half the body without telling its size, then closes the connection as if that were all
     };
     struct Received {
         std::string method;
