@@ -6,6 +6,7 @@
 #include "game/play/block_layer.h"
 #include "game/play/block_node.h"
 #include "game/play/block_row.h"
+#include "game/play/game_scene.h"
 #include "game/play/play_field_rules.h"
 #include "game/songs/song_model.h"
 #include "game/state/game_data.h"
@@ -85,7 +86,14 @@ void BlockLayer::isTouchBeganPerfect(CLICK_EVENT_TYPE type)
 float BlockLayer::feedbackHeight() const
 {
     const Size window = windowSize();
-    return window.height * 0.85f - (FunctionLibrary::getInstance()->isDeviceIsDoublePage() ? 30.f : 60.f);
+    const float height = window.height * 0.85f - (FunctionLibrary::getInstance()->isDeviceIsDoublePage() ? 30.f : 60.f);
+    // The grade's picture keeps below the counters at the top left, which reach lower while an event counts its
+    // goods: on a short screen they would stand under its left end.
+    constexpr float gradeHalfHeight = 65; // the grade pictures are 130 high
+    constexpr float clearance = 8;
+    const auto* scene = dynamic_cast<const GameScene*>(getParent());
+    const auto counters = scene ? scene->getCountersBox() : std::nullopt;
+    return counters ? std::min(height, counters->bottom() - clearance - gradeHalfHeight) : height;
 }
 
 void BlockLayer::showGrade(CLICK_EVENT_TYPE type)

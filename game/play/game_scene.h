@@ -3,6 +3,8 @@
 #include "game/ui/layout.h"
 #include "game/ui/scene_ex.h"
 
+#include <optional>
+
 namespace kestrune {
 
 class BlockLayer;
@@ -43,6 +45,8 @@ public:
     int getLostLife() const { return mLostLife; }
     int getReliveCount() const { return mReliveCount; }
     int getScore() const { return mScore; }
+    /// Around the counters at the top left, which words over the field keep clear of; none before they are built.
+    std::optional<Rect> getCountersBox() const;
 
     // Layout and HUD: game_scene.cpp
     void initView();

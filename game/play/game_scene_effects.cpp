@@ -71,6 +71,22 @@ void GameScene::addCounterPanel(std::string_view panelName, float fromTop, std::
     place(*panel, kvo_CreateSprite(icon), {.at = {36, panel->getHeight() * 0.5f}});
 }
 
+std::optional<Rect> GameScene::getCountersBox() const
+{
+    std::optional<Rect> box;
+    for (const char* name : {"musicMask", "mVAMask"}) {
+        const Node* counter = getChildByName(name);
+        if (!counter) continue;
+        const Rect at = counter->getWorldBox();
+        if (!box) box = at;
+        const float left = std::min(box->left(), at.left());
+        const float bottom = std::min(box->bottom(), at.bottom());
+        box =
+            Rect{{left, bottom}, {std::max(box->right(), at.right()) - left, std::max(box->top(), at.top()) - bottom}};
+    }
+    return box;
+}
+
 void GameScene::addMusicLable()
 {
     if (mMusicLable) return resetCounter(mMusicLable);

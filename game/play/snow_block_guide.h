@@ -20,6 +20,7 @@ protected:
     void onEnter() override;
 
 private:
+    void addHint(float y);
     void close();
 
     bool mBuilt = false;

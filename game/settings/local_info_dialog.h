@@ -14,9 +14,10 @@ public:
 
 private:
     void initView() override;
-    void addTitle(Node& strip, float notch);
-    void addText(float notch);
-    void addAgreeButton(Node& background);
+    /// The title's line picture.
+    const Node& addTitle(Node& strip, float notch);
+    void addText(float bottom, float top);
+    const Node& addAgreeButton(Node& background);
 };
 
 } // namespace kestrune

@@ -13,7 +13,6 @@ namespace kestrune {
 struct DepthPackLook {
     const char* panel;
     const char* title;
-    const char* closeButton; ///< null for none
     CarouselSlots slots;
     const char* light;
     float cardTitleY; ///< from the card's bottom, or from its top when positive
@@ -72,7 +71,6 @@ constexpr PackOffer dizadePack{product::dizade2010Pack,
 constexpr DepthPackLook quarterLook{
     .panel = "shopdialog/quarterSong/bg.png",
     .title = "shopdialog/quarterSong/title.png",
-    .closeButton = "shopdialog/quarterSong/x.png",
     .slots = {quarterX, quarterScale, quarterDepth},
     .light = "shopdialog/quarterSong/light.png",
     .cardTitleY = 40,
@@ -81,7 +79,7 @@ constexpr DepthPackLook quarterLook{
     .font = "fonts/arial.ttf",
     .goodsBox = "shopdialog/quarterSong/song_info.png",
     .goodsShare = {0.5f, 0.2f},
-    .goodsOffset = {-56, 12},
+    .goodsOffset = {0, 12},
     .buyButton = "shopdialog/quarterSong/buy_button.png",
     .buyButtonY = 0,
     .buyTitleColour = {255, 249, 252},
@@ -89,7 +87,6 @@ constexpr DepthPackLook quarterLook{
 constexpr DepthPackLook dizadeLook{
     .panel = "shopdialog/bg12.png",
     .title = "shopdialog/title.png",
-    .closeButton = nullptr,
     .slots = {dizadeX, dizadeScale, dizadeDepth},
     .light = "shopdialog/light.png",
     .cardTitleY = -40,
@@ -130,13 +127,7 @@ void DepthPackDialog::initView()
           kvo_CreateMySprite(
               mLook.title, [] {}, EClickEffect::None),
           {.at = {size.width / 2, size.height - 20}, .depth = 3, .name = "mTopTipImg"});
-    if (mLook.closeButton) {
-        MySprite* close = kvo_CreateMySprite(mLook.closeButton, [this] {
-            playSound(sfx::menuClick);
-            removeFromParent();
-        });
-        place(panel, close, {.at = {size.width - close->getWidth() / 2, size.height + 120}});
-    }
+    addCloseButton(panel);
     if (mOffer.productId == std::string_view(product::dizade2010Pack))
         place(panel, keyLabel("golden_2010_desc", 24, {500, 0}),
               {.at = perVec(panel, 0.5f, 0.7f), .depth = 3, .name = "mLabelTip", .colour = {178, 164, 248}});

@@ -51,6 +51,21 @@ MySprite& SongPackDialog::addPanel(std::string_view picture, Vec2 at)
                   {.at = at, .name = "mBg"});
 }
 
+void SongPackDialog::addCloseButton(Node& panel)
+{
+    // Tapping the dimmed ground closes the dialog too, but a player looks for a button.
+    // The click comes after closing, which silences the artist pack's previews.
+    MySprite* shut = closeButton("shopdialog/quarterSong/x.png", [this] {
+        close();
+        playSound(sfx::menuClick);
+    });
+    constexpr float inset = 16; // from the panel's rim
+    place(panel, shut,
+          {.at = perVec(panel, 1, 1) - Vec2{shut->getWidth() / 2 + inset, shut->getHeight() / 2 + inset},
+           .depth = 6,
+           .name = "mCloseBtn"});
+}
+
 Sprite& SongPackDialog::addCard(Node& holder, int index, std::function<void(Node&)> step,
                                 std::function<void(Node&)> arrived)
 {
@@ -110,16 +125,7 @@ void BuySongInfoDialog::initView()
            .name = "mActivityLable",
            .colour = {188, 106, 0},
            .maxWidth = button.getWidth() - 40});
-    // Tapping the dimmed ground closes the dialog too, but a player looks for a button.
-    // The click comes after closing, which silences the pack's previews.
-    MySprite* shut = closeButton("shopdialog/quarterSong/x.png", [this] {
-        close();
-        playSound(sfx::menuClick);
-    });
-    place(panel, shut,
-          {.at = {size.width - shut->getWidth() / 2 - 16, size.height - shut->getHeight() / 2 - 16},
-           .depth = 3,
-           .name = "mCloseBtn"});
+    addCloseButton(panel);
 
     place(panel, keyLabel("music_bundle", 36),
           {.at = {size.width / 2, size.height - 70}, .name = "mLabel", .colour = {94, 15, 118}, .maxWidth = 560});

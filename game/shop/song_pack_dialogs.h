@@ -32,6 +32,8 @@ protected:
     Node& addMask();
     /// The panel "mBg": it takes the taps on it, so that they do not close the dialog.
     MySprite& addPanel(std::string_view picture, Vec2 at);
+    /// The close button "mCloseBtn" in the panel's top right corner.
+    void addCloseButton(Node& panel);
     /// A card in slot `index + 1`, which moves on by `step` every 8 s and then runs `arrived`.
     Sprite& addCard(Node& holder, int index, std::function<void(Node&)> step, std::function<void(Node&)> arrived);
     /// The song that a card shows, wherever it stands.

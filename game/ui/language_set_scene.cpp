@@ -7,6 +7,7 @@
 #include "game/ui/multi_language_manager.h"
 #include "game/ui/table.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrune {
@@ -108,8 +109,14 @@ void LanguageSetScene::addList(float notch)
     mList = kvoUITableView::create({window.width, 0.92f * window.height - 320 - tallScreenMargin}, {window.width, 105});
     place(*this, mList, {.at = window.at(0.5f, 0.92f) - Vec2{0, 200 + notch}, .anchor = Anchor::TopCentre});
     mList->setCellProcessCallback([this] { _cellProcess(); });
-    mList->cellCount = MultiLanguageManager::getInstance()->getSupportLanguageCount();
+    const MultiLanguageManager& languages = *MultiLanguageManager::getInstance();
+    mList->cellCount = languages.getSupportLanguageCount();
     mList->reloadData();
+    // The page opens on the language in use, wherever it stands in the list.
+    const auto& offers = languages.getDisplayNameList();
+    const auto current =
+        std::ranges::find_if(offers, [&](const auto& offer) { return offer.type == languages.getCurLanguageType(); });
+    if (current != offers.end()) mList->scrollToCell(static_cast<int>(current - offers.begin()));
 }
 
 void LanguageSetScene::_cellProcess()

@@ -52,6 +52,21 @@ void cutToHeight(Label& label, float height)
     label.setText(getFiniteLengthString(whole, static_cast<int>(fits)));
 }
 
+void shrinkToHeight(std::span<Label* const> labels, float height, float smallest)
+{
+    const auto total = [labels] {
+        float sum = 0;
+        for (const Label* label : labels)
+            sum += label->getHeight();
+        return sum;
+    };
+    for (float size = labels.empty() ? 0 : labels.front()->getFontSize(); total() > height && size > smallest;) {
+        --size;
+        for (Label* label : labels)
+            label->setFontSize(size);
+    }
+}
+
 void alignCenterPosX(const Node& parent, Node& left, Node& right, float gap)
 {
     const float leftExcess = left.getWidth() * left.getScaleX() - right.getWidth() * right.getScaleX();

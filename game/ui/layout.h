@@ -8,6 +8,8 @@
 #include "game/ui/pictures.h"
 #include "game/ui/strings.h"
 
+#include <span>
+
 namespace kestrune {
 
 /// How a node is set up as it is added. What is not given stays as it is; give the fields in this order.
@@ -82,6 +84,9 @@ inline Vec2 windowCentre()
 void shrinkToWidth(Node& node, float width);
 /// Cuts a label's text, ending it in "...", to as many characters as fit in `height`.
 void cutToHeight(Label& label, float height);
+/// Sets wrapped labels a point smaller at a time, to no less than `smallest`, until their heights add up to at most
+/// `height`. Their lines then stay where they broke, or fewer.
+void shrinkToHeight(std::span<Label* const> labels, float height, float smallest);
 /// Sets two children side by side, `gap` apart, in the middle of their parent.
 void alignCenterPosX(const Node& parent, Node& left, Node& right, float gap);
 

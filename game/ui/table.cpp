@@ -37,6 +37,18 @@ void kvoUITableView::refreshTable()
         if (cell->getIndex() < cellCount) tableCellAtIndex(cell->getIndex(), cell);
 }
 
+void kvoUITableView::scrollToCell(int index)
+{
+    float above = 0;
+    for (int before = 0; before < index; ++before)
+        above += tableCellSizeForIndex(before).height;
+    const float middle = above + tableCellSizeForIndex(index).height / 2; // from the list's top
+    const float view = mTable->getViewSize().height;
+    // At y = view - content the list's top stands at the view's top; each point more shows one point further down.
+    const float offset = view - mTable->getContainerSize().height + middle - view / 2;
+    mTable->setContentOffset(mTable->clampOffset({0, offset}));
+}
+
 TableViewCell* kvoUITableView::addCell()
 {
     mCurrentCell = make<TableViewCell>();

@@ -24,6 +24,9 @@ public:
     void reloadData() { mTable->reloadData(); }
     /// Fills the visible cells again, where they are.
     void refreshTable();
+    /// Scrolls a vertical list at once so that the cell at `index` stands in the middle of the view, or as near as
+    /// the list's ends allow.
+    void scrollToCell(int index);
     int cellCount = 0;
 
     // While a cell is being filled
