@@ -8,6 +8,7 @@
 #include "game/platform/watch_video.h"
 #include "game/result/collect_reward_dialog.h"
 #include "game/state/notices.h"
+#include "game/ui/multi_language_manager.h"
 #include "game/ui/running_lights.h"
 
 #include <fmt/core.h>
@@ -38,19 +39,24 @@ void addReward(Node& cell, int day)
         return;
     }
     // The caption's band lies along the card's bottom, inside its rim, and the chest stands on the band, a little
-    // smaller, so that the words cross neither the chest nor the rim nor the day's name.
+    // smaller, so that the words cross neither the chest nor the rim nor the day's name. Right to left, the band and
+    // its words stand at the other end, and the coins, which the words name first, stand at their right.
     constexpr float bandMiddle = 27;
     constexpr float bandHeight = 48;
     constexpr float chestScale = 0.72f;
     constexpr float chestLift = 6;
-    const Vec2 right{cell.getWidth(), bandMiddle};
+    constexpr float wordsInset = 20;
+    const bool fromRight = MultiLanguageManager::getInstance()->writesRightToLeft();
+    const Vec2 end{fromRight ? 0 : cell.getWidth(), bandMiddle};
+    const Vec2 anchor = fromRight ? Anchor::MiddleLeft : Anchor::MiddleRight;
     place(cell, kvo_CreateSprite("dailyReward/sign/jl_ch.png"),
           {.at = {centre(cell).x, bandMiddle + bandHeight / 2 + chestLift},
            .anchor = Anchor::BottomCentre,
-           .scale = chestScale});
-    place(cell, kvo_CreateSprite("dailyReward/sign/jl_ldi.png"), {.at = right, .anchor = Anchor::MiddleRight});
+           .scale = chestScale})
+        ->setFlippedX(fromRight);
+    place(cell, kvo_CreateSprite("dailyReward/sign/jl_ldi.png"), {.at = end, .anchor = anchor})->setFlippedX(fromRight);
     place(cell, keyLabel(fmt::format("coin x{} + diamond x{}", coins, diamonds), 28),
-          {.at = right - Vec2{20, 0}, .anchor = Anchor::MiddleRight, .maxWidth = 440});
+          {.at = end + Vec2{fromRight ? wordsInset : -wordsInset, 0}, .anchor = anchor, .maxWidth = 440});
 }
 
 void lightUp(Sprite& cell, int day)

@@ -20,6 +20,8 @@ constexpr int raceSeconds = 300;
 constexpr int prizeDiamonds = 5;
 constexpr int medalCount = 3;
 constexpr char clockTimer[] = "updateTime";
+constexpr char rankingName[] = "rankList";
+constexpr Colour descriptionColour{188, 180, 255}; // at least 4.5:1 on the brightest part of the panel under it
 
 std::int64_t secondsRun()
 {
@@ -85,7 +87,18 @@ void addHeading(Node& panel)
     const int code = MultiLanguageManager::getInstance()->getCurLanguageType();
     const bool wordy = code == language::Portuguese || code == language::Spanish || code == language::German;
     place(panel, keyLabel("activity_list_txt", wordy ? 22 : 26, {0.85f * panel.getWidth(), 0}, HAlign::Left),
-          {.at = top - Vec2{0, 420}, .name = "psLabel", .colour = {114, 107, 221}});
+          {.at = top - Vec2{0, 420}, .name = "psLabel", .colour = descriptionColour});
+}
+
+/// Puts the description a little below the clock's plate and above the ranking, set smaller where its lines need it.
+void hangBetween(Label& words, float top, float bottom)
+{
+    constexpr float clearance = 12;
+    constexpr float smallestSize = 18;
+    const float room = top - bottom - 2 * clearance;
+    while (words.getHeight() > room && words.getFontSize() > smallestSize)
+        words.setFontSize(words.getFontSize() - 1);
+    words.setPositionY(top - clearance - words.getHeight() / 2);
 }
 
 } // namespace
@@ -136,7 +149,12 @@ void NoteRaceDialog::initView()
 void NoteRaceDialog::createTime()
 {
     Node& clock = *place(*mPanel, make<Node>(), {.at = perVec(*mPanel, 0.5f, 1) - Vec2{0, 360}});
-    place(clock, kvo_CreateSprite("noteRace/phb_hong.png"));
+    const Node& plate = *place(clock, kvo_CreateSprite("noteRace/phb_hong.png"));
+    const Node* ranking = mPanel->getChildByName(rankingName);
+    auto* words = mPanel->getChildByName<Label>("psLabel");
+    if (words && ranking && !ranking->getChildren().empty())
+        hangBetween(*words, clock.getPositionY() + plate.getBoundingBox().bottom(),
+                    ranking->getPositionY() + ranking->getChildren().front()->getBoundingBox().top());
     mClockLabel = place(clock, textLabel(getTimeStr(0), 32), {.colour = {233, 227, 255}, .maxWidth = 220});
     mClockIcon =
         place(clock, kvo_CreateSprite("noteRace/phb_biao.png"), {.at = {mClockLabel->getBoundingBox().left() - 20, 0}});
@@ -164,7 +182,7 @@ void NoteRaceDialog::showFinished()
 
 void NoteRaceDialog::createRank()
 {
-    Node& list = *place(*mPanel, make<Node>(), {.at = perVec(*mPanel, 0.5f, 1) - Vec2{0, 520}});
+    Node& list = *place(*mPanel, make<Node>(), {.at = perVec(*mPanel, 0.5f, 1) - Vec2{0, 520}, .name = rankingName});
     for (int index = 0; index < GameData::racerCount; ++index)
         addRacer(list, index);
 }

@@ -107,7 +107,9 @@ void PassCardDialog::addTipDialog()
           {.at = middle + Vec2{-250, 250}, .anchor = Anchor::MiddleLeft, .colour = tipTextColour});
     place(panel, keyLabel("1_note_1_exp", 24, {220, 0}, HAlign::Right),
           {.at = middle + Vec2{250, 80}, .anchor = Anchor::MiddleRight, .colour = tipTextColour});
-    place(panel, keyLabel("win_rewards", 24), {.at = middle + Vec2{0, -50}, .colour = tipTextColour});
+    constexpr float rimClearance = 30; // points that the one line across the panel keeps from either side
+    place(panel, keyLabel("win_rewards", 24),
+          {.at = middle + Vec2{0, -50}, .colour = tipTextColour, .maxWidth = panel.getWidth() - 2 * rimClearance});
     place(panel, keyLabel("diamond_pass_activate_des", 24, {280, 0}, HAlign::Left),
           {.at = middle + Vec2{-250, -270}, .anchor = Anchor::MiddleLeft, .colour = tipTextColour});
     place(layer, keyLabel("tap_to_continue", 48),

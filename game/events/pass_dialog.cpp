@@ -27,9 +27,10 @@ constexpr float firstRowHeight = 373;
 constexpr float rowHeight = 250;
 constexpr float chestRowHeight = 350;
 constexpr char timerKey[] = "passCountdown";
-constexpr Colour timeTitleColour{151, 81, 212};
 constexpr float timeTitleWidth = 160; // points: from the countdown back to the rim of its box
-constexpr Colour timeColour{189, 124, 245};
+// The countdown and its title read at 4.5:1 and more on the brightest part of the banner under them.
+constexpr Colour timeTitleColour{215, 175, 255};
+constexpr Colour timeColour{232, 206, 255};
 constexpr TextShadow timeShadow{colours::black, {0, -2}, 2};
 
 float heightOf(int row)

@@ -160,6 +160,10 @@ void PassItem::enable(MySprite& button, Node& plate, bool free)
     }
     Node& tag = *place(button, kvo_CreateSprite(free ? "passDialog/tx_ts_z.png" : "passDialog/tx_ts_y.png"),
                        {.at = {15, button.getHeight() + 25}, .depth = 20, .name = claimTagName});
+    // It hangs over the button's top left corner, but never past the plate's side.
+    constexpr float plateInset = 10;
+    const float leastX = tag.getWidth() / 2 + plateInset - button.getBoundingBox().left();
+    tag.setPositionX(std::max(tag.getPositionX(), leastX));
     place(tag, keyLabel("activity_list_button", claimTagSize()), {.at = centre(tag), .maxWidth = tag.getWidth() - 12});
 }
 

@@ -10,6 +10,7 @@ namespace kestrune {
 namespace {
 
 constexpr char markName[] = "getIdel";
+constexpr char closeName[] = "closeBtn";
 constexpr char labelName[] = "getLabel";
 constexpr char tickedMark[] = "zhUi/hp_gou1.png";
 constexpr char emptyMark[] = "zhUi/hp_gou2.png";
@@ -41,9 +42,9 @@ void EmailDialog::initView()
     Node& panel =
         *place(*this, kvo_CreateSprite("zhUi/yx_bg.png"), {.at = windowCentre() + Vec2{0, 30}, .name = "bg1"});
     popIn(panel);
+    addButtons(panel);
     addTitles(panel);
     addRows(panel);
-    addButtons(panel);
 }
 
 void EmailDialog::addTitles(Node& panel)
@@ -51,9 +52,10 @@ void EmailDialog::addTitles(Node& panel)
     const bool french = MultiLanguageManager::getInstance()->getCurLanguageType() == language::French;
     const float titleSize = french ? 58 : 78;
     const float width = 0.86f * panel.getWidth();
-    // The title is centred and keeps clear of the close button in the top right corner.
-    const float titleWidth = 0.74f * panel.getWidth();
+    // The title is centred and ends a little before the close button in the top right corner.
+    constexpr float clearance = 16;
     const Vec2 titleAt = perVec(panel, 0.5f, 0.93f);
+    const float titleWidth = 2 * (panel.getChildByName(closeName)->getBoundingBox().left() - clearance - titleAt.x);
     place(panel, keyLabel("mailtitle", titleSize),
           {.at = titleAt - Vec2{0, 3}, .name = "title_d", .colour = {95, 94, 214}, .maxWidth = titleWidth});
     place(panel, keyLabel("mailtitle", titleSize),
@@ -68,6 +70,11 @@ void EmailDialog::addTitles(Node& panel)
 void EmailDialog::addRows(Node& panel)
 {
     const Size rowSize{0.87f * panel.getWidth(), rowHeight};
+    // Right to left, each mark stands at the row's right end and its words to its left.
+    const bool fromRight = MultiLanguageManager::getInstance()->writesRightToLeft();
+    const float markX = (fromRight ? 0.9f : 0.1f) * rowSize.width;
+    const float wordsX = fromRight ? markX - 40 : markX + 40;
+    const float wordsWidth = (fromRight ? markX : rowSize.width - markX) - 50;
     for (int k = 0; k < categoryCount; ++k) {
         MySprite* row = kvo_CreateMySprite(
             "zhUi/hp_di.png", [this](MySprite* tapped) { onClickChangeBtn(*tapped); }, EClickEffect::None);
@@ -75,15 +82,14 @@ void EmailDialog::addRows(Node& panel)
             panel, row,
             {.at = perVec(panel, 0.5f, 0.725f) - Vec2{0, rowHeight * k}, .tag = k + 1, .size = rowSize, .opacity = 0});
         row->setTouchAreaSize(rowSize);
-        const float markX = 0.1f * rowSize.width;
         place(*row, kvo_CreateSprite(emptyMark),
               {.at = {markX, rowSize.height / 2}, .name = markName, .tag = emptyTag});
         place(*row, keyLabel(categoryKey(k + 1), 34),
-              {.at = {markX + 40, rowSize.height / 2},
-               .anchor = Anchor::MiddleLeft,
+              {.at = {wordsX, rowSize.height / 2},
+               .anchor = fromRight ? Anchor::MiddleRight : Anchor::MiddleLeft,
                .name = labelName,
                .colour = plainRowColour,
-               .maxWidth = rowSize.width - markX - 50});
+               .maxWidth = wordsWidth});
         mRows.push_back(row);
     }
 }
@@ -91,7 +97,7 @@ void EmailDialog::addRows(Node& panel)
 void EmailDialog::addButtons(Node& panel)
 {
     MySprite* close = place(panel, kvo_CreateMySprite("dialog/zsgm_bt_3.png", [this] { removeFromParent(); }),
-                            {.at = perVec(panel, 0.92f, 0.95f), .depth = 10});
+                            {.at = perVec(panel, 0.92f, 0.95f), .depth = 10, .name = closeName});
     close->setTouchAreaSizeScale(1.25f);
 
     mCommitButton = place(

@@ -9,6 +9,8 @@ namespace kestrune {
 namespace {
 
 constexpr float gap = 18;
+constexpr float cardInset = 24; // points that the body's words keep from the card's side
+constexpr float cardLid = 12;   // and from its top and bottom
 
 /// Puts a picture and a label side by side in the middle of the holder.
 void placePair(Node& holder, Node& picture, Node& label, float labelWidth)
@@ -58,8 +60,12 @@ void JpNextOneDialog::addBody(float notch)
                         {.at = {window.width / 2, window.height - 506 - notch}, .depth = 10, .size = {620, 172}});
     Sprite& picture = *kvo_CreateSprite("set/sz_ic_jp_nextone_icon.png");
     picture.setContentSize({112, 130});
-    const float lineWidth = card.getWidth() - picture.getWidth() - gap;
+    const float lineWidth = card.getWidth() - picture.getWidth() - gap - 2 * cardInset;
     MultiLangLabelTTF& label = *keyLabel("jp_nextone_content", 28, {lineWidth, 0}, HAlign::Left);
+    // A language that needs more lines than the card holds at this size is set smaller.
+    constexpr float smallestSize = 22;
+    while (label.getHeight() > card.getHeight() - 2 * cardLid && label.getFontSize() > smallestSize)
+        label.setFontSize(label.getFontSize() - 1);
     placePair(card, picture, label, label.getWidth());
 }
 

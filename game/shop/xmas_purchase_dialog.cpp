@@ -23,7 +23,7 @@ constexpr float rewardSeconds = 5;
 constexpr float overlaySeconds = 3;
 constexpr Colour beforeColour{176, 86, 23};
 constexpr Colour strikeColour{220, 49, 41};
-constexpr Colour lineColour{73, 150, 197};
+constexpr Colour lineColour{140, 200, 240}; // 4.5:1 and more on the panel
 constexpr Colour prizeColour{183, 203, 242};
 constexpr const char* contentKeys[] = {"Xmasgiftbag_songs", "Xmasgiftbag_theme", "Xmasgiftbag_Coin",
                                        "Xmasgiftbag_Diamond"};

@@ -4,7 +4,9 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace kestrune {
 namespace {
@@ -17,6 +19,10 @@ constexpr int rimX = 11;       // x within a tile's rim, whose face starts at 9
 constexpr int near = 40;       // the largest difference of colour that a player does not see
 constexpr int far = 60;        // the smallest that, with the ring and the track, tells a hold from a tap at a glance
 constexpr int brighter = 60;   // how much lighter the fast look's rim is, in red, green and blue together
+// As the eye sees it: a hold and a tap that are this far apart in CIELAB, and this far round its wheel of hues, are two
+// colours at a glance, not two shades of one.
+constexpr double apart = 50;
+constexpr double turned = 60; // degrees
 
 /// The tile pictures of one skin, as the game reads them.
 class TilePictures : public testing::Test {
@@ -36,6 +42,30 @@ protected:
     static int lightness(Pixel a) { return a.r + a.g + a.b; }
     static Pixel centre(const Image& image) { return image.at(beside * image.width / 180, image.height / 2); }
 
+    struct Lab {
+        double lightness, a, b;
+        double hue() const { return std::atan2(b, a) * 180 / std::numbers::pi; }
+    };
+    static Lab lab(Pixel pixel)
+    {
+        const auto linear = [](int value) {
+            const double share = value / 255.0;
+            return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+        };
+        const double r = linear(pixel.r), g = linear(pixel.g), b = linear(pixel.b);
+        const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+        const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+        const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+        const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+        return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
+    }
+    static double distance(Lab p, Lab q) { return std::hypot(p.lightness - q.lightness, p.a - q.a, p.b - q.b); }
+    static double hueTurn(Lab p, Lab q)
+    {
+        const double turn = std::fmod(std::abs(p.hue() - q.hue()), 360);
+        return std::min(turn, 360 - turn);
+    }
+
     Driver game{{.emptyScene = true}};
 };
 
@@ -53,6 +83,11 @@ TEST_F(TilePictures, AHoldHasItsOwnColourInBothLooksAndTheFastLookHasABrightRim)
         EXPECT_LT(difference(centre(normalHold), centre(fastHold)), near);
         EXPECT_GT(difference(centre(normalTap), centre(normalHold)), far);
         EXPECT_GT(difference(centre(fastTap), centre(fastHold)), far);
+        for (const auto& [tap, hold] : {std::pair{&normalTap, &normalHold}, std::pair{&fastTap, &fastHold}}) {
+            const Lab tapFace = lab(centre(*tap)), holdFace = lab(centre(*hold));
+            EXPECT_GT(distance(tapFace, holdFace), apart);
+            EXPECT_GT(hueTurn(tapFace, holdFace), turned);
+        }
         // What tells the fast look from the normal one, so that a long tile that switches it is seen to change.
         EXPECT_GT(lightness(fastTap.at(rimX + 2, 120)) - lightness(normalTap.at(rimX + 2, 120)), brighter);
         EXPECT_GT(lightness(fastHold.at(rimX, 120)) - lightness(normalHold.at(rimX, 120)), brighter);

@@ -38,6 +38,15 @@ void VideoCaption::addShine(std::string_view name)
                                act::fadeOut(0.05f), act::delay(1.5f)}));
 }
 
+void keepBeforeButtons(GameLabel& line, std::initializer_list<const Node*> buttons)
+{
+    constexpr float clearance = 16; // points between the words and a button's pill
+    float room = rowTitleWidth;
+    for (const Node* button : buttons)
+        if (button) room = std::min(room, button->getBoundingBox().left() - clearance - line.getPositionX());
+    line.setMaxWidth(room);
+}
+
 void addDailyChallengeRewardTimeSp(Node& button)
 {
     constexpr char glowName[] = "mDailyChallengeRewardTimeSp";

@@ -8,7 +8,7 @@ namespace kestrune {
 
 namespace rowColour {
 inline constexpr Colour title{180, 203, 238};
-inline constexpr Colour author{125, 152, 179}; // 4.6:1 on the row's card
+inline constexpr Colour author{142, 168, 196}; // at least 4.5:1 on the brightest part of the row's card
 inline constexpr Colour playText{205, 194, 255};
 inline constexpr Colour price{184, 232, 255};
 inline constexpr Colour videoText{226, 251, 255};
@@ -34,6 +34,9 @@ inline Vec2 buttonCorner(const Node& background)
 {
     return {background.getWidth() - 8, 10};
 }
+
+/// Narrows a line of a row to end a little before the buttons that stand beside it, which share its parent.
+void keepBeforeButtons(GameLabel& line, std::initializer_list<const Node*> buttons);
 
 /// A list button that does not move when pressed.
 inline MySprite* rowButton(std::string_view picture, ClickCallback callback)

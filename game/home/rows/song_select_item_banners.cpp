@@ -146,6 +146,7 @@ void SongSelectItem::addLocalMusicRow()
     addPlayButton(rowPicture::play, unlockType::LocalMusic, "Play_Songs");
     addVideoButton(unlockType::LocalMusic);
     showLocalMusicButtons();
+    keepBeforeButtons(*mAuthorTxt, {mPlayBtn, mPlayADBtn});
 
     const auto openInfoPanel = [] { notifyBool(notice::createLocalInfoDialog, true); };
     place(
@@ -176,18 +177,18 @@ void SongSelectItem::addCardRow()
     mTitleTxt->setColour(vip ? Colour{249, 216, 194} : colours::white);
     mAuthorTxt->updateView(getLocalString(key + "2"));
     mAuthorTxt->setColour(textColour);
-    mAuthorTxt->setMaxWidth(310);
 
     if (card == DiamondCard) addVideoButton(unlockType::DiamondCard);
     if (card == WheelCard) addPlayButton(rowPicture::play, unlockType::WheelCard, "Play_adsongs");
-    if (!vip) return;
-    addPlayButton("homeScene1/sy_card_button.png", unlockType::VipCard, "card_vip4");
-    mPlayMoneyBtnTxt->setColour(colours::white);
-    place(*mBgSprite, textLabel(getLocalString("card_vip3"), 26),
-          {.at = centre(*mBgSprite) + Vec2{-170, -24},
-           .anchor = Anchor::MiddleLeft,
-           .colour = textColour,
-           .maxWidth = rowTitleWidth});
+    if (vip) {
+        addPlayButton("homeScene1/sy_card_button.png", unlockType::VipCard, "card_vip4");
+        mPlayMoneyBtnTxt->setColour(colours::white);
+        keepBeforeButtons(
+            *place(*mBgSprite, textLabel(getLocalString("card_vip3"), 26),
+                   {.at = centre(*mBgSprite) + Vec2{-170, -24}, .anchor = Anchor::MiddleLeft, .colour = textColour}),
+            {mPlayBtn});
+    }
+    keepBeforeButtons(*mAuthorTxt, {mPlayBtn, mPlayADBtn});
 }
 
 } // namespace kestrune
