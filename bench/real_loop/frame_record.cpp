@@ -65,7 +65,7 @@ void FrameRecord::frameBegins()
     const double processCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - mRouteCpu;
     if (!mFrames.empty()) mFrames.back().processCpu = processCpu - mFrames.back().processCpu;
     // A frame of no step is kept only until the next one, for the gap before it.
-    if (mFrames.empty() || mFrames.back().step >= 0) mFrames.emplace_back();
+    if (mFrames.empty() || mFrames.back().step >= 0 || mStep >= 0) mFrames.emplace_back();
     mFrames.back() = {.step = mStep,
                       .began = wallSeconds(),
                       .mainCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID),

@@ -32,6 +32,7 @@ public:
     void begin(const std::string& step);
     /// The processor time that the route itself has used, which is not the game's.
     void setRouteCpu(double seconds) { mRouteCpu = seconds; }
+    double routeCpu() const { return mRouteCpu; }
 
     // On the loop's thread
     void frameBegins() override;

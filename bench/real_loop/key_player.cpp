@@ -84,7 +84,7 @@ bool KeyPlayer::act()
     releaseDone(*field);
     if (!field->isRunning() && !field->isOver()) return tapStartTile(*field) && songEnded(mRoute);
     if (field->isRunning()) pressDueTiles(*field);
-    return false;
+    return field->isOver();
 }
 
 bool KeyPlayer::tapStartTile(BlockLayer& field)

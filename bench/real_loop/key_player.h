@@ -16,7 +16,8 @@ class KeyPlayer {
 public:
     explicit KeyPlayer(Route& route) : mRoute(route) {}
 
-    /// Plays until the result screen or the revive offer; false when neither came within `seconds`.
+    /// Plays until the field is over, or the result screen or the revive offer shows; false when none of them came
+    /// within `seconds`.
     bool playSong(double seconds);
     /// Lets go of every key.
     void releaseAll();

@@ -13,6 +13,7 @@
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,11 @@ std::string run(Size size, RouteKind kind, double soakMinutes)
     player.join();
     const std::vector<StepFigures> steps = record.figures(director().getFrameInterval());
     printFigures(steps);
+    int frames = 0;
+    for (const StepFigures& step : steps)
+        frames += step.frames;
+    std::printf("%-40s ms=%.2f\n", "the route's own processor time a frame",
+                1000 * record.routeCpu() / std::max(1, frames));
     if (!steps.empty() && steps.front().frames > 0)
         std::printf(
             "%-40s ms=%.0f\n", "process start to the home's first frame",

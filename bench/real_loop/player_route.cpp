@@ -11,6 +11,7 @@
 #include "game/daily/turntable_dialog.h"
 #include "game/events/pass_card_dialog.h"
 #include "game/home/rows/song_select_item.h"
+#include "game/play/block_layer.h"
 #include "game/play/game_scene.h"
 #include "game/result/egg_reward.h"
 #include "game/songs/down_load_layer.h"
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <string_view>
 
 namespace kestrune {
@@ -169,6 +171,12 @@ bool playToResult(Route& route, KeyPlayer& player, const std::string& prefix)
 {
     route.step(prefix + "song");
     if (!says(player.playSong(songSeconds), "the song's end")) return false;
+    if (const auto* scene = dynamic_cast<const GameScene*>(runningScene()); scene && scene->getBlockLayer()) {
+        const BlockLayer& field = *scene->getBlockLayer();
+        std::printf("  %ssong played: perfect=%d great=%d cool=%d%s\n", prefix.c_str(), field.getPerfectNum(),
+                    field.getGreatNum(), field.getCollNum(),
+                    route.find("GameReliveDialogNew") ? ", and the revive offer came" : "");
+    }
     route.step(prefix + "play_to_result");
     if (!says(route.until([&] { return route.find("GameOverDialog") != nullptr; }, 10), "the result")) return false;
     route.wait(settleSeconds);
@@ -178,7 +186,9 @@ bool playToResult(Route& route, KeyPlayer& player, const std::string& prefix)
 bool replay(Route& route)
 {
     route.step("replay");
-    if (!says(route.click("mReliveGameBtn") && route.until(isPlaying, 30), "the replay")) return false;
+    // The result goes as the new field comes, which may be in the same scene.
+    const auto newField = [&] { return isPlaying() && !route.find("GameOverDialog"); };
+    if (!says(route.click("mReliveGameBtn") && route.until(newField, 30), "the replay")) return false;
     route.wait(1);
     return true;
 }
@@ -200,31 +210,41 @@ bool resultToHome(Route& route)
     return true;
 }
 
-/// The pop-ups that the home opens by itself on a new day, each opened as the home does.
+struct DailyPopUp {
+    const char* name;
+    std::function<void()> open;
+    /// What the home readies a second or more before it opens the pop-up that is due; none where it readies nothing.
+    void (*prepare)(Object& owner) = nullptr;
+};
+
+/// The pop-ups that the home opens by itself on a new day, each opened as the home opens the one that is due.
 void openDailyPopUps(Route& route)
 {
-    const std::pair<const char*, std::function<void()>> popUps[] = {
-        {"DailyChallengeDialog", [] { addToScene(make<DailyChallengeDialog>(), 999); }},
-        {"DailySignDialog", [] { DailySignDialog::open(); }},
+    const DailyPopUp popUps[] = {
+        {"DailyChallengeDialog", [] { addToScene(make<DailyChallengeDialog>(), 999); },
+         DailyChallengeDialog::preparePictures},
+        {"DailySignDialog", [] { DailySignDialog::open(); }, DailySignDialog::preparePictures},
         {"NoteRaceDialog",
          [] {
              if (!gameData().getNoteRaceShow()) gameData().initNoteRaceInfo();
              addToScene(make<NoteRaceDialog>(), 99999);
          }},
-        {"TurntableDialog", [] { TurntableDialog::open(); }},
+        {"TurntableDialog", [] { TurntableDialog::open(); }, TurntableDialog::preparePictures},
         {"PassCardDialog", [] { addToScene(make<PassCardDialog>(), 9999)->initView(); }},
-        {"EggReward", [] { addToScene(make<EggReward>(), 9999); }},
+        {"EggReward", [] { addToScene(make<EggReward>(), 9999); }, EggReward::preparePictures},
         {"TaskDialog", [] { addToScene(TaskDialog::create(), 999); }},
     };
-    for (const auto& [name, open] : popUps) {
-        route.step(std::string("daily_") + name + "_opens");
-        open();
+    for (const DailyPopUp& popUp : popUps) {
+        if (popUp.prepare) popUp.prepare(*runningScene());
+        route.wait(1);
+        route.step(std::string("daily_") + popUp.name + "_opens");
+        popUp.open();
         route.wait(1.5);
         route.step("");
-        for (Node* node : route.findAll(name))
+        for (Node* node : route.findAll(popUp.name))
             node->removeFromParent();
-        route.wait(0.5);
     }
+    route.wait(0.5);
 }
 
 bool fullRoute(Route& route)
@@ -235,7 +255,7 @@ bool fullRoute(Route& route)
     if (!homeToPlay(route) || !playToResult(route, player, "")) return false;
     closePopUps(route, "result_pop_up_", popUpUpSeconds);
     if (!replay(route) || !playToResult(route, player, "replay_")) return false;
-    closePopUps(route, "replay_result_pop_up_");
+    closePopUps(route, "replay_result_pop_up_", popUpUpSeconds);
     if (!resultToHome(route)) return false;
     openDailyPopUps(route);
     return true;
@@ -258,8 +278,11 @@ bool soak(Route& route, double minutes)
         if (!playToResult(route, player, "soak_")) return false;
         closePopUps(route, "soak_pop_up_");
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;
-        std::printf("soak round=%d minutes=%.1f resident_mb=%.1f heap_in_use_mb=%.1f\n", round, elapsed, residentMb(),
-                    heapInUseMb());
+        const struct mallinfo2 heap = mallinfo2();
+        std::printf("soak round=%d minutes=%.1f resident_mb=%.1f heap_in_use_mb=%.1f heap_free_mb=%.1f "
+                    "heap_mapped_apart_mb=%.1f\n",
+                    round, elapsed, residentMb(), heapInUseMb(), static_cast<double>(heap.fordblks) / (1 << 20),
+                    static_cast<double>(heap.hblkhd) / (1 << 20));
         std::fflush(stdout);
         if (elapsed >= minutes) return true;
         if (!replay(route)) return false;
