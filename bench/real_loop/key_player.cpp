@@ -1,10 +1,10 @@
 #include "bench/real_loop/key_player.h"
 
-#include "engine/audio/mixer.h"
 #include "engine/core/director.h"
 #include "game/play/block_layer.h"
 #include "game/play/block_row.h"
 #include "game/play/game_scene.h"
+#include "tools/drive/tile_reading.h"
 
 #include <algorithm>
 
@@ -17,20 +17,6 @@ constexpr int laneCount = std::size(laneKeys);
 constexpr float keyHeight = 0.35f;
 constexpr double frameSeconds = 1.0 / 60;
 
-bool isStartTile(const BlockNode& tile)
-{
-    return tile.getBlockType() == BLOCK_TYPE::Start || tile.getBlockType() == BLOCK_TYPE::ReliveStart ||
-           tile.getIsStartBlock();
-}
-
-/// The x, in the window, of the middle of what a tile shows: its pictures stand centred on its own x = 0, and a big
-/// tile's one lane further.
-float middleX(const BlockNode& tile)
-{
-    const float local = tile.getBlockType() == BLOCK_TYPE::Big ? tile.getContentSize().width / 2 : 0;
-    return tile.toWorld({local, 0}).x;
-}
-
 int laneOf(const BlockNode& tile)
 {
     const int lane = static_cast<int>(middleX(tile) / (windowSize().width / laneCount));
@@ -40,12 +26,6 @@ int laneOf(const BlockNode& tile)
 Vec2 keyPoint(int lane)
 {
     return windowSize().at((static_cast<float>(lane) + 0.5f) / laneCount, keyHeight);
-}
-
-/// The music's position while it is heard, else the play time: keys go down as the note sounds.
-double heardTime(const BlockLayer& field)
-{
-    return mixer().isMusicPlaying() && mixer().musicVolume() > 0 ? mixer().musicPosition() : field.getPlayTime();
 }
 
 BlockLayer* playField()
