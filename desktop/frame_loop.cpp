@@ -28,7 +28,9 @@ constexpr double lostWritesNoticeSeconds = 3;
 
 class FrameLoop {
 public:
-    FrameLoop(Session& session, Window& window) : mSession(session), mWindow(window), mControls(window) {}
+    FrameLoop(Session& session, Window& window, FrameWatcher* watcher)
+        : mSession(session), mWindow(window), mControls(window), mWatcher(watcher)
+    {}
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
     /// The renderer may still be getting ready, when no frame was shown.
@@ -43,7 +45,9 @@ public:
             mWindow.swap();
         });
         mSound.open();
-        while (!director().isEnding() && takeEvents()) {
+        while (!director().isEnding()) {
+            if (mWatcher) mWatcher->frameBegins();
+            if (!takeEvents()) break;
             mFrameBegan = std::chrono::steady_clock::now();
             mSession.setHasSoundDevice(mSound.isOpen());
             mSession.runFrame(monotonicSeconds());
@@ -113,8 +117,10 @@ private:
         director().setFrameSize(mWindow.pixelSize());
         mSession.draw(mRenderer);
         mWindow.swap();
+        if (mWatcher) mWatcher->frameShown();
         director().enterNextScene();
         mRenderer.uploadAhead(mFrameBegan);
+        if (mWatcher) mWatcher->frameEnds();
 
         const double interval = director().getFrameInterval() * (mWindow.isSynchronised() ? synchronisedShare : 1);
         const double now = monotonicSeconds();
@@ -127,6 +133,7 @@ private:
     Controls mControls;
     SoundDevice mSound;
     Renderer mRenderer;
+    FrameWatcher* mWatcher;
     std::chrono::steady_clock::time_point mFrameBegan;
     double mNextFrameAt = 0;
     bool mHadSound = false;
@@ -134,9 +141,9 @@ private:
 
 } // namespace
 
-void runFrameLoop(Session& session, Window& window)
+void runFrameLoop(Session& session, Window& window, FrameWatcher* watcher)
 {
-    FrameLoop(session, window).run();
+    FrameLoop(session, window, watcher).run();
 }
 
 } // namespace kestrune::desktop

@@ -17,6 +17,7 @@
 #include "game/ui/strings.h"
 
 #include <filesystem>
+#include <malloc.h>
 #include <utility>
 
 namespace kestrune::desktop {
@@ -26,7 +27,15 @@ void setDesktopDefaults()
     settings::setDefault("content_url", fileUrl(KESTRUNE_BAKE_DIR "/server/"));
 }
 
-Session::Session() = default;
+Session::Session()
+{
+    // The graphics driver allocates and frees buffers of megabytes: a frame kept apart, a picture. After freeing one,
+    // the C library would raise its threshold for a mapping of their own to that size and serve the next ones from the
+    // heap, whose holes between them stay resident: some 50 MB more after a few songs. A fixed threshold keeps each
+    // in a mapping of its own, given back when it is freed.
+    constexpr int ownMappingBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
+}
 
 Session::~Session()
 {

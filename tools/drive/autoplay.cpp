@@ -1,4 +1,5 @@
 #include "tools/drive/autoplay.h"
+#include "tools/drive/tile_reading.h"
 
 #include "engine/audio/mixer.h"
 #include "engine/core/director.h"
@@ -39,20 +40,6 @@ struct Press {
     std::uint64_t framesDown() const { return director().getFrameCount() - touchedAt + 1; }
 };
 
-bool isStartTile(const BlockNode& tile)
-{
-    return tile.getBlockType() == BLOCK_TYPE::Start || tile.getBlockType() == BLOCK_TYPE::ReliveStart ||
-           tile.getIsStartBlock();
-}
-
-/// The x, in the window, of the middle of what a tile shows and takes touches on. Its pictures stand centred on its
-/// own x = 0, half a lane left of its box; a big tile's are in the middle of its box.
-float middleX(const BlockNode& tile)
-{
-    const float local = tile.getBlockType() == BLOCK_TYPE::Big ? tile.getContentSize().width / 2 : 0;
-    return tile.toWorld({local, 0}).x;
-}
-
 /// Whether a snow tile's cover still hides it: the cover is the tile's one touchable picture, and takes no touch once
 /// broken (hidden) or taken away by the snow guide.
 bool coverShows(const BlockNode& tile)
@@ -62,15 +49,6 @@ bool coverShows(const BlockNode& tile)
     return std::any_of(children.begin(), children.end(), [](const Ref<Node>& child) {
         return dynamic_cast<const MySprite*>(child.get()) && child->isShown();
     });
-}
-
-/// The song's time as the player hears it: the music's position while it is audible, else the play time (before the
-/// first note and while the music is silenced around a seek). Touching by it, and not by the rows, lets music that
-/// has drifted from the rows show as late touches.
-double heardTime(const BlockLayer& field)
-{
-    const Mixer& out = mixer();
-    return out.isMusicPlaying() && out.musicVolume() > 0 ? out.musicPosition() : field.getPlayTime();
 }
 
 Vec2 direction(CLICK_MOVE_DIR dir)
