@@ -206,7 +206,6 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld)
 {
     if (!mVisible) return;
     drawBranch(renderer, parentToWorld * transformToParent());
-    if (mEndsBackdrop) renderer.endBackdrop();
 }
 
 void Node::drawBranch(Renderer& renderer, const Affine& toWorld)

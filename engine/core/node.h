@@ -55,9 +55,6 @@ public:
     // Look
     bool isVisible() const { return mVisible; }
     virtual void setVisible(bool visible) { mVisible = visible; }
-    /// Whether all that the frame draws up to the end of this branch, the branch included, may be kept as a picture
-    /// of its own and drawn again only where it changes: for the dimming ground of a dialog over a costly scene.
-    void setEndsBackdrop(bool ends) { mEndsBackdrop = ends; }
     /// Visible, and so is every ancestor.
     bool isShown() const;
     /// Shown, and no ancestor cuts that point of the window away.
@@ -161,7 +158,6 @@ private:
     std::uint8_t mOpacity = 255;
     bool mVisible = true;
     bool mIgnoresAnchor = false;
-    bool mEndsBackdrop = false;
     bool mCascadesOpacity = false;
     bool mRunning = false;
     bool mEnterHookRan = false;

@@ -43,8 +43,7 @@ private:
     std::uint64_t mValue = 0xcbf29ce484222325;
 };
 
-/// Of all but the clip, which may change while the quad stays: where the cover in front of it moves, say. Nor whether
-/// it is of the ground: copied in with it or drawn with the rest, it looks the same.
+/// Of all but the clip, which may change while the quad stays: where the cover in front of it moves, say.
 std::uint64_t hashOf(const FrameRecord::Quad& quad)
 {
     Hash hash;
@@ -76,8 +75,7 @@ bool sameButClip(const FrameRecord::Quad& a, const FrameRecord::Quad& b)
 {
     DrawState state = b.state;
     state.clip = a.state.clip;
-    state.ground = a.state.ground;
-    return a.texture == b.texture && a.version == b.version && a.state == state &&
+    return a.hash == b.hash && a.texture == b.texture && a.version == b.version && a.state == state &&
            std::ranges::equal(a.vertices, b.vertices, sameVertex);
 }
 
@@ -108,11 +106,11 @@ FrameRecord recordFrame(const DrawList& list, const Viewport& viewport)
 {
     const PixelGrid pixels(viewport);
     const Box frame = frameBox(viewport);
-    FrameRecord record{.viewport = viewport, .quads = {}};
+    FrameRecord record{.viewport = viewport, .quads = {}, .byHash = {}};
     record.quads.reserve(list.vertices.size() / 4);
     for (const Batch& batch : list.batches) {
         const std::uint64_t texture = batch.texture ? batch.texture->getIdentity() : 0;
-        const std::uint64_t version = batch.texture ? batch.texture->getVersion() : 0;
+        const std::uint64_t version = batch.texture ? batch.texture->getVersionShown() : 0;
         const Box clip = pixels.scissor(batch.state.clip) & frame;
         for (int quad = 0; quad < batch.quads; ++quad) {
             FrameRecord::Quad& recorded = record.quads.emplace_back();
@@ -122,8 +120,13 @@ FrameRecord recordFrame(const DrawList& list, const Viewport& viewport)
             std::copy_n(list.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex + 4 * quad), 4,
                         recorded.vertices.begin());
             recorded.reach = pixels.around(boundsOf(recorded.vertices)) & clip;
+            recorded.hash = hashOf(recorded);
         }
     }
+    record.byHash.reserve(record.quads.size());
+    for (std::size_t i = 0; i < record.quads.size(); ++i)
+        record.byHash.emplace_back(record.quads[i].hash, i);
+    std::ranges::sort(record.byHash);
     return record;
 }
 
@@ -134,13 +137,9 @@ std::vector<Box> findDamage(const FrameRecord& before, const FrameRecord& now)
 {
     const Box frame = frameBox(now.viewport);
     if (!(before.viewport == now.viewport)) return {frame};
-    std::vector<std::pair<std::uint64_t, std::size_t>> earlier; // hash and place, in that order
-    earlier.reserve(before.quads.size());
-    for (std::size_t i = 0; i < before.quads.size(); ++i)
-        earlier.emplace_back(hashOf(before.quads[i]), i);
-    std::ranges::sort(earlier);
+    const auto& earlier = before.byHash;
     const auto matchFrom = [&](const FrameRecord::Quad& quad, std::size_t from) -> std::optional<std::size_t> {
-        const std::uint64_t hash = hashOf(quad);
+        const std::uint64_t hash = quad.hash;
         auto candidate = std::ranges::lower_bound(earlier, std::pair{hash, from});
         for (int looked = 0; candidate != earlier.end() && candidate->first == hash && looked < mostCollisions;
              ++candidate, ++looked)
@@ -211,8 +210,20 @@ std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame)
     return merged;
 }
 
-std::vector<Redraw> planRedraws(const DrawList& list, const FrameRecord& record, std::span<const Box> damage)
+std::vector<Redraw> planRedraws(const DrawList& list, const Viewport& viewport, std::span<const Box> damage)
 {
+    const PixelGrid pixels(viewport);
+    std::vector<Box> reaches; // of each quad, in order
+    reaches.reserve(list.vertices.size() / 4);
+    for (const Batch& batch : list.batches) {
+        const Box clip = pixels.scissor(batch.state.clip);
+        for (int quad = 0; quad < batch.quads; ++quad) {
+            const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex + 4 * quad);
+            std::array<Vertex, 4> vertices;
+            std::copy_n(first, 4, vertices.begin());
+            reaches.push_back(pixels.around(boundsOf(vertices)) & clip);
+        }
+    }
     std::vector<Redraw> redraws;
     for (const Box& box : damage) {
         Redraw& redraw = redraws.emplace_back(Redraw{box, {}});
@@ -221,7 +232,7 @@ std::vector<Redraw> planRedraws(const DrawList& list, const FrameRecord& record,
             const int quads = list.batches[b].quads;
             int first = -1, last = -1;
             for (int q = 0; q < quads; ++q)
-                if (record.quads[quad + static_cast<std::size_t>(q)].reach.intersects(box)) {
+                if (reaches[quad + static_cast<std::size_t>(q)].intersects(box)) {
                     if (first < 0) first = q;
                     last = q;
                 }

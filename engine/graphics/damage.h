@@ -6,25 +6,30 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace kestrune {
 
-/// What a frame drew, quad by quad in drawing order, to be told apart from the next.
+/// What a frame draws, quad by quad in drawing order, to be told apart from the next: the one comparison that decides
+/// what is drawn again.
 struct FrameRecord {
     struct Quad {
         std::uint64_t texture = 0; ///< its identity; 0 for plain colour
-        std::uint64_t version = 0;
+        std::uint64_t version = 0; ///< of its pixels, as a device shows them once it is drawn
         DrawState state;
         std::array<Vertex, 4> vertices;
-        Box reach; ///< the whole pixels that it can touch, which follow from the rest
+        Box reach;              ///< the whole pixels that it can touch, which follow from the rest
+        std::uint64_t hash = 0; ///< of all but the clip
     };
 
     Viewport viewport;
     std::vector<Quad> quads;
+    /// The hash of each quad and its place, in that order, to find a quad's match among them.
+    std::vector<std::pair<std::uint64_t, std::size_t>> byHash;
 };
 
-/// The list must have had its textures uploaded: their versions are those drawn.
+/// The list as the scene drew it: what the device must show, before anything is left out of it.
 FrameRecord recordFrame(const DrawList& list, const Viewport& viewport);
 
 /// The pixels of the frame in whole pixels, from its bottom-left corner.
@@ -55,6 +60,6 @@ struct Redraw {
 
 /// For each box of the damage, what to draw there: of each batch, its quads from the first that reaches into the box
 /// to the last.
-std::vector<Redraw> planRedraws(const DrawList& list, const FrameRecord& record, std::span<const Box> damage);
+std::vector<Redraw> planRedraws(const DrawList& list, const Viewport& viewport, std::span<const Box> damage);
 
 } // namespace kestrune

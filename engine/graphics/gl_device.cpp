@@ -12,11 +12,6 @@
 
 namespace kestrune {
 
-struct GpuTexture {
-    GLuint id = 0; ///< 0 once its device has gone
-    bool sharp = false;
-};
-
 namespace {
 
 enum Attribute : GLuint { Position, Texel, Tint };
@@ -115,9 +110,9 @@ bool applyState(const DrawState& state, const Viewport& viewport, const Box& box
     return true;
 }
 
-/// As a whole frame begins: black, and no stencil; or only no stencil, where the ground is copied in. A clear of all
-/// of it costs less than one of a part, which a software rasteriser fills like a picture.
-void clearBox(const Box& box, Size frame, GLbitfield buffers = GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT)
+/// As a whole frame begins: black, and no stencil. A clear of all of it costs less than one of a part, which a
+/// software rasteriser fills like a picture.
+void clearBox(const Box& box, Size frame)
 {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
@@ -125,22 +120,8 @@ void clearBox(const Box& box, Size frame, GLbitfield buffers = GL_COLOR_BUFFER_B
     enable(GL_SCISSOR_TEST, !all);
     glScissor(whole(box.left), whole(box.bottom), whole(box.right) - whole(box.left),
               whole(box.top) - whole(box.bottom));
-    glClear(buffers);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-}
-
-bool sameVertex(const Vertex& a, const Vertex& b)
-{
-    return a.position == b.position && a.texel == b.texel && a.colour == b.colour;
-}
-
-/// The same quads, to the pixel.
-bool sameQuads(const FrameRecord& a, const FrameRecord& b)
-{
-    return a.viewport == b.viewport && std::ranges::equal(a.quads, b.quads, [](const auto& one, const auto& other) {
-               return one.texture == other.texture && one.version == other.version && one.state == other.state &&
-                      std::ranges::equal(one.vertices, other.vertices, sameVertex);
-           });
 }
 
 void drawQuads(int first, int quads)
@@ -249,8 +230,6 @@ GlDevice::GlDevice() : mPlain(link(plainShader)), mTextured(link(texturedShader)
 GlDevice::~GlDevice()
 {
     deleteFramebuffer(mFramebuffer);
-    deleteFramebuffer(mGround.framebuffer);
-    dropBackdrop();
     for (const auto& texture : mTextures) {
         glDeleteTextures(1, &texture->id);
         texture->id = 0;
@@ -342,7 +321,7 @@ void GlDevice::drawEachWay(Size frame)
         }
         upload(list);
         beginFrame(list.drawsStencil());
-        draw(list, {frame, frame}, std::span(&corner, 1), nullptr);
+        draw(list, {frame, frame}, std::span(&corner, 1));
     }
 }
 
@@ -351,196 +330,35 @@ bool GlDevice::keepsFrame(const Viewport& viewport) const
     return mFramebuffer.drawn && mFramebuffer.size == viewport.frame && mFramebuffer.stencilAttached == mWithStencil;
 }
 
-void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
-                    const DrawList* ground)
+void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws)
 {
     deleteUnusedTextures();
-    const Rect& area = viewport.area;
-    glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
-    const bool drawnWhole = redraws.size() == 1 && redraws.front().box == frameBox(viewport);
     const bool offscreen = bindFramebuffer(viewport.frame);
     if (offscreen) attachStencil(mFramebuffer, mWithStencil);
-    mGround.redrawn = 0;
-    const bool copies = offscreen && ground && readyGround(*ground, viewport, drawnWhole);
     if (!offscreen) clearWindow();
-    drawRedraws(list, viewport, redraws, offscreen, copies);
-    if (!offscreen) return;
-    mFramebuffer.drawn = true;
-    showFramebuffer();
-}
-
-bool GlDevice::keepsBackdrop(const Viewport& viewport) const
-{
-    return mBackdrop.drawn && mBackdrop.size == viewport.frame && mBackdrop.stencilAttached == mWithStencil;
-}
-
-bool GlDevice::drawBackdrop(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
-                            Texture& picture)
-{
-    if (!bindBackdrop(viewport.frame)) return false;
-    attachStencil(mBackdrop, mWithStencil);
-    drawRedraws(list, viewport, redraws, true, false);
-    mBackdrop.drawn = true;
-    picture.mUploaded = mBackdrop.picture;
-    picture.mChanged = false;
-    return true;
-}
-
-// A copy between framebuffers, neither scaled nor masked nor cut.
-bool GlDevice::copyFrameToBackdrop(const Viewport& viewport)
-{
-    if (!keepsFrame(viewport) || !bindBackdrop(viewport.frame)) return false;
-    attachStencil(mBackdrop, mWithStencil);
-    const GLint width = whole(viewport.frame.width), height = whole(viewport.frame.height);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer.id);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mBackdrop.id);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, mBackdrop.id);
-    mBackdrop.drawn = true;
-    return true;
-}
-
-void GlDevice::dropBackdrop()
-{
-    if (mBackdrop.picture) {
-        glDeleteTextures(1, &mBackdrop.picture->id);
-        mBackdrop.picture->id = 0;
-    }
-    glDeleteFramebuffers(1, &mBackdrop.id);
-    glDeleteRenderbuffers(1, &mBackdrop.stencil);
-    mBackdrop = {};
-}
-
-void GlDevice::finish()
-{
-    glFinish();
-}
-
-void GlDevice::drawRedraws(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, bool clears,
-                           bool copiesGround)
-{
     const Rect& area = viewport.area;
     glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
     glEnable(GL_SCISSOR_TEST);
-    glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
-    // All before any drawing, which the boxes, being apart, allow: a software rasteriser finishes what it was given
-    // to draw before each copy.
-    if (copiesGround)
-        for (const Redraw& redraw : redraws)
-            copyGround(redraw.box);
+    // Bound again for each frame: another device in the same context may have bound its own since.
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
+    // A frame that changed nothing is only copied to the window.
+    if (!redraws.empty())
+        glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
     for (const Redraw& redraw : redraws) {
-        if (copiesGround) {
-            clearBox(redraw.box, viewport.frame, GL_STENCIL_BUFFER_BIT);
-        } else if (clears) {
-            clearBox(redraw.box, viewport.frame);
-        }
+        if (offscreen) clearBox(redraw.box, viewport.frame);
         for (const BatchPart& part : redraw.parts) {
             const Batch& batch = list.batches[part.batch];
-            if ((copiesGround && batch.state.ground) || !applyState(batch.state, viewport, redraw.box)) continue;
-            useProgramFor(batch, viewport.design);
-            if (batch.texture) bind(*batch.texture, batch.state.sharp);
-            pointAtVertices(batch.firstVertex);
-            drawQuads(part.first, part.quads);
-        }
-    }
-}
-
-bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, bool drawnWhole)
-{
-    if (ground.batches.empty()) {
-        // No memory held for screens without one.
-        deleteFramebuffer(mGround.framebuffer);
-        mGround.drawn = mGround.seen = {};
-        return false;
-    }
-    upload(ground);
-    FrameRecord now = recordFrame(ground, viewport);
-    // Drawn the way the frame is, so that the copy comes out as the frame would draw it.
-    const bool withStencil = mWithStencil;
-    const bool kept =
-        mGround.framebuffer.id != 0 && sameQuads(now, mGround.drawn) && mGround.drawnWithStencil == withStencil;
-    const bool stays = sameQuads(now, mGround.seen);
-    mGround.seen = now;
-    if (kept) return true;
-    // Pictures that join a ground kept as it was are drawn over it: the same quads in the same order.
-    std::size_t from = 0; // the batches that the framebuffer already holds
-    if (mGround.framebuffer.id != 0 && mGround.drawnWithStencil == withStencil &&
-        now.viewport == mGround.drawn.viewport && mGround.drawn.quads.size() < now.quads.size()) {
-        std::size_t quads = 0;
-        while (from < ground.batches.size() && quads < mGround.drawn.quads.size())
-            quads += static_cast<std::size_t>(ground.batches[from++].quads);
-        const auto head = std::span(now.quads).first(quads);
-        if (quads != mGround.drawn.quads.size() ||
-            !sameQuads({.viewport = now.viewport, .quads = {head.begin(), head.end()}}, mGround.drawn))
-            from = 0;
-    }
-    // Ground that changes from frame to frame, such as one sliding, is drawn with the rest where it changed.
-    if (from == 0 && !stays && !drawnWhole) return false;
-
-    Framebuffer& framebuffer = mGround.framebuffer;
-    const bool made = framebuffer.id == 0 || framebuffer.size != viewport.frame;
-    if (made) {
-        deleteFramebuffer(framebuffer);
-        framebuffer = makeFramebuffer(viewport.frame, true);
-    }
-    if (framebuffer.id == 0) {
-        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
-        return false;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id);
-    attachStencil(framebuffer, withStencil);
-    const Box frame = frameBox(viewport);
-    // Otherwise it is drawn again only where it changed, such as where a picture that had joined it went: its
-    // pictures are drawn alike box by box.
-    std::vector<Redraw> redraws;
-    mGround.redrawn = 0;
-    if (from > 0) {
-        Redraw& added = redraws.emplace_back(Redraw{.box = frame, .parts = {}});
-        for (std::size_t batch = from; batch < ground.batches.size(); ++batch)
-            added.parts.push_back({.batch = batch, .first = 0, .quads = ground.batches[batch].quads});
-        for (const FrameRecord::Quad& quad : std::span(now.quads).subspan(mGround.drawn.quads.size()))
-            mGround.redrawn += quad.reach.area();
-    } else {
-        std::vector<Box> boxes{frame};
-        if (!made && mGround.drawn.viewport == now.viewport && mGround.drawnWithStencil == withStencil &&
-            !mGround.drawn.quads.empty())
-            boxes = findDamage(mGround.drawn, now);
-        redraws = planRedraws(ground, now, boxes);
-        for (const Box& box : boxes) {
-            clearBox(box, viewport.frame);
-            mGround.redrawn += box.area();
-        }
-    }
-    glBufferData(GL_ARRAY_BUFFER, std::span(ground.vertices).size_bytes(), ground.vertices.data(), GL_STREAM_DRAW);
-    for (const Redraw& redraw : redraws)
-        for (const BatchPart& part : redraw.parts) {
-            const Batch& batch = ground.batches[part.batch];
             if (!applyState(batch.state, viewport, redraw.box)) continue;
             useProgramFor(batch, viewport.design);
             if (batch.texture) bind(*batch.texture, batch.state.sharp);
             pointAtVertices(batch.firstVertex);
             drawQuads(part.first, part.quads);
         }
-    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
-    mGround.drawn = std::move(now);
-    mGround.drawnWithStencil = withStencil;
-    return true;
-}
-
-// A copy between framebuffers stored alike, neither scaled nor masked nor cut, is a copy of memory to a software
-// rasteriser.
-void GlDevice::copyGround(const Box& box) const
-{
-    const GLint left = whole(box.left), bottom = whole(box.bottom), right = whole(box.right), top = whole(box.top);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, mGround.framebuffer.id);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer.id);
-    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
-    glEnable(GL_SCISSOR_TEST);
+    }
+    if (!offscreen) return;
+    mFramebuffer.drawn = true;
+    showFramebuffer();
 }
 
 Image GlDevice::readPixels(Size frame) const
@@ -616,7 +434,7 @@ bool GlDevice::bindFramebuffer(Size frame)
         return true;
     }
     deleteFramebuffer(mFramebuffer);
-    mFramebuffer = makeFramebuffer(frame, true);
+    mFramebuffer = makeFramebuffer(frame);
     if (mFramebuffer.id != 0) return true;
     logWarning("The graphics driver cannot keep a frame of {}x{}: each is drawn whole", whole(frame.width),
                whole(frame.height));
@@ -625,58 +443,17 @@ bool GlDevice::bindFramebuffer(Size frame)
     return false;
 }
 
-// Its colour is a texture, its rows stored as the frame's framebuffer stores them, so that the same drawing makes
-// the same pixels.
-bool GlDevice::bindBackdrop(Size frame)
-{
-    if (!mKeepsFrames || frame.width < 1 || frame.height < 1) return false;
-    if (mBackdrop.id != 0 && mBackdrop.size == frame) {
-        glBindFramebuffer(GL_FRAMEBUFFER, mBackdrop.id);
-        return true;
-    }
-    dropBackdrop();
-    const GLsizei width = whole(frame.width), height = whole(frame.height);
-    Framebuffer& made = mBackdrop;
-    made.size = frame;
-    // Its colours in the frame's order too, so that a copy of the frame is one of memory: in another, a software
-    // rasteriser builds a way of converting them the first time, some 50 ms, then converts every pixel.
-    const GLuint colour = mFramebuffer.blueFirst != 0 ? newBlueFirstTexture(width, height) : 0;
-    made.picture = std::make_shared<GpuTexture>(GpuTexture{colour != 0 ? colour : newTexture(), true});
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (colour == 0) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenRenderbuffers(1, &made.stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, made.stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-    glGenFramebuffers(1, &made.id);
-    glBindFramebuffer(GL_FRAMEBUFFER, made.id);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.picture->id, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
-    made.stencilAttached = true;
-    if (mRowsTopFirst) storeRowsTopFirst();
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
-    logWarning("The graphics driver cannot keep a backdrop of {}x{}: dialogs draw what is under them", width, height);
-    dropBackdrop();
-    mBackdropRefused = true;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return false;
-}
-
-GlDevice::Framebuffer GlDevice::makeFramebuffer(Size frame, bool withStencil) const
+GlDevice::Framebuffer GlDevice::makeFramebuffer(Size frame) const
 {
     const GLsizei width = whole(frame.width), height = whole(frame.height);
     Framebuffer made{.size = frame};
     glGenFramebuffers(1, &made.id);
     glBindFramebuffer(GL_FRAMEBUFFER, made.id);
-    if (withStencil) {
-        glGenRenderbuffers(1, &made.stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, made.stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
-        made.stencilAttached = true;
-    }
+    glGenRenderbuffers(1, &made.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, made.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made.stencil);
+    made.stencilAttached = true;
     if (mRowsTopFirst) storeRowsTopFirst();
     made.blueFirst = newBlueFirstTexture(width, height);
     if (made.blueFirst) {

@@ -6,13 +6,9 @@
 #include "engine/graphics/sprite_frame.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
-#include <set>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 namespace kestrune {
@@ -22,22 +18,12 @@ using Target = DrawState::Target;
 
 /// Of a frame's 16.7 ms, those after which no prepared picture is begun: the longest takes some 5 ms more.
 constexpr std::chrono::milliseconds uploadAheadShare{6};
-/// No picture reaches a device at it.
-constexpr std::uint64_t unseenVersion = ~std::uint64_t{0};
-/// The bands of rows in which a hidden scene is drawn ahead, one after another in the frames' spare time: the home
-/// drawn whole takes some 11 ms, a band under one.
-constexpr int aheadBands = 16;
-
 /// Square points from which drawing an opaque shape without blending is worth a draw call of its own.
-constexpr float backdropArea = 400 * 400;
-/// Windows that a frame's first part must fill before it is kept as a backdrop: drawn on its own, it then costs one.
-constexpr double leastBackdropWindows = 1.5;
+constexpr float leastUnblendedArea = 400 * 400;
 /// Boxes at most that a stencil is drawn in, one for each part of what it clips.
 constexpr std::size_t mostStencilBoxes = 16;
 /// The share of the bounds of what a stencil clips above which it is drawn in them as one box.
 constexpr float mostStencilShare = 0.75f;
-/// The quad of the backdrop's picture, first in the list that draws on it.
-constexpr std::size_t backdropVertices = 4;
 
 Rect between(Vec2 low, Vec2 high)
 {
@@ -112,74 +98,6 @@ std::array<Vec2, 4> cornersOf(const DrawList& list, const Batch& batch, int quad
     return corners;
 }
 
-/// The batches that a frame began with, that could be ground.
-struct Ground {
-    DrawList list;
-    std::vector<std::uint64_t> versions; ///< of their pictures as drawn
-    std::size_t taken = 0;               ///< into the ground, from the first
-    bool drawnWhole = false;             ///< the frame
-};
-
-bool sameBatch(const DrawList& list, const Batch& batch, const Ground& before, std::size_t index)
-{
-    const Batch& other = before.list.batches[index];
-    if (batch.texture != other.texture || batch.quads != other.quads) return false;
-    if (batch.texture && (batch.texture->getVersion() != before.versions[index] || batch.texture->isChanging()))
-        return false;
-    const DrawList& otherList = before.list;
-    DrawState state = batch.state, otherState = other.state;
-    state.ground = otherState.ground = false;
-    if (state != otherState) return false;
-    const auto vertices =
-        std::span(list.vertices).subspan(batch.firstVertex, 4 * static_cast<std::size_t>(batch.quads));
-    const auto others = std::span(otherList.vertices).subspan(other.firstVertex, vertices.size());
-    return std::ranges::equal(vertices, others, [](const Vertex& a, const Vertex& b) {
-        return a.position == b.position && a.texel == b.texel && a.colour == b.colour;
-    });
-}
-
-/// The pictures that the frame begins with, the ground under all the rest: those drawn opaque without blending, and
-/// after them those that stood still since a frame that was drawn whole, such as lines and lights fixed over a
-/// backdrop. Taken into the ground where every pixel is drawn again anyway, or while already kept in it, they cost
-/// only the copy. Those marked are answered as they stand, before what covers them cuts them into pieces. `leading`
-/// becomes what the frame begins with, to be the next frame's `before`.
-DrawList takeGround(DrawList& list, const Ground& before, Ground& leading)
-{
-    constexpr std::size_t mostLeading = 64; // batches
-    DrawList ground;
-    leading = {};
-    bool opaqueSoFar = true;
-    for (std::size_t b = 0; b < list.batches.size() && b < mostLeading; ++b) {
-        Batch& batch = list.batches[b];
-        DrawState& state = batch.state;
-        if (state.target != Target::Colour || state.stencilLevel != 0) break;
-        leading.list.batches.push_back(batch);
-        leading.list.batches.back().firstVertex = leading.list.vertices.size();
-        const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex);
-        leading.list.vertices.insert(leading.list.vertices.end(), first, first + 4 * batch.quads);
-
-        opaqueSoFar = opaqueSoFar && !state.blends;
-        const bool still = b < before.list.batches.size() && sameBatch(list, batch, before, b);
-        if (ground.batches.size() != b || (!opaqueSoFar && !(still && (before.drawnWhole || b < before.taken))))
-            continue;
-        state.ground = true;
-        ground.batches.push_back(batch);
-        ground.batches.back().firstVertex = ground.vertices.size();
-        ground.vertices.insert(ground.vertices.end(), first, first + 4 * batch.quads);
-    }
-    leading.taken = ground.batches.size();
-    return ground;
-}
-
-/// What a device builds a way of drawing for, but the clip.
-std::uint64_t wayOf(const DrawState& state)
-{
-    return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(state.alphaThreshold)) << 32 |
-           static_cast<std::uint64_t>(state.stencilLevel) << 8 | static_cast<std::uint64_t>(state.target) << 4 |
-           static_cast<std::uint64_t>(state.blends) << 2 | static_cast<std::uint64_t>(state.sharp) << 1 |
-           static_cast<std::uint64_t>(state.ground);
-}
-
 bool wholeFramesAsked()
 {
     const char* value = std::getenv("KESTRUNE_WHOLE_FRAMES");
@@ -223,15 +141,6 @@ void addApart(std::vector<Box>& boxes, const Box& box)
     boxes.insert(boxes.end(), left.begin(), left.end());
 }
 
-/// Where what was drawn as `drawn`, but for the pixels drawn over since, differs from what `now` draws.
-std::vector<Box> damageSince(const FrameRecord& drawn, const FrameRecord& now, std::vector<Box> over, const Box& frame)
-{
-    std::vector<Box> damage = findDamage(drawn, now);
-    if (over.empty()) return damage;
-    damage.insert(damage.end(), over.begin(), over.end());
-    return mergeDamage(std::move(damage), frame);
-}
-
 /// The pixels that the parts of batches fill in their boxes, counted once for each quad.
 double filledPixels(const DrawList& list, std::span<const Redraw> redraws, const Viewport& viewport)
 {
@@ -269,108 +178,22 @@ Affine Viewport::designToPixels() const
     return {area.size.width / design.width, 0, 0, area.size.height / design.height, area.left(), area.bottom()};
 }
 
-struct Renderer::Redrawing {
-    FrameRecord lastFrame;
+struct Renderer::LastFrame {
+    FrameRecord record;
     std::vector<Redraw> redraws;
-    bool drawsWhole = wholeFramesAsked();
-    Ground leading;      ///< what the last frame began with
-    int groundQuads = 0; ///< of the last frame
-
-    // This frame's backdrop, and what is kept of the last one.
-    bool hasBackdrop = false;
-    double backdropPoints = 0; ///< what drawing it whole fills, in square points
-    DrawList backdrop;
-    std::vector<StencilRun> backdropStencils;
-    std::vector<Redraw> backdropRedraws;
-    std::shared_ptr<Texture> backdropPicture;
-    FrameRecord lastBackdrop;
-    bool keepsBackdrop = false;
-    /// Of each place where a backdrop could end this frame, in drawing order, what would go into it; and the last
-    /// frame's. Where one is new, it is only kept once most of it stands still, so that a dimming ground fading in
-    /// over a scene does not have it drawn twice a frame.
-    std::vector<FrameRecord> folds, lastFolds;
-    std::size_t keptFolds = 0; ///< of the backdrop kept
-    /// Of each of this frame's folds, its pictures in order and the quads of each. A fold is recorded before its
-    /// pictures reach the device, and as they are on it as the next frame begins.
-    std::vector<std::vector<std::pair<std::shared_ptr<Texture>, int>>> foldPictures;
-    std::size_t foldsMade = 0; ///< into this frame's
-
-    /// What the backdrop holds under a page that hides the whole window, to be drawn again whole when the page
-    /// goes. Each picture in each way of drawing it is built ahead, a batch at a time in the frames' spare time: a
-    /// software rasteriser takes up to a millisecond to build a way the first time, and the home under the sign-in
-    /// of the day has dozens, with pictures that have not reached the device yet.
-    DrawList hidden;
-    std::vector<StencilRun> hiddenStencils;
-    /// By picture, way and stencil, while it stays hidden.
-    std::set<std::tuple<std::uint64_t, std::uint64_t, bool>> hiddenBuilt;
-    bool hidesBackdrop = false; ///< this frame
-    /// The hidden scene is drawn ahead into the backdrop's framebuffer too, band by band from the bottom: below
-    /// `aheadTop` it shows `ahead` as drawn whole there, but for the pixels in `aheadStale`. What changes under the
-    /// page meanwhile is drawn again there before the next band, so that the frame that shows it again draws only
-    /// what changed since.
-    FrameRecord ahead;
-    float aheadTop = 0;
-    bool aheadWithStencil = false;
-    /// Drawn over since, in building a way of drawing, or changed since and not drawn again yet.
-    std::vector<Box> aheadStale;
-    std::chrono::steady_clock::duration aheadBand{}; ///< the most that a band took to draw since it began
-
-    void forgetAhead()
-    {
-        ahead = {};
-        aheadTop = 0;
-        aheadBand = {};
-        aheadStale.clear();
-    }
-
-    void beginFrame()
-    {
-        redraws.clear();
-        // Recorded as drawn: a picture that reached the device only with the last frame, or after it, is not taken
-        // for one changed.
-        for (std::size_t fold = 0; fold < foldPictures.size(); ++fold) {
-            auto quad = folds[fold].quads.begin();
-            for (const auto& [texture, quads] : foldPictures[fold]) {
-                if (texture)
-                    std::for_each(quad, quad + quads, [&texture = texture](FrameRecord::Quad& one) {
-                        one.version = texture->getVersion();
-                    });
-                quad += quads;
-            }
-        }
-        lastFolds = std::move(folds);
-        folds.clear();
-        foldsMade = 0;
-        foldPictures.clear();
-        hidesBackdrop = false;
-        clearBackdrop();
-        backdropRedraws.clear();
-    }
-
-    void clearBackdrop()
-    {
-        hasBackdrop = false;
-        backdropPoints = 0;
-        backdrop.vertices.clear();
-        backdrop.batches.clear();
-        backdrop.joinFloor = 0;
-        backdropStencils.clear();
-    }
-
-    /// The frame drew over the whole window what hides all that the backdrop held. Its folds stay, so that the
-    /// backdrop shown again as the page goes is kept at once if it stood still meanwhile.
-    void hideBackdrop()
-    {
-        hidesBackdrop = true;
-        hidden = std::move(backdrop);
-        hiddenStencils = std::move(backdropStencils);
-        clearBackdrop();
-    }
+    bool leftOutHidden = false; ///< the list has had what cannot be seen taken out
 };
 
-Renderer::Renderer() : mClips(1), mList(std::make_unique<DrawList>()), mRedrawing(std::make_unique<Redrawing>()) {}
+Renderer::Renderer(Frames frames)
+    : mClips(1), mList(std::make_unique<DrawList>()), mFrames(frames), mLast(std::make_unique<LastFrame>())
+{}
 
 Renderer::~Renderer() = default;
+
+Renderer::Frames Renderer::framesAsked()
+{
+    return wholeFramesAsked() ? Frames::Whole : Frames::WhereChanged;
+}
 
 void Renderer::prepare(Size framePixels)
 {
@@ -378,117 +201,15 @@ void Renderer::prepare(Size framePixels)
     mDevice->prepare(framePixels);
 }
 
-void Renderer::uploadAhead(std::chrono::steady_clock::time_point frameBegan)
+void Renderer::uploadAhead(std::chrono::steady_clock::time_point frameBegan, const Clock& now)
 {
     if (!mDevice) return;
     const auto until = frameBegan + uploadAheadShare;
-    while (std::chrono::steady_clock::now() < until)
-        if (const std::shared_ptr<Texture> texture = textures::nextDecodedAhead())
-            mDevice->upload(*texture);
-        else
-            return buildHiddenAhead(until);
-}
-
-// Each batch is drawn into a pixel of the backdrop's framebuffer that its clip lets it reach, and the pixel is drawn
-// again as the scene drawn ahead there shows it.
-void Renderer::buildHiddenAhead(std::chrono::steady_clock::time_point until)
-{
-    Redrawing& redrawing = *mRedrawing;
-    const DrawList& hidden = redrawing.hidden;
-    if (!redrawing.hidesBackdrop || redrawing.hasBackdrop || !redrawing.backdropPicture || !mDevice->canKeepBackdrop())
-        return;
-    const PixelGrid pixels(mViewport);
-    // The frame that shows it again has a stencil if it does, and may have one if the dialog over it draws one. The
-    // frame last drawn, which may yet be drawn whole again to compare, stays as it was drawn.
-    const bool drawnWithStencil = mDevice->drawsWithStencil();
-    const struct Restore {
-        GlDevice& device;
-        bool withStencil;
-        ~Restore() { device.beginFrame(withStencil); }
-    } restore{*mDevice, drawnWithStencil};
-    for (const bool withStencil : {true, false}) {
-        if (!withStencil && hidden.drawsStencil()) break;
-        mDevice->beginFrame(withStencil);
-        for (std::size_t batch = 0; batch < hidden.batches.size(); ++batch) {
-            if (std::chrono::steady_clock::now() >= until) return;
-            const Batch& drawn = hidden.batches[batch];
-            const std::uint64_t picture = drawn.texture ? drawn.texture->getIdentity() : 0;
-            if (!redrawing.hiddenBuilt.insert({picture, wayOf(drawn.state), withStencil}).second) continue;
-            const Box clip = pixels.scissor(drawn.state.clip) & frameBox(mViewport);
-            if (clip.empty()) continue;
-            const Redraw pixel{.box = {clip.left, clip.bottom, clip.left + 1, clip.bottom + 1},
-                               .parts = {{.batch = batch, .first = 0, .quads = 1}}};
-            if (!mDevice->drawBackdrop(hidden, mViewport, std::span(&pixel, 1), *redrawing.backdropPicture)) return;
-            redrawing.aheadStale.push_back(pixel.box);
-        }
+    while (now() < until) {
+        const std::shared_ptr<Texture> texture = textures::nextDecodedAhead();
+        if (!texture) return;
+        mDevice->upload(*texture);
     }
-    drawHiddenAhead(until);
-}
-
-// Each call begins a band while there is time, and another only while the one before would end in time. Where what
-// changed under the page since is most of it, or the frame that shows it would be drawn otherwise, it is begun again.
-void Renderer::drawHiddenAhead(std::chrono::steady_clock::time_point until)
-{
-    using Clock = std::chrono::steady_clock;
-    Redrawing& redrawing = *mRedrawing;
-    const Box frame = frameBox(mViewport);
-    DrawList list = redrawing.hidden;
-    // As the frame that shows it again decides for the scene, before what is hidden there is dropped (a dialog over
-    // it that draws a stencil has it drawn again there).
-    const bool withStencil = list.drawsStencil();
-    dropHidden(list, redrawing.hiddenStencils, mViewport);
-    mDevice->upload(list);
-    FrameRecord record = recordFrame(list, mViewport);
-    mDevice->beginFrame(withStencil);
-    const float rows = std::ceil((frame.top - frame.bottom) / aheadBands);
-    const double bandArea = std::max(1.0, double(rows) * (frame.right - frame.left));
-    const auto drawIn = [&](std::vector<Box> boxes) {
-        const std::vector<Redraw> redraws = planRedraws(list, record, boxes);
-        const bool drawn = mDevice->drawBackdrop(list, mViewport, redraws, *redrawing.backdropPicture);
-        GlDevice::finish();
-        return drawn;
-    };
-    if (redrawing.aheadTop > frame.bottom &&
-        (redrawing.aheadWithStencil != withStencil || !mDevice->holdsBackdrop(mViewport))) {
-        redrawing.forgetAhead();
-    } else if (redrawing.aheadTop > frame.bottom) {
-        const std::vector<Box> stale = damageSince(redrawing.ahead, record, redrawing.aheadStale, frame);
-        if (stale.size() == 1 && stale.front() == frame) {
-            redrawing.forgetAhead();
-        } else {
-            const Box drawnRows{frame.left, frame.bottom, frame.right, redrawing.aheadTop};
-            std::vector<Box> inRows;
-            double area = 0;
-            for (const Box& box : stale)
-                if (const Box part = box & drawnRows; !part.empty()) {
-                    inRows.push_back(part);
-                    area += part.area();
-                }
-            // It takes about what the costliest band of its area would. Where it does not fit, it stays to be drawn
-            // again later, and at the latest by the frame that shows the scene.
-            const auto cost = std::chrono::duration_cast<Clock::duration>(redrawing.aheadBand * (area / bandArea));
-            if (inRows.empty() || Clock::now() + cost < until) {
-                if (!inRows.empty() && !drawIn(inRows)) return;
-                redrawing.aheadStale.clear();
-            } else {
-                redrawing.aheadStale = std::move(inRows);
-            }
-        }
-    }
-    if (redrawing.aheadTop <= frame.bottom) {
-        redrawing.aheadTop = frame.bottom;
-        redrawing.aheadWithStencil = withStencil;
-        redrawing.aheadStale.clear();
-    }
-    for (Clock::duration last{}; redrawing.aheadTop < frame.top && Clock::now() + last < until;) {
-        const auto began = Clock::now();
-        const Box next{frame.left, redrawing.aheadTop, frame.right, std::min(frame.top, redrawing.aheadTop + rows)};
-        if (!drawIn({next})) return redrawing.forgetAhead();
-        redrawing.aheadTop = next.top;
-        last = Clock::now() - began;
-        redrawing.aheadBand = std::max(redrawing.aheadBand, last);
-    }
-    redrawing.ahead = std::move(record);
 }
 
 void Renderer::begin(const Viewport& viewport)
@@ -500,44 +221,33 @@ void Renderer::begin(const Viewport& viewport)
     mList->vertices.clear();
     mList->batches.clear();
     mList->joinFloor = 0;
-    mRedrawing->beginFrame();
+    mLast->leftOutHidden = false;
 }
 
+// The one rule of what is drawn again: the frame's list, as the scene drew it, is compared with the last frame's, and
+// only where they differ is it drawn, into the frame that the device kept. Anything else makes it draw the whole
+// frame: nothing kept, another size, a stencil drawn or no longer drawn, or whole frames asked for.
 void Renderer::present()
 {
     if (!mDevice) mDevice = std::make_unique<GlDevice>();
-    // Decided for the whole frame: the same frame drawn without a backdrop must come out the same.
-    mDevice->beginFrame(mList->drawsStencil() || (mRedrawing->hasBackdrop && mRedrawing->backdrop.drawsStencil()));
-    std::vector<Box> backdropDamage = presentBackdrop();
-    // A kept backdrop is shown as a picture that changes under the same quad: it is never ground kept apart. The
-    // ground kept under it stays, for the frame that the dialog leaves.
-    const bool groundStays = mRedrawing->keepsBackdrop;
-    Ground before;
-    if (!groundStays) before = std::exchange(mRedrawing->leading, {});
-    const DrawList ground = groundStays ? DrawList{} : takeGround(*mList, before, mRedrawing->leading);
-    dropHidden(*mList, mStencilRuns, mViewport);
-    mStencilRuns.clear();
-    mDevice->upload(*mList);
-    Redrawing& redrawing = *mRedrawing;
-    if (!groundStays)
-        for (const Batch& batch : redrawing.leading.list.batches)
-            redrawing.leading.versions.push_back(batch.texture ? batch.texture->getVersion() : 0);
+    LastFrame& last = *mLast;
+    mDevice->beginFrame(mList->drawsStencil());
     FrameRecord frame = recordFrame(*mList, mViewport);
-    std::vector<Box> damage = !redrawing.drawsWhole && mDevice->keepsFrame(mViewport)
-                                  ? findDamage(redrawing.lastFrame, frame)
-                                  : std::vector{frameBox(mViewport)};
-    // Where the backdrop changed, its picture shows other pixels.
-    if (!backdropDamage.empty()) {
-        damage.insert(damage.end(), backdropDamage.begin(), backdropDamage.end());
-        damage = mergeDamage(std::move(damage), frameBox(mViewport));
-    }
-    redrawing.redraws = planRedraws(*mList, frame, damage);
-    if (!groundStays) redrawing.leading.drawnWhole = damage.size() == 1 && damage.front() == frameBox(mViewport);
-    redrawing.groundQuads = 0;
-    for (const Batch& batch : ground.batches)
-        redrawing.groundQuads += batch.quads;
-    mDevice->draw(*mList, mViewport, redrawing.redraws, groundStays ? nullptr : &ground);
-    redrawing.lastFrame = std::move(frame);
+    const std::vector<Box> damage = mFrames == Frames::WhereChanged && mDevice->keepsFrame(mViewport)
+                                        ? findDamage(last.record, frame)
+                                        : std::vector{frameBox(mViewport)};
+    last.record = std::move(frame);
+    // Left out only now, so that a shape cut round what covers it this frame is not taken for a new one.
+    if (!damage.empty()) leaveOutHidden();
+    mDevice->upload(*mList);
+    last.redraws = planRedraws(*mList, mViewport, damage);
+    mDevice->draw(*mList, mViewport, last.redraws);
+}
+
+void Renderer::leaveOutHidden() const
+{
+    if (std::exchange(mLast->leftOutHidden, true)) return;
+    dropHidden(*mList, mStencilRuns, mViewport);
 }
 
 Image Renderer::readPixels() const
@@ -545,26 +255,15 @@ Image Renderer::readPixels() const
     return mDevice ? mDevice->readPixels(mViewport.frame) : GlDevice::readWindow(mViewport.frame);
 }
 
-int Renderer::getGroundQuads() const
-{
-    return mRedrawing->groundQuads;
-}
-
-double Renderer::getGroundRedrawn() const
-{
-    const double window = mViewport.frame.width * mViewport.frame.height;
-    return mDevice && window > 0 ? mDevice->getGroundRedrawn() / window : 0;
-}
-
 int Renderer::getDrawCalls() const
 {
+    leaveOutHidden();
     return static_cast<int>(mList->batches.size());
 }
 
 double Renderer::getFilledPixels() const
 {
-    return filledPixels(*mList, mRedrawing->redraws, mViewport) +
-           filledPixels(mRedrawing->backdrop, mRedrawing->backdropRedraws, mViewport);
+    return filledPixels(*mList, mLast->redraws, mViewport);
 }
 
 double Renderer::getFilledScreens() const
@@ -574,6 +273,7 @@ double Renderer::getFilledScreens() const
 
 double Renderer::getFilledPixelsWhole() const
 {
+    leaveOutHidden();
     double points = 0;
     for (const Batch& batch : mList->batches)
         for (int quad = 0; quad < batch.quads; ++quad)
@@ -584,152 +284,6 @@ double Renderer::getFilledPixelsWhole() const
 double Renderer::getFilledScreensWhole() const
 {
     return inWindows(getFilledPixelsWhole());
-}
-
-void Renderer::presentWholeAgain()
-{
-    if (!mDevice) return;
-    const Box whole = frameBox(mViewport);
-    // Its ground too, not copied from where the device keeps it: the copy must look the same.
-    mDevice->draw(*mList, mViewport, planRedraws(*mList, mRedrawing->lastFrame, std::span(&whole, 1)), nullptr);
-}
-
-std::vector<Box> Renderer::presentBackdrop()
-{
-    Redrawing& redrawing = *mRedrawing;
-    const bool builtAhead = !redrawing.hiddenBuilt.empty() || redrawing.aheadTop > 0;
-    // The scene drawn ahead under a page that has gone, whole and drawn as this frame is.
-    std::optional<FrameRecord> ahead;
-    std::vector<Box> stale;
-    // A backdrop over the page is drawn where the hidden one was drawn ahead.
-    if (redrawing.hidesBackdrop && redrawing.hasBackdrop) redrawing.forgetAhead();
-    if (!redrawing.hidesBackdrop) {
-        if (redrawing.aheadTop >= frameBox(mViewport).top &&
-            redrawing.aheadWithStencil == mDevice->drawsWithStencil() && mDevice->holdsBackdrop(mViewport))
-            ahead = std::move(redrawing.ahead);
-        stale = std::move(redrawing.aheadStale);
-        redrawing.hidden = {};
-        redrawing.hiddenStencils.clear();
-        redrawing.hiddenBuilt.clear();
-        redrawing.forgetAhead();
-    }
-    if (!redrawing.hasBackdrop) {
-        // Hidden, its framebuffer stays for what is built ahead, and for the page's going.
-        if (!redrawing.hidesBackdrop) {
-            if (redrawing.keepsBackdrop || builtAhead) mDevice->dropBackdrop();
-            redrawing.backdropPicture.reset();
-        }
-        redrawing.keepsBackdrop = false;
-        redrawing.lastBackdrop = {};
-        return {};
-    }
-    DrawList& backdrop = redrawing.backdrop;
-    dropHidden(backdrop, redrawing.backdropStencils, mViewport);
-    mDevice->upload(backdrop);
-    FrameRecord record = recordFrame(backdrop, mViewport);
-    std::vector<Box> damage = redrawing.keepsBackdrop && mDevice->keepsBackdrop(mViewport)
-                                  ? findDamage(redrawing.lastBackdrop, record)
-                              : ahead ? damageSince(*ahead, record, std::move(stale), frameBox(mViewport))
-                                      : copiedFromFrame(record);
-    redrawing.backdropRedraws = planRedraws(backdrop, record, damage);
-    if (mDevice->drawBackdrop(backdrop, mViewport, redrawing.backdropRedraws, *redrawing.backdropPicture)) {
-        redrawing.lastBackdrop = std::move(record);
-        redrawing.keepsBackdrop = true;
-        redrawing.keptFolds = redrawing.foldsMade;
-        return damage;
-    }
-    // It cannot be kept: the frame draws it first, in place of its picture.
-    const std::size_t shift = backdrop.vertices.size() - backdropVertices;
-    for (StencilRun& run : mStencilRuns)
-        run = {run.firstVertex + shift, run.endVertex + shift};
-    mStencilRuns.insert(mStencilRuns.begin(), redrawing.backdropStencils.begin(), redrawing.backdropStencils.end());
-    backdrop.append(*mList, backdropVertices);
-    *mList = std::move(backdrop);
-    redrawing.beginFrame();
-    redrawing.keepsBackdrop = false;
-    redrawing.backdropPicture.reset();
-    return {};
-}
-
-// The frame last drawn is kept as if drawn whole, and where its quads are those of the backdrop, in the same places
-// and order, a copy shows what drawing them there would. Its ground is drawn with the rest, or copied from where it
-// is kept drawn as the rest would draw it.
-std::vector<Box> Renderer::copiedFromFrame(const FrameRecord& backdrop)
-{
-    const Box whole = frameBox(mViewport);
-    FrameRecord shown = mRedrawing->lastFrame;
-    for (FrameRecord::Quad& quad : shown.quads)
-        quad.state.ground = false;
-    std::vector<Box> damage = findDamage(shown, backdrop);
-    if (damage.size() == 1 && damage.front() == whole) return damage;
-    if (!mDevice->copyFrameToBackdrop(mViewport)) return {whole};
-    return damage;
-}
-
-void Renderer::endBackdrop()
-{
-    Redrawing& redrawing = *mRedrawing;
-    const Rect window{{}, mViewport.design};
-    if (redrawing.drawsWhole || !mDevice || !mDevice->canKeepBackdrop() || !mStencils.empty() ||
-        mClips.back() != window || mViewport.area.size.width < 1 || mViewport.area.size.height < 1)
-        return;
-    // The picture of an earlier backdrop stands first, and it is kept whole in the new one.
-    const std::size_t from = redrawing.hasBackdrop ? backdropVertices : 0;
-    const std::size_t fold = redrawing.folds.size();
-    DrawList folded;
-    folded.append(*mList, from);
-    // Its pictures reach the device as the frame is drawn, those that it shows: a picture whose pixels changed since
-    // is recorded at a version never drawn.
-    FrameRecord& record = redrawing.folds.emplace_back(recordFrame(folded, mViewport));
-    auto& pictures = redrawing.foldPictures.emplace_back();
-    auto quad = record.quads.begin();
-    for (const Batch& batch : folded.batches) {
-        pictures.emplace_back(batch.texture, batch.quads);
-        if (batch.texture && batch.texture->isChanging())
-            std::for_each(quad, quad + batch.quads, [](FrameRecord::Quad& one) { one.version = unseenVersion; });
-        quad += batch.quads;
-    }
-    if (!redrawing.keepsBackdrop || fold >= redrawing.keptFolds) {
-        if (fold >= redrawing.lastFolds.size()) return;
-        const std::vector<Box> changed = findDamage(redrawing.lastFolds[fold], redrawing.folds.back());
-        if (changed.size() == 1 && changed.front() == frameBox(mViewport)) return;
-    }
-    double points = redrawing.backdropPoints;
-    for (const Batch& batch : mList->batches)
-        for (int quad = 0; quad < batch.quads; ++quad)
-            if (batch.firstVertex + 4 * static_cast<std::size_t>(quad) >= from)
-                points += filledArea(cornersOf(*mList, batch, quad), batch.state.clip);
-    if (points < leastBackdropWindows * window.size.width * window.size.height) return;
-
-    const std::size_t base = redrawing.backdrop.vertices.size();
-    for (const StencilRun& run : mStencilRuns)
-        redrawing.backdropStencils.push_back({base + run.firstVertex - from, base + run.endVertex - from});
-    redrawing.backdrop.append(*mList, from);
-    redrawing.backdropPoints = points;
-    mStencilRuns.clear();
-    mList->vertices.clear();
-    mList->batches.clear();
-    mList->joinFloor = 0;
-
-    const Size frame = mViewport.frame;
-    if (!redrawing.backdropPicture || redrawing.backdropPicture->getSize() != frame)
-        redrawing.backdropPicture = std::make_shared<Texture>(frame, true, Texture::Source{}, [] {
-            return Image{.width = 1, .height = 1, .pixels = {Pixel{0, 0, 0, 255}}, .opaque = true};
-        });
-    // Each pixel of the window shows the texel that it drew.
-    const bool topFirst = mDevice->backdropRowsTopFirst();
-    const Corners corners = cornersOf(window, {});
-    Corners texels;
-    std::ranges::transform(corners, texels.begin(), [&](Vec2 point) {
-        const Vec2 pixel = mViewport.designToPixels().apply(point);
-        return Vec2{pixel.x / frame.width, topFirst ? 1 - pixel.y / frame.height : pixel.y / frame.height};
-    });
-    // It shows the backdrop, and an earlier one within it: it does not hide them, as another picture over the whole
-    // window would.
-    redrawing.hasBackdrop = false;
-    addQuad(redrawing.backdropPicture, corners, texels, Paint{});
-    redrawing.hasBackdrop = true;
-    ++redrawing.foldsMade;
 }
 
 double Renderer::inWindows(double pixels) const
@@ -779,9 +333,8 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, const Corners& c
     const Pixel colour = vertexColour(paint);
     // Plain colour has no shader that could compare it with a stencil's threshold.
     if (!texture && static_cast<float>(paint.opacity) <= state.alphaThreshold * 255) return;
-    state.blends = area < backdropArea || colour.a < 255 || (texture && !texture->isOpaque());
+    state.blends = area < leastUnblendedArea || colour.a < 255 || (texture && !texture->isOpaque());
     if (hidesTheWindow(corners, texture, colour)) {
-        if (mRedrawing->hasBackdrop) mRedrawing->hideBackdrop(); // nothing of it can be seen
         mStencilRuns.clear();
         mList->vertices.clear();
         mList->batches.clear();

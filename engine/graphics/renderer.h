@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -16,7 +17,6 @@ class Texture;
 struct Box;
 struct DrawList;
 struct DrawState;
-struct FrameRecord;
 struct SpriteFrame;
 
 /// Where the design area lies in the window: centred, and as large as fits.
@@ -45,11 +45,11 @@ struct Paint {
     Blend blend = Blend::Normal;
 };
 
-/// Collects a frame's shapes into batches, then has OpenGL ES 2 draw them. Only `present` and `readPixels` need a
-/// current context, which must have a stencil buffer.
+/// Collects a frame's shapes into batches, then has OpenGL ES 2 draw them. Only `prepare`, `uploadAhead`, `present`
+/// and `readPixels` need a current context, which must have a stencil buffer.
 ///
-/// Where the device keeps the last frame, only the pixels where the new frame may differ from it are drawn again, and
-/// they come out as a whole frame would make them: elsewhere the same quads meet each pixel in the same order.
+/// Where the device keeps the last frame, a frame is drawn again only where its list differs from the last one's
+/// (docs/drawing.md): elsewhere the same quads meet each pixel in the same order, so the pixels are already right.
 /// KESTRUNE_WHOLE_FRAMES=1 in the environment draws every frame whole, to compare.
 ///
 ///     renderer.begin({director().getFrameSize(), windowSize()});
@@ -57,40 +57,39 @@ struct Paint {
 ///     renderer.present();
 class Renderer {
 public:
-    Renderer();
+    enum class Frames { WhereChanged, Whole };
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    /// `Whole` draws every frame whole, whatever the environment says: to compare with.
+    explicit Renderer(Frames frames = framesAsked());
     /// If it has presented, its context must still be current.
     ~Renderer();
+    /// What KESTRUNE_WHOLE_FRAMES asks for.
+    static Frames framesAsked();
 
     /// Before the first frame, in a window of `framePixels`: makes the device and readies it to draw, which its
     /// context must allow. Else the first frame does it.
     void prepare(Size framePixels);
     void begin(const Viewport& viewport);
     /// After a frame is shown: gives the device, one at a time, the prepared pictures that have been decoded, so that
-    /// the frame that first shows one need not. None is begun once the frame that began at `frameBegan` has had
-    /// its share of time for them. In what is left of it, while a page over the whole window hides the scene kept
-    /// under a dialog, readies what drawing that scene again will need. Needs the context, as `present` does.
-    void uploadAhead(std::chrono::steady_clock::time_point frameBegan);
-    /// Leaves out what cannot be seen, then draws where the frame changed.
+    /// the frame that first shows one need not. None is begun once the frame that began at `frameBegan` has had its
+    /// share of time for them, by `now`.
+    void uploadAhead(std::chrono::steady_clock::time_point frameBegan,
+                     const Clock& now = std::chrono::steady_clock::now);
+    /// Finds where the frame differs from the last one, leaves out what cannot be seen, and draws it there.
     void present();
     /// The whole frame as last presented.
     Image readPixels() const;
     /// Of the frame collected since `begin`.
     int getDrawCalls() const;
-    /// Of the last frame presented, those given to the device as the ground that it may keep drawn apart.
-    int getGroundQuads() const;
-    /// Of the ground drawn apart, the windows that the frame drew again.
-    double getGroundRedrawn() const;
     /// The window's pixels that the last frame's draw calls filled, stencils included, counted once for each call:
-    /// only where it changed, unless it was drawn whole, and in the backdrop where that changed.
+    /// only where it changed, unless it was drawn whole.
     double getFilledPixels() const;
     /// The same in windows: 1 for a frame that fills every pixel once.
     double getFilledScreens() const;
-    /// What the draw calls would fill, had the last frame been drawn whole: the cost of a frame where all changes but
-    /// a kept backdrop, which counts as the one picture that shows it.
+    /// What the draw calls would have filled, had the last frame been drawn whole.
     double getFilledPixelsWhole() const;
     double getFilledScreensWhole() const;
-    /// Draws the frame last presented again, whole: what `present` drew must look the same.
-    void presentWholeAgain();
     const Viewport& getViewport() const { return mViewport; }
 
     /// Stretches the frame over `box`. A negative width or height flips it.
@@ -101,11 +100,6 @@ public:
     /// A fan of triangles out of a frame that covers `size`; its points are fractions of that size.
     void drawFan(const SpriteFrame& frame, const Affine& toWorld, Size size, std::span<const Vec2> fan, Paint paint);
     void fillRect(const Affine& toWorld, const Rect& box, Paint paint);
-
-    /// All that was drawn since `begin` becomes the frame's backdrop: it is kept in a picture of its own, drawn again
-    /// there only where it changes, and the rest of the frame is drawn on that picture, which counts as one. Passed
-    /// over while a stencil or a clip is in force, where the device cannot keep one, or where it would not pay.
-    void endBackdrop();
 
     /// Until the matching `popClip`, nothing is drawn outside the box.
     void pushClip(const Rect& worldBox);
@@ -140,18 +134,9 @@ private:
     /// Whether the quad hides the whole window, so that nothing drawn before it can be seen.
     bool hidesTheWindow(const Corners& corners, const std::shared_ptr<Texture>& texture, Pixel colour) const;
 
-    struct Redrawing;
-
+    /// Takes out of the list what cannot be seen, once a frame.
+    void leaveOutHidden() const;
     double inWindows(double pixels) const;
-    /// Draws the backdrop where it changed. Answers those boxes, or nothing where there was none this frame.
-    std::vector<Box> presentBackdrop();
-    /// Where the backdrop, whose quads are those given, differs from the frame last drawn, once it is copied from
-    /// that frame. The whole frame, with nothing copied, where it differs from most of it.
-    std::vector<Box> copiedFromFrame(const FrameRecord& backdrop);
-    /// Builds ahead, until then, the ways of drawing a hidden backdrop, then draws it ahead.
-    void buildHiddenAhead(std::chrono::steady_clock::time_point until);
-    /// Draws a hidden backdrop ahead into its framebuffer, a band at a time, until then.
-    void drawHiddenAhead(std::chrono::steady_clock::time_point until);
 
     Viewport mViewport;
     std::vector<Rect> mClips;
@@ -159,7 +144,10 @@ private:
     std::vector<StencilRun> mStencilRuns; ///< the outermost, as they ended
     std::unique_ptr<DrawList> mList;
     std::unique_ptr<GlDevice> mDevice;
-    std::unique_ptr<Redrawing> mRedrawing;
+    Frames mFrames;
+    /// The last frame as the device holds it, and where it was drawn.
+    struct LastFrame;
+    std::unique_ptr<LastFrame> mLast;
 };
 
 } // namespace kestrune

@@ -14,7 +14,11 @@
 
 namespace kestrune {
 
-struct GpuTexture;
+/// A texture's pixels on a device.
+struct GpuTexture {
+    unsigned id = 0; ///< 0 once its device has gone
+    bool sharp = false;
+};
 
 /// A picture that can be drawn. It needs no graphics context: its pixels go to the device when it is first shown.
 class Texture {
@@ -41,6 +45,8 @@ public:
     std::uint64_t getIdentity() const { return mIdentity; }
     /// Counts the times that its pixels reached a device: drawn at one version, it shows the same pixels.
     std::uint64_t getVersion() const { return mVersion; }
+    /// The version that drawing it now shows: the next one where its pixels must reach the device first.
+    std::uint64_t getVersionShown() const { return mVersion + (mChanged || !mUploaded || mUploaded->id == 0 ? 1 : 0); }
 
     /// Its pixels have changed since they last reached a device.
     bool isChanging() const { return mChanged; }

@@ -107,7 +107,6 @@ void DailyChallengeDialog::initView()
     Node* mask = place(*this, make<NineSlice>("rank/dailychallenge/mask9.png", Rect{{2, 2}, {2, 2}}),
                        {.at = windowCentre(), .depth = -1, .name = "mBgLayer", .size = windowSize()});
     mask->setTouchListener({.ended = [this](const Touch&) { removeChildByName(tipName); }});
-    mask->setEndsBackdrop(true);
 
     Node& panel = *(mPanel = place(*this, kvo_CreateSprite("rank/dailychallenge/bg.png"),
                                    {.at = windowCentre() + Vec2{0, 30}, .name = "bg1"}));

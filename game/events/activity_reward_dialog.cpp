@@ -79,7 +79,6 @@ void ActivityRewardDialog::initView(std::string_view source, int index)
     Node* shade = place(*this, make<NineSlice>("rank/rewardbg1.png"),
                         {.at = windowCentre(), .name = "mBgLayer", .size = windowSize()});
     shade->setTouchListener({.ended = [this](const Touch&) { onCloseDialog(); }});
-    shade->setEndsBackdrop(true);
     if (mReward.songId != RewardBundle::anySong) creditCurrencies();
     openUiAtc1();
     notify(notice::updateTaskDot);

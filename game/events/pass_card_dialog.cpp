@@ -23,7 +23,6 @@ NineSlice* windowShade(std::string_view picture)
 {
     auto* shade = make<NineSlice>(picture);
     shade->setContentSize(windowSize());
-    shade->setEndsBackdrop(true);
     return shade;
 }
 

@@ -189,7 +189,6 @@ Node& SpringtimeRankDialog::addTipLayer(std::string_view name)
 {
     Node& layer = *place(*this, kvo_CreateScale9Sprite("rank/rewardbg1.png", windowSize()),
                          {.at = windowCentre(), .depth = 100, .name = name, .opacity = 0});
-    layer.setEndsBackdrop(true);
     // The touch that closes it may also go on to what lies behind.
     layer.setTouchListener({.swallows = false,
                             .began =

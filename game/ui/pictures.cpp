@@ -32,7 +32,6 @@ NineSlice* create_9scale_mask(Node* node)
 {
     NineSlice* mask = blackPanel(windowSize(), 160);
     mask->setPosition(windowSize().centre());
-    mask->setEndsBackdrop(true); // the scene under a dialog is kept as it is drawn
     node->addChild(mask, -1);
     return mask;
 }

@@ -8,8 +8,8 @@
 namespace kestrune {
 namespace {
 
-/// Draws every frame as a window would, only where it changed, and every few frames compares it with the same frame
-/// drawn whole.
+/// Draws every frame as a window would, only where it changed, and every few frames compares it with the same scene
+/// drawn whole from nothing, by a renderer of its own.
 class Watch {
 public:
     static constexpr int every = 5; // frames

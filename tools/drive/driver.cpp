@@ -219,12 +219,13 @@ Image Driver::picture()
     return mState->renderer->readPixels();
 }
 
+// A renderer of its own, made for the one picture: nothing that the game's renderer keeps can reach it.
 Image Driver::pictureDrawnWhole()
 {
-    Renderer* renderer = mState->ready();
-    if (!renderer) return {};
-    renderer->presentWholeAgain();
-    return renderer->readPixels();
+    if (!mState->ready()) return {};
+    Renderer whole(Renderer::Frames::Whole);
+    mState->session.draw(whole);
+    return whole.readPixels();
 }
 
 std::string Driver::shot(const std::string& file)

@@ -119,7 +119,8 @@ public:
 
     /// Draws the frame. The image is empty when there is no way to draw.
     Image picture();
-    /// The frame last drawn, drawn again whole, to compare with what `picture` drew where it changed.
+    /// The scene drawn again whole, from nothing, by a renderer of its own: to compare with what `picture` drew where
+    /// it changed.
     Image pictureDrawnWhole();
     /// Writes a PNG. Returns what went wrong, or "".
     std::string shot(const std::string& file);

@@ -43,7 +43,8 @@ TEST_F(Hiding, AnOpaqueBoxHidesWhatLiesWhollyBehindItAndNothingThatShowsThrough)
 
     cover->setOpacity(250);
     image = shoot(large);
-    EXPECT_NEAR(mRenderer->getFilledScreens(), 1 + 0.01 + 0.36, 0.005) << "all is drawn under a box not quite opaque";
+    EXPECT_NEAR(mRenderer->getFilledScreensWhole(), 1 + 0.01 + 0.36, 0.005)
+        << "all is drawn under a box not quite opaque";
     EXPECT_EQ(redEdges(image), "RRRR");
     cover->removeFromParent();
 
@@ -51,7 +52,7 @@ TEST_F(Hiding, AnOpaqueBoxHidesWhatLiesWhollyBehindItAndNothingThatShowsThrough)
     add<Sprite>(Vec2{50, 50}, "holed.png")->setContentSize({60, 60});
     image = shoot(large);
     EXPECT_EQ(lettersAt(image, {{50, 50}, {42, 42}, {30, 30}}) + redEdges(image), "BRGRRRR");
-    EXPECT_LT(mRenderer->getFilledScreens(), 1.37 - 0.15) << "the red ground is drawn only round the opaque parts";
+    EXPECT_LT(mRenderer->getFilledScreensWhole(), 1.37 - 0.15) << "the red ground is drawn only round the opaque parts";
 }
 
 TEST_F(Hiding, AGroundUnderManyOpaqueTilesIsDrawnOnlyRoundThem)

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace kestrune {
 namespace {
@@ -52,17 +53,28 @@ TEST_F(Pictures, ManyPicturesAskedForInOneFrameAllDraw)
               expected);
 }
 
-TEST_F(Pictures, APreparedPictureGoesToTheDeviceAheadOnceAndDrawsAsItWould)
+TEST_F(Pictures, APreparedPictureGoesToTheDeviceAheadOnceInTheTimeAFrameLeavesAndDrawsAsItWould)
 {
+    using namespace std::chrono_literals;
     writePicture("a.png", {"G"});
+    writePicture("b.png", {"G"});
     shoot(); // the device is made
     Ref<Node> screen = make<Node>();
-    textures::prepare({"a.png"}, *screen);
+    textures::prepare({"a.png", "b.png"}, *screen);
     untilPrepared();
-    mRenderer->uploadAhead(std::chrono::steady_clock::now());
-    EXPECT_EQ(textures::nextDecodedAhead(), nullptr) << "taken ahead";
+    const auto versions = [] { return textures::load("a.png")->getVersion() + textures::load("b.png")->getVersion(); };
+    // The frame's share of time is spent after the first picture, on a clock that moves 4 ms each time it is read.
+    const std::chrono::steady_clock::time_point began{};
+    auto now = began + 3ms;
+    mRenderer->uploadAhead(began, [&] { return std::exchange(now, now + 4ms); });
+    EXPECT_EQ(versions(), 1u) << "one waits for the next frame";
+    mRenderer->uploadAhead(now, [&] { return now; });
+    EXPECT_EQ(versions(), 2u);
+    EXPECT_EQ(textures::nextDecodedAhead(), nullptr) << "each taken ahead once";
     add<Sprite>(Vec2{50, 50}, "a.png");
-    EXPECT_EQ(coloursAt({{50, 50}}), "G");
+    add<Sprite>(Vec2{20, 20}, "b.png");
+    EXPECT_EQ(coloursAt({{50, 50}, {20, 20}}), "GG");
+    EXPECT_EQ(versions(), 2u) << "drawn as they were given";
 }
 
 TEST_F(Pictures, WithoutADeviceToTakeThemOnlyTheLatestPreparedPicturesWait)
