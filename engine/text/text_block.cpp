@@ -26,7 +26,11 @@ constexpr float longestSide = 4096;
 /// and the painter can measure.
 constexpr float largestFontSize = 1000;
 constexpr float widestBox = 10000;
-constexpr float widestEffect = 200; ///< outline, blur and shadow offset
+/// Of the font size, for an outline or a blur: the game's own reach an eighth. A pen much wider than the letters is no
+/// style, and it took seconds to paint.
+constexpr float widestEffect = 0.2f;
+/// Pixels for each point. A label is shown at most a few times its design size; one scaled far beyond is stretched.
+constexpr float finestScale = 16;
 
 float bounded(float value, float low, float high)
 {
@@ -37,11 +41,12 @@ TextStyle bounded(TextStyle style)
 {
     style.size = bounded(style.size, 1, largestFontSize);
     style.dimensions = {bounded(style.dimensions.width, 0, widestBox), bounded(style.dimensions.height, 0, widestBox)};
-    style.outline.width = bounded(style.outline.width, 0, widestEffect);
+    const float widest = widestEffect * style.size;
+    style.outline.width = bounded(style.outline.width, 0, widest);
     TextShadow& shadow = style.shadow;
-    shadow.offset = {bounded(shadow.offset.x, -widestEffect, widestEffect),
-                     bounded(shadow.offset.y, -widestEffect, widestEffect)};
-    shadow.blur = bounded(shadow.blur, 0, widestEffect);
+    shadow.offset = {bounded(shadow.offset.x, -style.size, style.size),
+                     bounded(shadow.offset.y, -style.size, style.size)};
+    shadow.blur = bounded(shadow.blur, 0, widest);
     shadow.opacity = std::clamp(shadow.opacity, 0, 255);
     return style;
 }
@@ -223,7 +228,7 @@ std::shared_ptr<const TextPicture> TextBlock::paint(float scale, Colour fill) co
     const float wide = std::max(ink.size.width, 1.f), high = std::max(ink.size.height, 1.f);
     const float finest =
         std::min((longestSide - 2 * border - 1) / std::max(wide, high), std::sqrt(TextBlock::mostPixels / wide / high));
-    const float fineness = scale > 0 && scale < finest ? scale : finest;
+    const float fineness = std::min(scale > 0 && scale < finest ? scale : finest, finestScale);
     const Size pixels{std::ceil(ink.size.width * fineness) + 2 * border,
                       std::ceil(ink.size.height * fineness) + 2 * border};
     const Rect box{ink.origin - Vec2{border, border} / fineness, pixels * (1 / fineness)};

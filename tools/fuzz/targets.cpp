@@ -292,13 +292,18 @@ void playChart(const std::function<void(SongModel&)>& readChart)
 }
 
 /// Takes the chart's JSON, before its Base64 wrapping (which `classic_chart` tries), so that changes reach the notes.
+/// A chart that holds nothing to play is only read: the field would send the player home at once, and the home takes
+/// far longer to build than the play, which a test of its own covers.
 void playClassic(std::string_view bytes)
 {
-    playChart([&](SongModel& song) { readClassicChart(song, orvuSaveData(bytes)); });
+    const std::string chart = orvuSaveData(bytes);
+    const auto read = std::unique_ptr<SongModel>(new SongModel);
+    readClassicChart(*read, chart);
+    if (read->chapters.empty()) return;
+    playChart([&](SongModel& song) { readClassicChart(song, chart); });
 }
 
-/// A chart that holds no block is only read: the field would send the player home at once, and the home takes far
-/// longer to build than the play, which a test of its own covers.
+/// The same, for a chart of the new format.
 void playBlocks(std::string_view bytes)
 {
     BlockChart chart = readBlockChart(bytes);

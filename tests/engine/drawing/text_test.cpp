@@ -231,6 +231,19 @@ TEST_F(Text, AnyTextSizeBoxOrEffectIsDrawnWithinTheBoundOfOnePicture)
     EXPECT_EQ(make<Label>(endless, 20)->getContentSize(), make<Label>(kept + "\u2026", 20)->getContentSize());
 }
 
+TEST_F(Text, AnEffectWiderThanAFifthOfTheLettersIsTakenAtThatAndAPictureIsAtMostSixteenPixelsAPoint)
+{
+    const auto pictureOf = [](TextStyle style, float scale = 1) {
+        return TextBlock::get("Tap", style)->getPicture(scale, colours::white);
+    };
+    const TextStyle widest{.size = 30, .outline = {colours::black, 6}, .shadow = {colours::black, {30, -30}, 6}};
+    const TextStyle beyond{
+        .size = 30, .outline = {colours::black, 1e9f}, .shadow = {colours::black, {1e9f, -1e9f}, 1e9f}};
+    EXPECT_EQ(pictureOf(beyond)->box, pictureOf(widest)->box);
+    const auto huge = pictureOf({.size = 30}, 1e6f);
+    EXPECT_LE(huge->frame.texture->getSize().width, 16 * huge->box.size.width + 1);
+}
+
 TEST(Utf8, AShortenedTextKeepsWholeCharactersAndRoomForItsEnding)
 {
     const std::tuple<std::string_view, std::size_t, std::string_view> cases[] = {
