@@ -87,7 +87,7 @@ TEST_F(Buying, TheDidereDoroPackFromItsRowOrItsDialogSaysOwned)
     EXPECT_EQ(textIn(game.find("mBuyBtnTitle")), "Owned");
 
     // Owned now: the store is not asked again, and the grant is only repeated.
-    ASSERT_TRUE(game.tap("shopdialog/quarterSong/x.png"));
+    ASSERT_TRUE(game.tap("mCloseBtn"));
     ASSERT_TRUE(game.untilGone("mBuyQuarterSongInfoDialog"));
     ASSERT_TRUE(tapOnPage("mBuyQuarterSongNode", buyButton));
     game.wait(0.5);
