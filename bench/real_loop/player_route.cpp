@@ -185,12 +185,20 @@ bool playToResult(Route& route, KeyPlayer& player, const std::string& prefix)
 
 bool replay(Route& route)
 {
-    route.step("replay");
+    constexpr int clicks = 3;
     // The result goes as the new field comes, which may be in the same scene.
     const auto newField = [&] { return isPlaying() && !route.find("GameOverDialog"); };
-    if (!says(route.click("mReliveGameBtn") && route.until(newField, 30), "the replay")) return false;
-    route.wait(1);
-    return true;
+    for (int click = 1; click <= clicks; ++click) {
+        // A pop-up that came after the others were closed covers the button.
+        closePopUps(route, "result_late_pop_up_");
+        route.step("replay");
+        if (route.click("mReliveGameBtn") && route.until(newField, 10)) {
+            if (click > 1) std::printf("  the replay took %d clicks\n", click);
+            route.wait(1);
+            return true;
+        }
+    }
+    return says(false, "the replay");
 }
 
 bool resultToHome(Route& route)
