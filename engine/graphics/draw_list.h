@@ -23,6 +23,8 @@ struct DrawState {
     float alphaThreshold = 0; ///< of the stencil targets
     bool blends = true;
     bool sharp = false; ///< the nearest texel is sampled: only where each pixel falls on a texel's centre anyway
+    /// Of the opaque pictures that the frame begins with, which a device may keep drawn apart and copy in.
+    bool ground = false;
 
     bool operator==(const DrawState&) const = default;
 };

@@ -110,9 +110,9 @@ bool applyState(const DrawState& state, const Viewport& viewport, const Box& box
     return true;
 }
 
-/// As a whole frame begins: black, and no stencil. A clear of all of it costs less than one of a part, which a
-/// software rasteriser fills like a picture.
-void clearBox(const Box& box, Size frame)
+/// As a whole frame begins: black, and no stencil; or only no stencil, where the ground is copied in. A clear of all
+/// of it costs less than one of a part, which a software rasteriser fills like a picture.
+void clearBox(const Box& box, Size frame, GLbitfield buffers = GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT)
 {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
@@ -120,7 +120,7 @@ void clearBox(const Box& box, Size frame)
     enable(GL_SCISSOR_TEST, !all);
     glScissor(whole(box.left), whole(box.bottom), whole(box.right) - whole(box.left),
               whole(box.top) - whole(box.bottom));
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(buffers);
     glEnable(GL_SCISSOR_TEST);
 }
 
@@ -230,6 +230,7 @@ GlDevice::GlDevice() : mPlain(link(plainShader)), mTextured(link(texturedShader)
 GlDevice::~GlDevice()
 {
     deleteFramebuffer(mFramebuffer);
+    deleteFramebuffer(mGround.framebuffer);
     for (const auto& texture : mTextures) {
         glDeleteTextures(1, &texture->id);
         texture->id = 0;
@@ -321,7 +322,7 @@ void GlDevice::drawEachWay(Size frame)
         }
         upload(list);
         beginFrame(list.drawsStencil());
-        draw(list, {frame, frame}, std::span(&corner, 1));
+        draw(list, {frame, frame}, std::span(&corner, 1), nullptr);
     }
 }
 
@@ -330,35 +331,107 @@ bool GlDevice::keepsFrame(const Viewport& viewport) const
     return mFramebuffer.drawn && mFramebuffer.size == viewport.frame && mFramebuffer.stencilAttached == mWithStencil;
 }
 
-void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws)
+void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
+                    const DrawList* ground)
 {
     deleteUnusedTextures();
+    // Bound again for each frame: another device in the same context may have bound its own since.
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
     const bool offscreen = bindFramebuffer(viewport.frame);
+    const bool drawnWhole = redraws.size() == 1 && redraws.front().box == frameBox(viewport);
+    const bool copies = offscreen && ground && !redraws.empty() && readyGround(*ground, viewport, drawnWhole);
     if (offscreen) attachStencil(mFramebuffer, mWithStencil);
     if (!offscreen) clearWindow();
     const Rect& area = viewport.area;
     glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
-    glEnable(GL_SCISSOR_TEST);
-    // Bound again for each frame: another device in the same context may have bound its own since.
-    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
     // A frame that changed nothing is only copied to the window.
     if (!redraws.empty())
         glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
+    // All copies before any drawing, which the boxes, being apart, allow: a software rasteriser finishes what it was
+    // given to draw before each copy.
+    if (copies)
+        for (const Redraw& redraw : redraws)
+            copyGround(redraw.box);
     for (const Redraw& redraw : redraws) {
-        if (offscreen) clearBox(redraw.box, viewport.frame);
-        for (const BatchPart& part : redraw.parts) {
-            const Batch& batch = list.batches[part.batch];
-            if (!applyState(batch.state, viewport, redraw.box)) continue;
-            useProgramFor(batch, viewport.design);
-            if (batch.texture) bind(*batch.texture, batch.state.sharp);
-            pointAtVertices(batch.firstVertex);
-            drawQuads(part.first, part.quads);
-        }
+        if (offscreen)
+            clearBox(redraw.box, viewport.frame,
+                     copies ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        drawParts(list, viewport, redraw, copies);
     }
     if (!offscreen) return;
     mFramebuffer.drawn = true;
     showFramebuffer();
+}
+
+void GlDevice::drawParts(const DrawList& list, const Viewport& viewport, const Redraw& redraw, bool skipsGround)
+{
+    for (const BatchPart& part : redraw.parts) {
+        const Batch& batch = list.batches[part.batch];
+        if ((skipsGround && batch.state.ground) || !applyState(batch.state, viewport, redraw.box)) continue;
+        useProgramFor(batch, viewport.design);
+        if (batch.texture) bind(*batch.texture, batch.state.sharp);
+        pointAtVertices(batch.firstVertex);
+        drawQuads(part.first, part.quads);
+    }
+}
+
+// Drawn with a stencil or not as the frame is, so that the copy comes out as the frame would draw it. The ground is
+// the same where one comparison, the frame's, finds nothing between the two.
+bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, bool drawnWhole)
+{
+    if (ground.batches.empty()) {
+        // No memory held for screens without one.
+        deleteFramebuffer(mGround.framebuffer);
+        mGround.drawn = mGround.seen = {};
+        return false;
+    }
+    upload(ground);
+    FrameRecord now = recordFrame(ground, viewport);
+    const auto same = [](const FrameRecord& a, const FrameRecord& b) {
+        return a.viewport == b.viewport && a.quads.size() == b.quads.size() && findDamage(a, b).empty();
+    };
+    Framebuffer& framebuffer = mGround.framebuffer;
+    const bool kept = framebuffer.id != 0 && framebuffer.stencilAttached == mWithStencil && same(mGround.drawn, now);
+    const bool stood = same(mGround.seen, now);
+    mGround.seen = now;
+    if (kept) return true;
+    // A ground that changes from frame to frame, such as one sliding, is drawn with the rest where it changed.
+    if (!drawnWhole && !stood) return false;
+    if (framebuffer.id == 0 || framebuffer.size != viewport.frame) {
+        deleteFramebuffer(framebuffer);
+        framebuffer = makeFramebuffer(viewport.frame);
+    }
+    if (framebuffer.id == 0) {
+        bindFramebuffer(viewport.frame);
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id);
+    attachStencil(framebuffer, mWithStencil);
+    const Rect& area = viewport.area;
+    glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
+    const Box frame = frameBox(viewport);
+    clearBox(frame, viewport.frame);
+    glBufferData(GL_ARRAY_BUFFER, std::span(ground.vertices).size_bytes(), ground.vertices.data(), GL_STREAM_DRAW);
+    for (const Redraw& redraw : planRedraws(ground, viewport, std::span(&frame, 1)))
+        drawParts(ground, viewport, redraw, false);
+    mGround.drawn = std::move(now);
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
+    return true;
+}
+
+// A copy between framebuffers stored alike, neither scaled nor masked nor cut, is a copy of memory to a software
+// rasteriser.
+void GlDevice::copyGround(const Box& box) const
+{
+    const GLint left = whole(box.left), bottom = whole(box.bottom), right = whole(box.right), top = whole(box.top);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mGround.framebuffer.id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer.id);
+    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
+    glEnable(GL_SCISSOR_TEST);
 }
 
 Image GlDevice::readPixels(Size frame) const

@@ -37,7 +37,13 @@ public:
     bool keepsFrame(const Viewport& viewport) const;
     /// Clears each box and draws there the parts of batches given for it, then shows the frame in the window. When
     /// it does not keep the frame, the one box must be the whole frame.
-    void draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws);
+    ///
+    /// `ground` holds the list's batches marked ground, whole, as they stood before covers cut them. While it stands
+    /// as it was drawn, the device keeps it drawn apart and copies it into each box in place of the clear and the
+    /// marked parts, which a software rasteriser does for a fraction of the cost of drawing a picture stretched. It is
+    /// drawn apart again in a frame drawn whole, or once it stood still for a frame; meanwhile, and without it, the
+    /// marked parts are drawn as the rest.
+    void draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, const DrawList* ground);
     /// The frame last drawn, which is also in the window until the buffers are swapped.
     Image readPixels(Size frame) const;
     /// What the window shows now, before the buffers are swapped.
@@ -77,6 +83,12 @@ private:
     static void attachStencil(Framebuffer& framebuffer, bool attached);
     static void deleteFramebuffer(Framebuffer& framebuffer);
     void showFramebuffer() const;
+    /// Whether the ground lies drawn apart, as the frame would draw it, to be copied from.
+    bool readyGround(const DrawList& ground, const Viewport& viewport, bool drawnWhole);
+    /// From the ground drawn apart to the box of the frame kept.
+    void copyGround(const Box& box) const;
+    /// Draws in the box the parts of batches given for it, but those marked ground when it is copied in.
+    void drawParts(const DrawList& list, const Viewport& viewport, const Redraw& redraw, bool skipsGround);
 
     Program mPlain;
     Program mTextured;
@@ -91,6 +103,11 @@ private:
     /// apart; where it can, the framebuffer is stored as the window is, so that the frame comes out the same.
     bool mRowsTopFirst = false;
     Framebuffer mFramebuffer;
+    struct Ground {
+        Framebuffer framebuffer;
+        FrameRecord drawn; ///< what it holds
+        FrameRecord seen;  ///< the last frame's
+    } mGround;
 };
 
 } // namespace kestrune

@@ -177,7 +177,8 @@ std::optional<Box> opaquePlaceOf(const Vertex* quad, const Rect& opaque, Size te
 /// would only give the picture's own pixels again, so it need not be done. Empty elsewhere.
 Box opaquePixels(const PixelGrid& pixels, const Batch& batch, const Vertex* quad)
 {
-    if (!batch.texture || !batch.state.blends || batch.state.target != Target::Colour || quad[0].colour.a != 255)
+    if (!batch.texture || !batch.state.blends || batch.state.ground || batch.state.target != Target::Colour ||
+        quad[0].colour.a != 255)
         return {};
     for (int i = 1; i < 4; ++i)
         if (quad[i].colour.a != 255) return {};
@@ -349,7 +350,7 @@ private:
             if (visible.size.width <= 0) return {};
             if (const auto place = placeOf(vertices, grown(visible, 1), size)) box = box & mPixels.around(*place);
         }
-        if (!batch.state.blends || !areas.clear.any() || box.area() < leastSaving) return box;
+        if (!batch.state.blends || batch.state.ground || !areas.clear.any() || box.area() < leastSaving) return box;
         const auto grid = TexelGrid::of(mPixels, vertices, size);
         if (!grid) return box;
         const float leastTexels = grid->texelsOf(leastCut);
@@ -410,8 +411,10 @@ void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const View
         if (quad.dropped) continue;
         const Batch& batch = list.batches[quad.batch];
         DrawState state = batch.state;
-        // Only for large pictures: a small one would leave its batch for little.
-        state.sharp = batch.texture && state.target == Target::Colour && quad.pixels.area() >= leastSaving &&
+        // Only for large pictures: a small one would leave its batch for little. The ground is drawn as it stands, each
+        // piece as the whole, as the device draws it apart.
+        state.sharp = batch.texture && state.target == Target::Colour && !state.ground &&
+                      quad.pixels.area() >= leastSaving &&
                       meetsOneToOne(pixels, &list.vertices[quad.vertex], batch.texture->getSize());
         const Box opaque = opaquePixels(pixels, batch, &list.vertices[quad.vertex]) & quad.pixels;
         if (quad.pieces == 0 && opaque.empty()) {

@@ -98,6 +98,26 @@ std::array<Vec2, 4> cornersOf(const DrawList& list, const Batch& batch, int quad
     return corners;
 }
 
+/// The opaque pictures drawn without blending that the frame begins with, such as a backdrop: the ground under the
+/// rest. Marked in the list, and answered whole, as they stand before what covers them cuts them.
+DrawList takeGround(DrawList& list)
+{
+    constexpr std::size_t mostBatches = 64;
+    DrawList ground;
+    for (Batch& batch : list.batches) {
+        const DrawState& state = batch.state;
+        if (ground.batches.size() == mostBatches || state.blends || state.target != Target::Colour ||
+            state.stencilLevel != 0)
+            break;
+        batch.state.ground = true;
+        ground.batches.push_back(batch);
+        ground.batches.back().firstVertex = ground.vertices.size();
+        const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex);
+        ground.vertices.insert(ground.vertices.end(), first, first + 4 * batch.quads);
+    }
+    return ground;
+}
+
 bool wholeFramesAsked()
 {
     const char* value = std::getenv("KESTRUNE_WHOLE_FRAMES");
@@ -226,7 +246,8 @@ void Renderer::begin(const Viewport& viewport)
 
 // The one rule of what is drawn again: the frame's list, as the scene drew it, is compared with the last frame's, and
 // only where they differ is it drawn, into the frame that the device kept. Anything else makes it draw the whole
-// frame: nothing kept, another size, a stencil drawn or no longer drawn, or whole frames asked for.
+// frame: nothing kept, another size, a stencil drawn or no longer drawn, or whole frames asked for. Where it draws,
+// the device may copy in the ground in place of drawing it, from where it keeps it drawn as the frame would.
 void Renderer::present()
 {
     if (!mDevice) mDevice = std::make_unique<GlDevice>();
@@ -237,11 +258,13 @@ void Renderer::present()
                                         ? findDamage(last.record, frame)
                                         : std::vector{frameBox(mViewport)};
     last.record = std::move(frame);
+    const DrawList ground = takeGround(*mList);
     // Left out only now, so that a shape cut round what covers it this frame is not taken for a new one.
     if (!damage.empty()) leaveOutHidden();
     mDevice->upload(*mList);
     last.redraws = planRedraws(*mList, mViewport, damage);
-    mDevice->draw(*mList, mViewport, last.redraws);
+    // A frame drawn whole to compare draws its ground with the rest.
+    mDevice->draw(*mList, mViewport, last.redraws, mFrames == Frames::WhereChanged ? &ground : nullptr);
 }
 
 void Renderer::leaveOutHidden() const
