@@ -39,6 +39,7 @@ void kvoUITableView::refreshTable()
 
 void kvoUITableView::scrollToCell(int index)
 {
+    if (index < 0 || index >= cellCount) return;
     float above = 0;
     for (int before = 0; before < index; ++before)
         above += tableCellSizeForIndex(before).height;

@@ -25,7 +25,7 @@ public:
     /// Fills the visible cells again, where they are.
     void refreshTable();
     /// Scrolls a vertical list at once so that the cell at `index` stands in the middle of the view, or as near as
-    /// the list's ends allow.
+    /// the list's ends allow. An index outside the list changes nothing.
     void scrollToCell(int index);
     int cellCount = 0;
 
