@@ -3,8 +3,11 @@
 #include "game/play/block_node.h"
 #include "game/play/block_row.h"
 #include "game/play/play_field_rules.h"
+#include "game/songs/chart_limits.h"
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
+
+#include <algorithm>
 
 // Rows of new-format charts, whose blocks stand on beats and in columns of their own.
 namespace kestrune {
@@ -33,7 +36,9 @@ bool BlockLayer::addNextBlock_New()
     if (!block || block->getBlockLength() <= 0) return false;
     GameData& data = gameData();
     if (block->getBlockBeatNum() > mRun.lastBeat) {
-        mRun.spawnCursor += (block->getBlockBeatNum() - mRun.lastBeat) * 2 * mGeometry.unitHeight;
+        // A rest is held to the field as the classic chart's rests are: a row is two to the beat.
+        const float rest = std::min((block->getBlockBeatNum() - mRun.lastBeat) * 2, chart_limits::longestRows);
+        mRun.spawnCursor += rest * mGeometry.unitHeight;
         mRun.lastBeat = block->getBlockBeatNum();
     }
     const float multiple = speedFactor(mSong.qteMode) + (mEndlessSpeed - 1) + (block->getBlockSpeed() - 1);

@@ -33,7 +33,8 @@ public:
         const std::vector<Json> entries = list.items();
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const Json bpm = entries[i]["bpm"];
-            const bool usable = std::isnormal(bpm.asFloat()) && bpm.asFloat() > 0;
+            const bool usable =
+                bpm.asFloat() >= chart_limits::slowestTempo && bpm.asFloat() <= chart_limits::fastestTempo;
             if (bpm.isDouble() && !usable) continue;
             if (bpm.isDouble()) mTempos.push_back(bpm.asFloat()); // a tempo without a fraction is not read
             if (bpm.isDouble() && i == 0) mReference = bpm.asFloat();

@@ -11,5 +11,9 @@ inline constexpr int mostBends = 32;
 /// The height of one row, rest or bend, in tile heights, twice the longest real one: a longer one is cut to it.
 inline constexpr float longestRows = 32;
 inline constexpr int lastLane = 3;
+/// Tempos in beats a minute. Real music lies between about 40 and 250, real charts between 112 and 156; a tempo outside
+/// these, like one of zero, is not read, since rows would crawl or fly at it.
+inline constexpr float slowestTempo = 10;
+inline constexpr float fastestTempo = 1000;
 
 } // namespace kestrune::chart_limits

@@ -66,6 +66,21 @@ protected:
         game.frame();
     }
 
+    /// Loads a real new-format song as the game does, with this chart in the data folder in place of its own.
+    void loadFromDataFolder(const std::string& chart)
+    {
+        SongManger& songs = *SongManger::getInstance();
+        const auto newFormat = std::ranges::find_if(
+            songs.getSongList(), [&](const SongModel* listed) { return songs.isNewSongJson(listed->getID()); });
+        ASSERT_NE(newFormat, songs.getSongList().end());
+        const int id = (*newFormat)->getID();
+        files::createDirectory(files::writablePath() + "song");
+        files::write(files::writablePath() + "song/" + std::to_string(id) + "_n.mc", chart);
+        songs.loadSong(id);
+        song = songs.getSong();
+        ASSERT_EQ(song->getID(), id);
+    }
+
     /// Touches the start tile as a player would.
     void tapStart()
     {
@@ -117,17 +132,8 @@ TEST_P(UnplayableChart, TheStartTileGoesHomeWithAToast)
         std::string bends = R"({"beat":[0,1,2],"x":1})";
         for (int bend = 1; bend < 33; ++bend)
             bends += R"(,{"beat":[0,1,2],"x":1})";
-        SongManger& songs = *SongManger::getInstance();
-        const auto newFormat = std::ranges::find_if(
-            songs.getSongList(), [&](const SongModel* listed) { return songs.isNewSongJson(listed->getID()); });
-        ASSERT_NE(newFormat, songs.getSongList().end());
-        const int id = (*newFormat)->getID();
-        files::createDirectory(files::writablePath() + "song");
-        files::write(files::writablePath() + "song/" + std::to_string(id) + "_n.mc",
-                     R"({"note":[{"beat":[1,0,1],"endbeat":[2,0,1],"seg":[)" + bends + R"(]},{"beat":[3,0,1]},{}]})");
-        songs.loadSong(id);
-        song = songs.getSong();
-        ASSERT_EQ(song->getID(), id);
+        loadFromDataFolder(R"({"note":[{"beat":[1,0,1],"endbeat":[2,0,1],"seg":[)" + bends +
+                           R"(]},{"beat":[3,0,1]},{}]})");
     } else {
         classic("");
     }
@@ -142,6 +148,54 @@ TEST_P(UnplayableChart, TheStartTileGoesHomeWithAToast)
 INSTANTIATE_TEST_SUITE_P(NoRows, UnplayableChart, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
     return info.param ? "BeyondReasonInTheDataFolder" : "Empty";
 });
+
+/// Charts within every limit of pieces whose rows, without a bound, would stand far off or barely move.
+struct CrawlingChart {
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const CrawlingChart& chart, std::ostream* out)
+{
+    *out << chart.name;
+}
+
+class ChartInTheDataFolder : public FieldOfChart, public testing::WithParamInterface<CrawlingChart> {};
+
+TEST_P(ChartInTheDataFolder, EndsInTime)
+{
+    loadFromDataFolder(GetParam().text);
+    build();
+    tapStart();
+    int lastRow = 0;
+    EXPECT_TRUE(game.until(
+        [&] {
+            for (const BlockRow* row : field->getRows())
+                lastRow = std::max(lastRow, row->getBlockRowIndex());
+            return field->getRows().empty();
+        },
+        30));
+    EXPECT_EQ(lastRow, 3) << "the start row and both notes came down";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Crawling, ChartInTheDataFolder,
+    testing::Values(CrawlingChart{"LongRest",
+                                  R"({"time":[{"beat":[0,0,96],"bpm":116.0}],"note":[{"beat":[1,0,96],"column":1},)"
+                                  R"({"beat":[1000000,0,96],"column":2},{}]})"},
+                    CrawlingChart{"TempoNearZero",
+                                  R"({"time":[{"beat":[0,0,96],"bpm":0.001}],"note":[{"beat":[1,0,96],"column":1},)"
+                                  R"({"beat":[2,0,96],"column":2},{}]})"},
+                    CrawlingChart{"TempoOfNothingAtAll",
+                                  R"({"time":[{"beat":[0,0,96],"bpm":1e-30}],)"
+                                  R"("note":[{"beat":[1,0,96],"column":1},{"beat":[2,0,96],"column":2},{}]})"},
+                    CrawlingChart{"LaterTempoNearZero",
+                                  R"({"time":[{"beat":[0,0,96],"bpm":116.0},{"beat":[2,0,96],"bpm":0.001}],)"
+                                  R"("note":[{"beat":[1,0,96],"column":1},{"beat":[3,0,96],"column":2},{}]})"},
+                    CrawlingChart{"TempoBeyondAnyMusic",
+                                  R"({"time":[{"beat":[0,0,96],"bpm":1e30}],)"
+                                  R"("note":[{"beat":[1,0,96],"column":1},{"beat":[2,0,96],"column":2},{}]})"}),
+    [](const testing::TestParamInfo<CrawlingChart>& info) { return std::string(info.param.name); });
 
 TEST_F(FieldOfChart, AHaltInTheFirstUpdateHolds)
 {
