@@ -64,7 +64,7 @@ void SongSelectItem::showSong(bool bare)
 
 void SongSelectItem::addSongPieces()
 {
-    addBackground("homeScene/sy_bg_3.png", 150);
+    addBackground("homeScene/sy_bg_3.png");
     addIcon();
     mLine = place(*mBgSprite, kvo_CreateSprite("homeScene/sy_pic_4.png"), {.name = "mLine"});
     addTitles({}, {});

@@ -1,4 +1,5 @@
 #include "engine/graphics/colour_layer.h"
+#include "game/home/backdrop.h"
 #include "game/home/rows/song_select_item.h"
 #include "game/songs/song_record_manager.h"
 #include "game/state/game_data.h"
@@ -31,6 +32,8 @@ void showRowSamples(Driver&)
     using enum SONG_ITEM_TYPE;
     Node* page = make<ColourLayer>(Colour{20, 18, 72});
     swallowTouches(*page);
+    // The home list's own backdrop and drift, which show through the rows' cards where these let them.
+    addDrift(*addBackdrop(*page, homeSkinPicture(gameData().getCurUseSceneSkinId(), "sy_bg_1.png")));
     float y = windowSize().height - 80;
     const auto addRow = [&](SongRecordModel* record, SONG_ITEM_TYPE type) {
         auto* row = SongSelectItem::create(record, {678, 147}, type, false);
