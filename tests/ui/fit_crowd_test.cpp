@@ -227,6 +227,9 @@ TEST_P(Crowd, RightToLeftTheSeventhDaysCaptionStandsAtTheCardsLeft)
         EXPECT_EQ(caption->getWorldBox().centre().x < middle, fromRight)
             << language << ": \"" << caption->getText() << "\" " << describe(caption->getWorldBox());
         EXPECT_TRUE(within(caption->getWorldBox(), band->getWorldBox(), 0)) << language;
+        constexpr float rim = 4; // points from the card's edge that its gold rim covers
+        EXPECT_TRUE(within(band->getWorldBox(), card->getWorldBox(), rim))
+            << language << ": the band " << describe(band->getWorldBox()) << " on " << describe(card->getWorldBox());
     });
 }
 
