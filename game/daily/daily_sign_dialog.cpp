@@ -38,16 +38,18 @@ void addReward(Node& cell, int day)
         place(cell, textLabel(fmt::format("x{}", coins + diamonds), 28), {.at = {centre(cell).x, 35}});
         return;
     }
-    // The caption's band lies along the card's bottom, inside its rim, and the chest stands on the band, a little
-    // smaller, so that the words cross neither the chest nor the rim nor the day's name. Right to left, the band and
-    // its words stand at the other end, and the coins, which the words name first, stand at their right.
-    constexpr float bandMiddle = 27;
+    // The caption's band lies along the card's bottom, inside its rim: it stands `bandInset` in from the bottom and the
+    // end, and its corner rounds about the card's corner. The chest stands on the band, a little smaller, so that the
+    // words cross neither the chest nor the rim nor the day's name. Right to left, the band and its words stand at the
+    // other end, and the coins, which the words name first, stand at their right.
+    constexpr float bandInset = 6; // points: the rim's line is 2 wide at the card's edge, whose corner rounds by 24
     constexpr float bandHeight = 48;
+    constexpr float bandMiddle = bandInset + bandHeight / 2;
     constexpr float chestScale = 0.72f;
     constexpr float chestLift = 6;
     constexpr float wordsInset = 20;
     const bool fromRight = MultiLanguageManager::getInstance()->writesRightToLeft();
-    const Vec2 end{fromRight ? 0 : cell.getWidth(), bandMiddle};
+    const Vec2 end{fromRight ? bandInset : cell.getWidth() - bandInset, bandMiddle};
     const Vec2 anchor = fromRight ? Anchor::MiddleLeft : Anchor::MiddleRight;
     place(cell, kvo_CreateSprite("dailyReward/sign/jl_ch.png"),
           {.at = {centre(cell).x, bandMiddle + bandHeight / 2 + chestLift},

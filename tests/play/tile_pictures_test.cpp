@@ -76,8 +76,11 @@ TEST_F(TilePictures, AHoldHasItsOwnColourInBothLooksAndTheFastLookHasABrightRim)
         SCOPED_TRACE(skin);
         const Image normalTap = piece(skin, 1, Tap), fastTap = piece(skin, 2, Tap);
         const Image normalHold = piece(skin, 1, Middle), fastHold = piece(skin, 2, Middle);
-        if (normalTap.pixels.empty() || fastTap.pixels.empty() || normalHold.pixels.empty() || fastHold.pixels.empty())
+        if (normalTap.pixels.empty() || fastTap.pixels.empty() || normalHold.pixels.empty() ||
+            fastHold.pixels.empty()) {
+            ADD_FAILURE() << "a skin without its tile pictures would play with none";
             continue;
+        }
         // A tap and a hold keep their colours when a song turns to the fast look, and never share one.
         EXPECT_LT(difference(centre(normalTap), centre(fastTap)), near);
         EXPECT_LT(difference(centre(normalHold), centre(fastHold)), near);

@@ -106,21 +106,19 @@ protected:
     Driver game{{.size = GetParam(), .emptyScene = true}};
 };
 
-TEST_P(Contrast, TheSongRowsArtistLinesReadOnTheirCards)
+// The sample page stands its rows on the home list's own backdrop and drift.
+TEST_P(Contrast, TheRowsSecondaryLinesReadOnTheirCards)
 {
-    // The line under a song's title, and under the device music row's.
-    constexpr float artistSize = 25;
+    // Every line of a row under its title: a song's artist, and the lines of the device music row and the cards.
+    constexpr float titleSize = 30;
     inLanguages("SongSelectItem", [&] {
-        std::vector<Label*> artists;
-        for (SongSelectItem* row : game.findAll<SongSelectItem>()) {
-            using enum SONG_ITEM_TYPE;
-            if (row->getItemType() != Song && row->getItemType() != FreeSong && row->getItemType() != LocalMusic)
-                continue;
+        std::vector<Label*> lines;
+        for (SongSelectItem* row : game.findAll<SongSelectItem>())
             for (Node* child : row->getChildByName("bg")->getChildren())
-                if (auto* label = dynamic_cast<Label*>(child); label && label->getFontSize() == artistSize)
-                    artists.push_back(label);
-        }
-        return artists;
+                if (auto* label = dynamic_cast<Label*>(child);
+                    label && label->isShown() && !label->getText().empty() && label->getFontSize() < titleSize)
+                    lines.push_back(label);
+        return lines;
     });
 }
 

@@ -6,6 +6,7 @@
 #include "game/ui/labels.h"
 #include "tests/ui/every_language.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace kestrune {
@@ -74,25 +75,36 @@ TEST_P(Crowd, TheFacebookSignInsWordsKeepClearOfItsCoinTag)
     });
 }
 
-TEST_P(Crowd, EverySongRowsWordsKeepClearOfItsButtons)
+/// The shown buttons and badges of a row's card, wherever they hang in it.
+void collectObstacles(const Node& node, std::vector<const Node*>& found)
+{
+    static constexpr std::string_view names[] = {"mPlayBtn", "mPlayADBtn", "mTryTipBtn", "mTryNumberTxt", "mHotTag"};
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (!child->isShown()) continue;
+        if (std::ranges::find(names, child->getName()) != std::end(names)) found.push_back(child.get());
+        collectObstacles(*child, found);
+    }
+}
+
+// The sample page holds rows whose artist fills the whole line, on a priced row and on a playable one.
+TEST_P(Crowd, EverySongRowsWordsKeepClearOfItsButtonsAndBadges)
 {
     inEveryLanguage(game, "SongSelectItem", [&](const std::string& language) {
         for (SongSelectItem* row : game.findAll<SongSelectItem>()) {
             const Node* card = row->getChildByName("bg");
             ASSERT_TRUE(card) << language;
-            std::vector<const Node*> buttons;
+            std::vector<const Node*> obstacles;
+            collectObstacles(*card, obstacles);
             std::vector<const Label*> words;
-            for (const Ref<Node>& child : card->getChildren()) {
-                if (!child->isShown()) continue;
-                if (child->getName() == "mPlayBtn" || child->getName() == "mPlayADBtn") buttons.push_back(child.get());
-                if (auto* label = dynamic_cast<const Label*>(child.get()); label && !label->getText().empty())
+            for (const Ref<Node>& child : card->getChildren())
+                if (auto* label = dynamic_cast<const Label*>(child.get());
+                    label && label->isShown() && !label->getText().empty())
                     words.push_back(label);
-            }
             for (const Label* line : words)
-                for (const Node* button : buttons)
-                    EXPECT_TRUE(apart(line->getWorldBox(), button->getWorldBox(), clearance))
+                for (const Node* obstacle : obstacles)
+                    EXPECT_TRUE(apart(line->getWorldBox(), obstacle->getWorldBox(), clearance))
                         << language << ": \"" << line->getText() << "\" " << describe(line->getWorldBox()) << " by "
-                        << button->getName() << " " << describe(button->getWorldBox());
+                        << obstacle->getName() << " " << describe(obstacle->getWorldBox());
         }
     });
 }
@@ -215,6 +227,9 @@ TEST_P(Crowd, RightToLeftTheSeventhDaysCaptionStandsAtTheCardsLeft)
         EXPECT_EQ(caption->getWorldBox().centre().x < middle, fromRight)
             << language << ": \"" << caption->getText() << "\" " << describe(caption->getWorldBox());
         EXPECT_TRUE(within(caption->getWorldBox(), band->getWorldBox(), 0)) << language;
+        constexpr float rim = 4; // points from the card's edge that its gold rim covers
+        EXPECT_TRUE(within(band->getWorldBox(), card->getWorldBox(), rim))
+            << language << ": the band " << describe(band->getWorldBox()) << " on " << describe(card->getWorldBox());
     });
 }
 

@@ -38,12 +38,34 @@ void VideoCaption::addShine(std::string_view name)
                                act::fadeOut(0.05f), act::delay(1.5f)}));
 }
 
-void keepBeforeButtons(GameLabel& line, std::initializer_list<const Node*> buttons)
+namespace {
+
+/// The node and every parent up to `ancestor` are visible, whether or not the row stands on a screen yet.
+bool showsUnder(const Node& node, const Node& ancestor)
 {
-    constexpr float clearance = 16; // points between the words and a button's pill
+    for (const Node* step = &node; step && step != &ancestor; step = step->getParent())
+        if (!step->isVisible()) return false;
+    return true;
+}
+
+} // namespace
+
+void keepBeforeButtons(GameLabel& line, std::initializer_list<const Node*> obstacles)
+{
+    constexpr float clearance = 16; // points between the words and a button's pill or a badge
+    const Node& parent = *line.getParent();
+    const float lineY = line.getPositionY(); // the words' own height, whatever they are shrunk to
+    const float lineHalf = line.getHeight() / 2;
     float room = rowTitleWidth;
-    for (const Node* button : buttons)
-        if (button) room = std::min(room, button->getBoundingBox().left() - clearance - line.getPositionX());
+    for (const Node* obstacle : obstacles) {
+        if (!obstacle || !showsUnder(*obstacle, parent)) continue;
+        const Rect world = obstacle->getWorldBox();
+        const float left = parent.toLocal(world.origin).x;
+        const float bottom = parent.toLocal(world.origin).y;
+        const float top = parent.toLocal({world.left(), world.top()}).y;
+        const bool beside = bottom < lineY + lineHalf && top > lineY - lineHalf && left > line.getPositionX();
+        if (beside) room = std::min(room, left - clearance - line.getPositionX());
+    }
     line.setMaxWidth(room);
 }
 

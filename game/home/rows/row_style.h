@@ -35,8 +35,8 @@ inline Vec2 buttonCorner(const Node& background)
     return {background.getWidth() - 8, 10};
 }
 
-/// Narrows a line of a row to end a little before the buttons that stand beside it, which share its parent.
-void keepBeforeButtons(GameLabel& line, std::initializer_list<const Node*> buttons);
+/// Narrows a line of a row to end a little before the shown buttons and badges that stand at its right, level with it.
+void keepBeforeButtons(GameLabel& line, std::initializer_list<const Node*> obstacles);
 
 /// A list button that does not move when pressed.
 inline MySprite* rowButton(std::string_view picture, ClickCallback callback)

@@ -68,6 +68,7 @@ private:
     void showStanding(bool open, bool bare);
     void showOffer(const SongOffer& offer);
     void showPrice(const SongOffer& offer);
+    void keepLinesClear();
 
     // Previews: song_select_item_preview.cpp
     void addIcon();

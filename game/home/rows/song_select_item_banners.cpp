@@ -137,7 +137,7 @@ void SongSelectItem::addRecommendedButton(Node& strip, SongRecordModel& song)
 
 void SongSelectItem::addLocalMusicRow()
 {
-    addBackground("homeScene/sy_bg_3.png", 150);
+    addBackground("homeScene/sy_bg_3.png");
     mIcon = place(*mBgSprite, kvo_CreateSprite("customPanel/music_cd.png"),
                   {.at = perVec(*mBgSprite, 0, 0.5f), .anchor = Anchor::MiddleLeft});
     addTitles({-170, 46}, {-170, 8});
@@ -167,7 +167,7 @@ void SongSelectItem::addCardRow()
 {
     const int card = gameData().getCardRandom();
     const bool vip = card == VipCard;
-    const Colour textColour = vip ? Colour{160, 79, 121} : Colour{85, 178, 221};
+    const Colour textColour = vip ? Colour{214, 150, 184} : Colour{85, 178, 221}; // 4.5:1 with room on the card
     const std::string key = card == DiamondCard ? "card_diamond" : card == WheelCard ? "card_turntable" : "card_vip";
     const Vec2 shift = vip ? Vec2{-20, 23} : Vec2{};
 

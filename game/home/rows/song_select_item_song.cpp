@@ -58,12 +58,13 @@ void SongSelectItem::showSong(bool bare)
     if (!bare) addFestivalImg();
     showStanding(offer.open, bare);
     showOffer(offer);
+    keepLinesClear();
     showPreview();
 }
 
 void SongSelectItem::addSongPieces()
 {
-    addBackground("homeScene/sy_bg_3.png", 150);
+    addBackground("homeScene/sy_bg_3.png");
     addIcon();
     mLine = place(*mBgSprite, kvo_CreateSprite("homeScene/sy_pic_4.png"), {.name = "mLine"});
     addTitles({}, {});
@@ -123,6 +124,12 @@ void SongSelectItem::showTitles(bool bare)
     mTitleTxt->updateView(getRecord()->getTrueName());
     mAuthorTxt->setPosition(middle + Vec2{-170, bare ? -20 : 8});
     mAuthorTxt->updateView(getRecord()->getAuthor());
+}
+
+void SongSelectItem::keepLinesClear()
+{
+    for (GameLabel* line : {mTitleTxt, mAuthorTxt})
+        keepBeforeButtons(*line, {mPlayBtn, mPlayADBtn, mTryTipBtn, mTryNumberTxt, mHotTag, mFestivalImg.get()});
 }
 
 void SongSelectItem::showDifficulty(int hardType)
