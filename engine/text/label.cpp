@@ -132,10 +132,15 @@ void Label::draw(Renderer& renderer, const Affine& toWorld)
     if (mText.empty() || !(scale > 0) || getDisplayedOpacity() == 0) return;
 
     // While it grows or shrinks from frame to frame, a picture at least as fine as the window's is stretched
-    // rather than a new one painted each time.
-    const bool moving = mLastFrame + 1 == director().getFrameCount() && mPicture && !nearlyEqual(scale, mLastScale);
-    mLastScale = scale;
-    mLastFrame = director().getFrameCount();
+    // rather than a new one painted each time. Decided once a frame, so that the same frame drawn again, as a
+    // renderer that compares draws it, comes out alike.
+    const std::uint64_t frame = director().getFrameCount();
+    if (mLastFrame != frame) {
+        mMoving = mLastFrame + 1 == frame && mPicture && !nearlyEqual(scale, mLastScale);
+        mLastScale = scale;
+        mLastFrame = frame;
+    }
+    const bool moving = mMoving;
     const float wanted = moving ? std::max(mPicture->scale, viewport.scale) : scale;
     const bool tinted = block().canBeTinted();
     const Colour fill = tinted ? colours::white : getColour();

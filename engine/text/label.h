@@ -61,6 +61,7 @@ private:
     bool mWaitsToPrepare = false;
     float mLastScale = 0; ///< pixels for each point when it was last drawn
     std::uint64_t mLastFrame = 0;
+    bool mMoving = false; ///< as decided in the frame last drawn
 };
 
 } // namespace kestrune
