@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace kestrune {
 namespace {
@@ -109,14 +110,55 @@ bool SoundReader::start()
         },
         .tell = [](void* reader) -> sf_count_t { return self(reader).offset; },
     };
+    const bool statedIfMpeg = mpegStatesItsLength();
     SF_INFO info{};
     mDecoder = sf_open_virtual(&io, SFM_READ, &info, this);
     if (!mDecoder || info.samplerate <= 0 || info.channels <= 0) return false;
     mSampleRate = info.samplerate;
     mChannels = info.channels;
+    mLengthIsStated = (info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_MPEG || statedIfMpeg;
     if (info.frames <= 0 || info.frames == SF_COUNT_MAX) return false;
     mFrameCount = std::min<std::int64_t>(info.frames, mostFramesHeld(info.format));
     return mFrameCount > 0;
+}
+
+std::string SoundReader::Source::peek(std::int64_t at, std::int64_t count)
+{
+    if (at < 0 || at >= size) return {};
+    count = std::min(count, size - at);
+    if (!file) return bytes.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(count));
+    std::string read(static_cast<std::size_t>(count), '\0');
+    if (fseeko(file, at, SEEK_SET) != 0) return {};
+    read.resize(std::fread(read.data(), 1, read.size(), file));
+    fseeko(file, offset, SEEK_SET);
+    return read;
+}
+
+/// Whether the first frame, after any tag, is one that states the sound's length: a Xing or Info frame, whose mark
+/// follows the side information, or a VBRI frame, whose mark stands 32 bytes in.
+bool SoundReader::mpegStatesItsLength()
+{
+    constexpr std::int64_t tagHeaderBytes = 10;
+    constexpr std::int64_t frameHeaderBytes = 4;
+    std::int64_t first = 0;
+    const std::string tag = mSource.peek(0, tagHeaderBytes);
+    if (tag.size() == tagHeaderBytes && tag.starts_with("ID3")) {
+        const auto byte = [&](int i) { return static_cast<std::int64_t>(static_cast<unsigned char>(tag[i]) & 0x7f); };
+        const bool footer = (static_cast<unsigned char>(tag[5]) & 0x10) != 0;
+        first = tagHeaderBytes * (footer ? 2 : 1) + (byte(6) << 21 | byte(7) << 14 | byte(8) << 7 | byte(9));
+    }
+    const std::string frame = mSource.peek(first, frameHeaderBytes + 40);
+    if (frame.size() < frameHeaderBytes) return false;
+    const auto at = [&](std::size_t place) { return static_cast<unsigned char>(frame[place]); };
+    if (at(0) != 0xff || (at(1) & 0xe0) != 0xe0) return false;
+    const bool mpeg1 = (at(1) & 0x18) == 0x18;
+    const bool mono = (at(3) & 0xc0) == 0xc0;
+    const std::size_t sideInfoBytes = mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+    const auto markAt = [&](std::size_t place, std::string_view mark) {
+        return place + mark.size() <= frame.size() && frame.compare(place, mark.size(), mark) == 0;
+    };
+    const std::size_t xing = frameHeaderBytes + sideInfoBytes;
+    return markAt(xing, "Xing") || markAt(xing, "Info") || markAt(frameHeaderBytes + 32, "VBRI");
 }
 
 /// What the file's size allows, whatever its header says.
@@ -146,7 +188,8 @@ bool SoundReader::readsToItsEnd()
     const std::int64_t claimed = mFrameCount;
     for (std::int64_t index = 0; index < mFrameCount; index += windowFrames)
         frame(index);
-    return mFrameCount == claimed;
+    if (sf_error(mDecoder) != SF_ERR_NO_ERROR) return false;
+    return mFrameCount == claimed || !mLengthIsStated;
 }
 
 /// The library's own seek is exact only with help. An MP3 frame borrows bits from those before it, so the decoder needs

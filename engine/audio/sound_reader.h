@@ -35,7 +35,8 @@ public:
     /// Decodes a short sound once and for all, so that several voices can read it at different places.
     void decodeWhole();
     /// Decodes the whole sound a piece at a time, which a long one takes seconds to do: false when it ends before the
-    /// length its header gave, as a file cut short does.
+    /// length its header gave, as a file cut short does, or on a decoding error. An MP3 without a frame that states its
+    /// length has only a guess from its size, so it is held to decoding alone.
     bool readsToItsEnd();
 
 private:
@@ -45,6 +46,9 @@ private:
         std::string bytes;
         std::int64_t size = 0;
         std::int64_t offset = 0;
+
+        /// Up to count bytes from that place, for a look before the decoder reads.
+        std::string peek(std::int64_t at, std::int64_t count);
     };
 
     SoundReader() = default;
@@ -52,12 +56,14 @@ private:
     bool seek(std::int64_t frame);
     void decode(std::int64_t first, std::int64_t count);
     std::int64_t mostFramesHeld(int format) const;
+    bool mpegStatesItsLength();
 
     Source mSource;
     sf_private_tag* mDecoder = nullptr;
     int mSampleRate = 0;
     int mChannels = 0;
     std::int64_t mFrameCount = 0;
+    bool mLengthIsStated = true;     ///< false where the length is a guess from the file's size
     std::vector<SoundFrame> mWindow; ///< the decoder stands at its end
     std::int64_t mWindowStart = 0;
 };

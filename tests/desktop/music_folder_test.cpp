@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include <atomic>
+#include <chrono>
 #include <semaphore>
 #include <thread>
 
@@ -30,7 +31,8 @@ constexpr double twinkleBpm = 112;
 
 class MusicFolder : public testing::Test {
 protected:
-    MusicFolder()
+    /// Songs are measured on a stepped clock, or on the real one as the game measures them.
+    explicit MusicFolder(bool realTime = false) : game({.emptyScene = true, .realTimeTransfers = realTime})
     {
         files::createDirectory(folder);
         game.set("music_dir=" + folder);
@@ -71,7 +73,7 @@ protected:
 
     static constexpr double longestMeasure = 600; ///< seconds of frames, for a slow sanitized build
 
-    Driver game{{.emptyScene = true}};
+    Driver game;
     const std::string folder = files::writablePath() + "music/";
     const std::string cache = files::writablePath() + "musicCache.mp3";
 };
@@ -194,18 +196,24 @@ TEST_F(MusicFolder, ATitleIsCutAndTagsLargerThanAnyRealOnesAreNotRead)
     }
 }
 
-TEST_F(MusicFolder, FramesGoOnWhileASongIsMeasured)
+class MeasuringAside : public MusicFolder, public testing::WithParamInterface<bool> {
+protected:
+    MeasuringAside() : MusicFolder(GetParam()) {}
+};
+
+TEST_P(MeasuringAside, FramesGoOnWhileASongIsMeasured)
 {
     writeSong("a.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
     const std::vector<LocalMusicInfo> songs = listing();
     ASSERT_EQ(songs.size(), 1u);
     // The measuring is held until the test lets it go, as a long song or a slow disk would hold it. Where a frame would
-    // wait for it, it is not held, so that the test fails rather than hangs.
+    // wait for it, it is not held, or held a while at most, so that the test fails rather than hangs.
+    constexpr auto longestHold = std::chrono::seconds(5);
     std::binary_semaphore letGo(0);
     std::atomic<bool> onTheFrame = false;
     desktop::setBeforeMeasuring([&, frames = std::this_thread::get_id()] {
         onTheFrame = std::this_thread::get_id() == frames;
-        if (!onTheFrame) letGo.acquire();
+        if (!onTheFrame) (void)letGo.try_acquire_for(longestHold);
     });
     std::optional<float> bpm;
     FunctionLibrary::getInstance()->loadMusic(songs[0].path, songs[0].id, [&](float answer) { bpm = answer; });
@@ -213,10 +221,14 @@ TEST_F(MusicFolder, FramesGoOnWhileASongIsMeasured)
     EXPECT_FALSE(onTheFrame) << "the song is measured where the frames wait for it";
     EXPECT_FALSE(bpm);
     letGo.release();
-    ASSERT_TRUE(game.until([&] { return bpm.has_value(); }, longestMeasure));
+    while (!bpm) // on the real clock the measuring takes what it takes, and stepped frames outrun it
+        game.frame();
     EXPECT_TRUE(isListedTempo(*bpm, twinkleBpm)) << *bpm;
     desktop::setBeforeMeasuring({});
 }
+
+INSTANTIATE_TEST_SUITE_P(Clock, MeasuringAside, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Real" : "Stepped"; });
 
 } // namespace
 } // namespace kestrune

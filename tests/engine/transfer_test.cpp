@@ -135,9 +135,9 @@ TEST_F(Transfers, ATricklingServerLetsTheNextDownloadThrough)
         EXPECT_EQ(download(server.url("/song")), "ok") << setting;
         ASSERT_TRUE(trickled) << setting;
         EXPECT_THAT(*trickled, HasSubstr(reason));
-        // The trickle's own pace is the clock: 100 bytes take it 5 s, far beyond the 0.3 s it is allowed, and the
-        // next download waited no longer than that.
-        EXPECT_LT(trickledBytes, 100) << setting;
+        // The trickle's own pace is the clock: a byte each 50 ms, so the 0.3 s it is allowed are 6 bytes. The next
+        // download went ahead within four times that, whatever the machine's speed, since a slow one only sends less.
+        EXPECT_LT(trickledBytes, 24) << setting;
         EXPECT_FALSE(files::exists(folder / "mp3/trickled")) << setting;
     }
 }

@@ -19,6 +19,18 @@ using Fault = LoopbackServer::Fault;
 
 constexpr int lastBuiltIn = 1303; ///< songs up to this id have their icon and chart among the app's files
 
+/// A baked song without its first frame, the one that states its length; what is left is whole, and plays.
+std::string withoutLengthFrame(std::string mp3)
+{
+    constexpr int kilobitsPerSecond[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    constexpr int samplesPerSecond[4] = {44100, 48000, 32000, 0};
+    const auto bits = static_cast<unsigned char>(mp3[2]); // of an MPEG-1 layer III frame, as the baker writes
+    EXPECT_EQ(mp3.substr(36, 4), "Xing");
+    const int rate = samplesPerSecond[(bits >> 2) & 3];
+    const int bytes = rate == 0 ? 0 : 144'000 * kilobitsPerSecond[bits >> 4] / rate + ((bits >> 1) & 1);
+    return mp3.erase(0, bytes);
+}
+
 class Download : public testing::Test {
 protected:
     Download()
@@ -145,6 +157,20 @@ TEST_F(Download, AnEarlierRequestDoesNotReportToALaterOwner)
     fetch(ids.at(1));
     game.wait(1);
     EXPECT_THAT(results, ElementsAre(-ids[1]));
+}
+
+TEST_F(Download, WholeMusicThatStatesNoLengthIsKept)
+{
+    // Without that frame the length is a guess from the file's size, far beyond the sound's real end.
+    const int id = ids.at(0);
+    const std::string path = "mp3/" + musicFileName(id);
+    const std::string music = withoutLengthFrame(files::read(bakedServerFile(path)).value());
+    ASSERT_LT(music.size() + 300, files::size(bakedServerFile(path)));
+    server.serve("/" + path, music);
+    fetch(id);
+    game.until([&] { return !results.empty(); }, 6);
+    EXPECT_THAT(results, ElementsAre(id));
+    EXPECT_FALSE(gameData().IsNeedDownLoad(id, false));
 }
 
 TEST_F(Download, TheOverlayOffersAWayOutOfAFailureAndStartsTheSongOtherwise)
