@@ -106,6 +106,10 @@ void Director::shutDown()
     mNextScene = nullptr;
     mOverlay = nullptr;
     drainReleasePool();
+    // A session that follows in the same process starts in the foreground, as a new process would.
+    mAnimating = true;
+    mResuming = false;
+    mEnding = false;
 }
 
 } // namespace kestrune

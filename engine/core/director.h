@@ -41,7 +41,7 @@ public:
     /// Asks the owner of the window to quit.
     void end() { mEnding = true; }
     bool isEnding() const { return mEnding; }
-    /// Takes down the scene and the overlay, as at the end of the process.
+    /// Takes down the scene and the overlay, as at the end of the process, and leaves the director as a new one.
     void shutDown();
 
     /// The window in pixels; 0 x 0 until somebody has decided it.

@@ -211,5 +211,17 @@ TEST_F(Stage, AnswersArriveWhileStoppedAndTheFirstFrameBackIsEmpty)
     EXPECT_EQ(node->getPositionX(), 0);
 }
 
+TEST_F(Stage, AfterAShutDownInTheBackgroundTheNextSceneEntersAtOnce)
+{
+    // As when one session ends in the background or by its own end, and another starts in the same process.
+    director().stopAnimation();
+    director().end();
+    director().shutDown();
+    EXPECT_FALSE(director().isEnding());
+    director().replaceScene(make<Scene>());
+    frames(1);
+    EXPECT_NE(runningScene(), nullptr);
+}
+
 } // namespace
 } // namespace kestrune

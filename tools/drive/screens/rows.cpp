@@ -33,7 +33,7 @@ void showRowSamples(Driver&)
     Node* page = make<ColourLayer>(Colour{20, 18, 72});
     swallowTouches(*page);
     // The home list's own backdrop and drift, which show through the rows' cards where these let them.
-    addDrift(*addBackdrop(*page, homeSkinPicture(gameData().getCurUseSceneSkinId(), "sy_bg_1.png")));
+    addDrift(*addBackdrop(*page, homeSkinPicture(gameData().getCurSceneIndex(), "sy_bg_1.png")));
     float y = windowSize().height - 80;
     const auto addRow = [&](SongRecordModel* record, SONG_ITEM_TYPE type) {
         auto* row = SongSelectItem::create(record, {678, 147}, type, false);
