@@ -15,10 +15,9 @@
 #include <taglib/tag.h>
 #include <taglib/xiphcomment.h>
 
-#include <filesystem>
-
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <semaphore>
 #include <thread>
 
