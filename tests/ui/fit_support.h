@@ -1,9 +1,8 @@
 // What the checks of words that must fit their screens share.
 #pragma once
 
-#include "game/ui/multi_language_manager.h"
 #include "tests/support/journey.h"
-#include "tools/drive/screens.h"
+#include "tests/ui/every_language.h"
 
 #include <fmt/format.h>
 
@@ -26,16 +25,7 @@ protected:
     /// Opens the screen in each offered language in turn.
     void inEveryLanguage(const std::string& screen, const std::function<void(const std::string&)>& check)
     {
-        MultiLanguageManager& languages = *MultiLanguageManager::getInstance();
-        ASSERT_GE(languages.getSupportLanguageCount(), 15);
-        for (const auto& offer : languages.getDisplayNameList()) {
-            languages.changeLanguage(offer.type);
-            ASSERT_EQ(openScreen(game, screen), "");
-            game.wait(1);
-            check(languages.getCurLanguageString());
-            if (Node* page = game.find(screen)) page->removeFromParent();
-            game.frame();
-        }
+        kestrune::inEveryLanguage(game, screen, check);
     }
 
     Driver game{{.size = GetParam(), .emptyScene = true}};
