@@ -82,6 +82,8 @@ inline Vec2 windowCentre()
 void shrinkToWidth(Node& node, float width);
 /// Cuts a label's text, ending it in "...", to as many characters as fit in `height`.
 void cutToHeight(Label& label, float height);
+/// Cuts a label's text, ending it in "...", to as many characters as fit in `width` at its size.
+void cutToWidth(Label& label, float width);
 /// Sets two children side by side, `gap` apart, in the middle of their parent.
 void alignCenterPosX(const Node& parent, Node& left, Node& right, float gap);
 
