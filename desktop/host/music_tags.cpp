@@ -3,17 +3,35 @@
 #include "engine/core/log.h"
 #include "engine/text/utf8.h"
 
-#include <taglib/fileref.h>
+#include <taglib/aifffile.h>
+#include <taglib/flacfile.h>
+#include <taglib/id3v2framefactory.h>
+#include <taglib/mpegfile.h>
+#include <taglib/opusfile.h>
 #include <taglib/tag.h>
 #include <taglib/tiostream.h>
+#include <taglib/vorbisfile.h>
+#include <taglib/wavfile.h>
 
 #include <algorithm>
 #include <fstream>
 
 // Tags are read whole, so tags larger than any real ones are first measured from the headers around them. Such a file
 // is then shown to the tag reader without them, so that its length can still be read and it is listed by its name.
+// Only a file whose kind is known from its first bytes is measured, and the reader of that kind alone is shown it: the
+// tag reader would otherwise choose by the file's name and search past what comes first, where nothing was measured.
 namespace kestrune::desktop {
 namespace {
+
+/// The kinds of music the game plays, as their first bytes tell them.
+enum class Kind { Unknown, Mpeg, Flac, Vorbis, Opus, Wave, Aiff };
+
+/// Metadata blocks of a FLAC file: real ones have a handful, a few more with several covers.
+constexpr int mostFlacBlocks = 1024;
+/// Chunks of a WAV or AIFF file: real ones have a handful.
+constexpr int mostChunks = 1024;
+/// Ogg pages up to the end of the tags: a full page holds 64 KB, so this many can carry 256 MB of tags.
+constexpr int mostOggPages = 4096;
 
 /// A stretch of what the tag reader is shown: of the file, or bytes of its own in place of the file's.
 struct Piece {
@@ -86,7 +104,8 @@ View flacWithout(FileBytes& file, std::uint64_t start, std::uint64_t tags)
     constexpr std::uint64_t streamInfoSize = 34;
     std::uint64_t at = start + 4;
     std::string streamInfo;
-    for (bool last = false; !last;) {
+    for (int block = 0, last = false; !last; ++block) {
+        if (block == mostFlacBlocks) return std::vector<Piece>{};
         const std::string head = file.at(at, 4);
         if (head.size() < 4) return std::nullopt; // cut short: the reader finds that out for itself
         last = byteAt(head, 0) & 0x80;
@@ -132,7 +151,8 @@ View oggWithout(FileBytes& file, std::uint64_t start, std::uint64_t tags)
 {
     std::uint64_t at = start, firstPageEnd = 0, tagPacket = 0;
     std::string firstPage, kind;
-    for (int packet = 0; packet < 2;) {
+    for (int packet = 0, page = 0; packet < 2; ++page) {
+        if (page == mostOggPages) return std::vector<Piece>{};
         const std::string head = file.at(at, 27);
         if (head.size() < 27 || !head.starts_with("OggS")) return std::nullopt;
         const std::string lacing = file.at(at + 27, byteAt(head, 26));
@@ -163,7 +183,8 @@ View chunksWithout(FileBytes& file, std::uint64_t start, bool little, std::uint6
     static constexpr std::string_view soundChunks[] = {"fmt ", "data", "fact", "COMM", "SSND"};
     std::vector<Piece> pieces;
     std::uint64_t kept = start;
-    for (std::uint64_t at = start + 12;;) {
+    for (std::uint64_t at = start + 12, chunk = 0;; ++chunk) {
+        if (chunk == mostChunks) return std::vector<Piece>{};
         const std::string head = file.at(at, 8);
         if (head.size() < 8) break;
         const std::uint64_t length = numberAt(head, 4, 4, little);
@@ -196,15 +217,60 @@ View endTagWithout(FileBytes& file, std::uint64_t start, std::uint64_t tags)
     return std::vector<Piece>{{.from = start, .size = std::max(end, start) - start}};
 }
 
-View withoutLargeTags(FileBytes& file)
+bool mpegFrameAt(std::string_view head)
+{
+    return head.size() >= 2 && byteAt(head, 0) == 0xFF && (byteAt(head, 1) & 0xE0) == 0xE0;
+}
+
+/// The file's kind from its first bytes: an MP3 or FLAC file may begin with a tag, the rest begin with their own mark.
+Kind kindOf(FileBytes& file, std::uint64_t start)
+{
+    const std::string head = file.at(start, 12);
+    if (head.starts_with("fLaC")) return Kind::Flac;
+    if (mpegFrameAt(head)) return Kind::Mpeg;
+    if (start > 0) return Kind::Unknown;
+    if (head.starts_with("RIFF")) return Kind::Wave;
+    if (head.starts_with("FORM")) return Kind::Aiff;
+    if (!head.starts_with("OggS") || head.size() < 12) return Kind::Unknown;
+    const std::string first = file.at(0, 27);
+    const std::string packet = first.size() == 27 ? file.at(27 + byteAt(first, 26), 8) : "";
+    if (packet.starts_with("\x01vorbis")) return Kind::Vorbis;
+    if (packet.starts_with("OpusHead")) return Kind::Opus;
+    return Kind::Unknown;
+}
+
+/// Nothing while the file's tags are within bounds, else the file without them; no piece when it cannot be shown so,
+/// or when it is of no kind that is measured.
+View withoutLargeTags(FileBytes& file, Kind& kind)
 {
     const std::uint64_t start = std::min(afterLeadingTag(file), file.size());
-    const std::string head = file.at(start, 12);
-    if (head.starts_with("fLaC")) return flacWithout(file, start, start);
-    if (head.starts_with("OggS")) return oggWithout(file, start, start);
-    if (head.starts_with("RIFF") || head.starts_with("FORM"))
-        return chunksWithout(file, start, head.starts_with("RIFF"), start);
-    return endTagWithout(file, start, start);
+    kind = kindOf(file, start);
+    switch (kind) {
+    case Kind::Flac: return flacWithout(file, start, start);
+    case Kind::Vorbis:
+    case Kind::Opus: return oggWithout(file, start, start);
+    case Kind::Wave:
+    case Kind::Aiff: return chunksWithout(file, start, kind == Kind::Wave, start);
+    case Kind::Mpeg: return endTagWithout(file, start, start);
+    case Kind::Unknown: break;
+    }
+    return std::vector<Piece>{};
+}
+
+/// The reader of the file's own kind, never one chosen by its name.
+std::unique_ptr<TagLib::File> readerOf(Kind kind, TagLib::IOStream* stream)
+{
+    TagLib::ID3v2::FrameFactory* frames = TagLib::ID3v2::FrameFactory::instance();
+    switch (kind) {
+    case Kind::Mpeg: return std::make_unique<TagLib::MPEG::File>(stream, frames);
+    case Kind::Flac: return std::make_unique<TagLib::FLAC::File>(stream, frames);
+    case Kind::Vorbis: return std::make_unique<TagLib::Ogg::Vorbis::File>(stream);
+    case Kind::Opus: return std::make_unique<TagLib::Ogg::Opus::File>(stream);
+    case Kind::Wave: return std::make_unique<TagLib::RIFF::WAV::File>(stream);
+    case Kind::Aiff: return std::make_unique<TagLib::RIFF::AIFF::File>(stream);
+    case Kind::Unknown: break;
+    }
+    return nullptr;
 }
 
 /// The pieces, one after the other, as one file that cannot be written.
@@ -266,23 +332,25 @@ private:
 std::optional<LocalMusicInfo> musicOf(const std::filesystem::path& file, int id)
 {
     FileBytes bytes(file);
-    const View view = withoutLargeTags(bytes);
+    Kind kind = Kind::Unknown;
+    const View view = withoutLargeTags(bytes, kind);
     if (view && view->empty()) {
-        logWarning("{} is not listed: its tags hold more than any real ones, and it cannot be read without them",
+        logWarning("{} is not listed: it is no music of a known kind, or its tags hold more than any real ones and it "
+                   "cannot be read without them",
                    file.string());
         return std::nullopt;
     }
-    std::unique_ptr<PiecedFile> shown = view ? std::make_unique<PiecedFile>(file, *view) : nullptr;
-    const TagLib::FileRef music = shown ? TagLib::FileRef(shown.get()) : TagLib::FileRef(file.c_str());
-    if (music.isNull() || !music.audioProperties() || music.audioProperties()->lengthInMilliseconds() <= 0)
-        return std::nullopt;
+    PiecedFile shown(file, view.value_or(std::vector<Piece>{{.size = bytes.size()}}));
+    const std::unique_ptr<TagLib::File> reader = readerOf(kind, &shown);
+    const TagLib::AudioProperties* sound = reader && reader->isValid() ? reader->audioProperties() : nullptr;
+    if (!sound || sound->lengthInMilliseconds() <= 0) return std::nullopt;
     if (view) logWarning("the tags of {} hold more than any real ones and are not read", file.string());
-    const TagLib::Tag* tag = view ? nullptr : music.tag();
+    const TagLib::Tag* tag = view ? nullptr : reader->tag();
     std::string title = tag ? tag->title().to8Bit(true) : "";
     if (title.empty()) title = file.stem().string();
     const std::string artist = tag ? tag->artist().to8Bit(true) : "";
     return LocalMusicInfo{utf8::shortened(title, longestTagText), file.string(),
-                          utf8::shortened(artist, longestTagText), music.audioProperties()->lengthInMilliseconds(), id};
+                          utf8::shortened(artist, longestTagText), sound->lengthInMilliseconds(), id};
 }
 
 } // namespace kestrune::desktop

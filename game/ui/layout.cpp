@@ -2,6 +2,8 @@
 
 #include "engine/text/utf8.h"
 
+#include <functional>
+
 namespace kestrune {
 
 void placeNode(Node& parent, Node& node, const Placement& placement)
@@ -39,17 +41,32 @@ void shrinkToWidth(Node& node, float width)
         node.setScale(width / node.getWidth());
 }
 
-void cutToHeight(Label& label, float height)
+namespace {
+
+/// The most characters of the label's text, ending in "...", with which it still passes `fits`.
+void cutUntil(Label& label, const std::function<bool(const Label&)>& fits)
 {
     const std::string whole = label.getText();
-    if (label.getHeight() <= height) return;
-    std::size_t fits = 0, fails = utf8::decode(whole).size();
-    while (fails - fits > 1) {
-        const std::size_t tried = (fits + fails) / 2;
+    if (fits(label)) return;
+    std::size_t kept = 0, fails = utf8::decode(whole).size();
+    while (fails - kept > 1) {
+        const std::size_t tried = (kept + fails) / 2;
         label.setText(getFiniteLengthString(whole, static_cast<int>(tried)));
-        (label.getHeight() <= height ? fits : fails) = tried;
+        (fits(label) ? kept : fails) = tried;
     }
-    label.setText(getFiniteLengthString(whole, static_cast<int>(fits)));
+    label.setText(getFiniteLengthString(whole, static_cast<int>(kept)));
+}
+
+} // namespace
+
+void cutToHeight(Label& label, float height)
+{
+    cutUntil(label, [height](const Label& cut) { return cut.getHeight() <= height; });
+}
+
+void cutToWidth(Label& label, float width)
+{
+    cutUntil(label, [width](const Label& cut) { return cut.getWidth() <= width; });
 }
 
 void shrinkToHeight(std::span<Label* const> labels, float height, float smallest)

@@ -87,6 +87,8 @@ void cutToHeight(Label& label, float height);
 /// Sets wrapped labels a point smaller at a time, to no less than `smallest`, until their heights add up to at most
 /// `height`. Their lines then stay where they broke, or fewer.
 void shrinkToHeight(std::span<Label* const> labels, float height, float smallest);
+/// Cuts a label's text, ending it in "...", to as many characters as fit in `width` at its size.
+void cutToWidth(Label& label, float width);
 /// Sets two children side by side, `gap` apart, in the middle of their parent.
 void alignCenterPosX(const Node& parent, Node& left, Node& right, float gap);
 

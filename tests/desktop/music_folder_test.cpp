@@ -18,6 +18,10 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <semaphore>
 #include <thread>
 
@@ -228,6 +232,99 @@ TEST_P(MeasuringAside, FramesGoOnWhileASongIsMeasured)
 
 INSTANTIATE_TEST_SUITE_P(Clock, MeasuringAside, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Real" : "Stepped"; });
+
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string bigEndian(std::uint32_t number)
+{
+    return {static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
+            static_cast<char>(number)};
+}
+
+std::string box(const std::string& type, const std::string& body)
+{
+    return bigEndian(static_cast<std::uint32_t>(8 + body.size())) + type + body;
+}
+
+std::string fullBox(const std::string& type, const std::string& body)
+{
+    return box(type, std::string(4, '\0') + body);
+}
+
+/// The least MP4 music the tag reader lists: three seconds of sound that are not there, and a title.
+std::string mp4Titled(const std::string& title)
+{
+    const std::string movieHeader =
+        fullBox("mvhd", bigEndian(0) + bigEndian(0) + bigEndian(1000) + bigEndian(3000) + std::string(80, '\0'));
+    const std::string mediaHeader =
+        fullBox("mdhd", bigEndian(0) + bigEndian(0) + bigEndian(44100) + bigEndian(3 * 44100) + std::string(4, '\0'));
+    const std::string handler = fullBox("hdlr", std::string(4, '\0') + "soun" + std::string(13, '\0'));
+    const std::string decoder = fullBox("esds", std::string("\x03\x19\x00\x01\x00\x04\x11\x40\x15\x00\x00\x00\x00"
+                                                            "\x01\xf4\x00\x00\x01\xf4\x00\x05\x02\x12\x10\x06\x01\x02",
+                                                            27));
+    const std::string sound = box("mp4a", std::string(6, '\0') + std::string("\0\1", 2) + std::string(8, '\0') +
+                                              std::string("\0\2\0\x10\0\0\0\0", 8) + bigEndian(44100 << 16) + decoder);
+    const std::string track = box(
+        "trak", box("mdia", mediaHeader + handler + box("minf", box("stbl", fullBox("stsd", bigEndian(1) + sound)))));
+    const std::string tags = box("ilst", box("\xa9nam", box("data", bigEndian(1) + bigEndian(0) + title)));
+    const std::string meta =
+        fullBox("meta", fullBox("hdlr", std::string(4, '\0') + "mdirappl" + std::string(9, '\0')) + tags);
+    return box("ftyp", std::string("M4A \0\0\0\0M4A mp42isom", 20)) +
+           box("moov", movieHeader + track + box("udta", meta)) + box("mdat", std::string(100, '\0'));
+}
+
+TEST_F(MusicFolder, OnlyMusicOfAKnownKindWithinBoundsHasItsTagsRead)
+{
+    constexpr int emptyOnes = 2000; // beyond any real file's chunks or blocks
+    const std::pair<const char*, std::function<void(const std::string&)>> files[] = {
+        {"plain.mp3", [](const std::string&) {}},
+        {"junk first.mp3", [](const std::string& path) { writeBytes(path, "junk" + bytesOf(path)); }},
+        {"empty chunks.wav",
+         [](const std::string& path) {
+             std::string bytes = bytesOf(path);
+             for (int i = 0; i < emptyOnes; ++i)
+                 bytes += std::string("JUNK\0\0\0\0", 8);
+             const auto riff = static_cast<std::uint32_t>(bytes.size() - 8);
+             bytes.replace(4, 4,
+                           {static_cast<char>(riff), static_cast<char>(riff >> 8), static_cast<char>(riff >> 16),
+                            static_cast<char>(riff >> 24)});
+             writeBytes(path, bytes);
+         }},
+        {"empty blocks.flac",
+         [](const std::string& path) {
+             constexpr std::size_t afterStreamInfo = 4 + 4 + 34;
+             std::string bytes = bytesOf(path);
+             for (int i = 0; i < emptyOnes; ++i)
+                 bytes.insert(afterStreamInfo, std::string("\x01\0\0\0", 4)); // padding of no bytes
+             writeBytes(path, bytes);
+         }},
+        {"other kind.m4a", [](const std::string& path) { writeBytes(path, mp4Titled("Hidden")); }},
+    };
+    const std::map<std::string, int> formats = {{".mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
+                                                {".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+                                                {".flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16}};
+    for (const auto& [name, spoil] : files) {
+        const std::string extension = std::filesystem::path(name).extension().string();
+        if (formats.contains(extension)) {
+            writeSong(name, formats.at(extension), 3);
+            tag(folder + name, "Hidden", 10);
+        }
+        spoil(folder + name);
+    }
+    const std::vector<LocalMusicInfo> songs = listing();
+    EXPECT_EQ(std::ranges::count(songs, "Hidden", &LocalMusicInfo::name), 1) << "the plain song alone is read";
+    for (const LocalMusicInfo& song : songs)
+        EXPECT_EQ(song.name == "Hidden", song.path.ends_with("plain.mp3")) << song.path;
+}
 
 } // namespace
 } // namespace kestrune

@@ -1,5 +1,6 @@
 #include "engine/core/notifications.h"
 #include "engine/io/store.h"
+#include "game/home/rows/row_style.h"
 #include "game/home/song_cells.h"
 #include "game/state/notices.h"
 #include "tests/home/home_fixture.h"
@@ -173,6 +174,28 @@ TEST_F(Rows, APreviewLeftBehindIsFetchedOnTheNextTap)
     ASSERT_TRUE(tapPart(row, "mIconBtn"));
     EXPECT_TRUE(game.until([] { return !gameData().IsNeedDownLoad(1002, true); }));
     EXPECT_TRUE(game.until([] { return gameData().getCurrPlaySongIdx() == 1002; }));
+}
+
+/// The labels under the node whose text begins so.
+void labelsStarting(Node& node, std::string_view start, std::vector<Label*>& found)
+{
+    if (auto* label = dynamic_cast<Label*>(&node); label && label->getText().starts_with(start)) found.push_back(label);
+    for (const Ref<Node>& child : node.getChildren())
+        labelsStarting(*child, start, found);
+}
+
+TEST_F(Rows, ATitleTooLongToReadShrunkIsCutAtAReadableSize)
+{
+    openHome();
+    record(1001).setTrueName(std::string(3000, 'W'));
+    SongSelectItem& row = newRow(1001);
+    game.frame();
+    std::vector<Label*> titles;
+    labelsStarting(row, "WWW", titles);
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_GE(titles[0]->getScaleX(), smallestTitleScale);
+    EXPECT_LE(titles[0]->getWidth() * titles[0]->getScaleX(), rowTitleWidth);
+    EXPECT_TRUE(titles[0]->getText().ends_with("...")) << titles[0]->getText();
 }
 
 } // namespace
