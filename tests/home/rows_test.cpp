@@ -193,7 +193,7 @@ TEST_F(Rows, ATitleTooLongToReadShrunkIsCutAtAReadableSize)
     std::vector<Label*> titles;
     labelsStarting(row, "WWW", titles);
     ASSERT_EQ(titles.size(), 1u);
-    EXPECT_GE(titles[0]->getScaleX(), smallestTitleScale);
+    EXPECT_GE(titles[0]->getScaleX(), smallestLineScale);
     EXPECT_LE(titles[0]->getWidth() * titles[0]->getScaleX(), rowTitleWidth);
     EXPECT_TRUE(titles[0]->getText().ends_with("...")) << titles[0]->getText();
 }

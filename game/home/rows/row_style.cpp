@@ -3,6 +3,7 @@
 #include "game/home/rows/song_offer.h"
 #include "game/state/game_data.h"
 #include "game/state/notices.h"
+#include "game/ui/layout.h"
 
 namespace kestrune {
 
@@ -66,6 +67,7 @@ void keepBeforeButtons(GameLabel& line, std::initializer_list<const Node*> obsta
         const bool beside = bottom < lineY + lineHalf && top > lineY - lineHalf && left > line.getPositionX();
         if (beside) room = std::min(room, left - clearance - line.getPositionX());
     }
+    cutToWidth(line, room / smallestLineScale);
     line.setMaxWidth(room);
 }
 

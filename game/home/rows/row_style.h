@@ -28,8 +28,8 @@ constexpr const char* heartPicture(bool favourite)
 
 inline constexpr float rowCaptionSize = 28;
 inline constexpr float rowTitleWidth = 330;
-/// A title shrunk to the row's width below this share of its size can no longer be read, and is cut instead.
-inline constexpr float smallestTitleScale = 0.5f;
+/// A row's line shrunk to its room below this share of its size can no longer be read, and is cut instead.
+inline constexpr float smallestLineScale = 0.5f;
 
 /// Where the bottom-right corner of a row's last button stands.
 inline Vec2 buttonCorner(const Node& background)
