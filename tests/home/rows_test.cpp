@@ -184,18 +184,23 @@ void labelsStarting(Node& node, std::string_view start, std::vector<Label*>& fou
         labelsStarting(*child, start, found);
 }
 
-TEST_F(Rows, ATitleTooLongToReadShrunkIsCutAtAReadableSize)
+TEST_F(Rows, ALineTooLongToReadShrunkIsCutAtAReadableSize)
 {
     openHome();
     record(1001).setTrueName(std::string(3000, 'W'));
+    record(1001).setAuthor(std::string(3000, 'M')); // beside the row's button, in less room than the title
     SongSelectItem& row = newRow(1001);
     game.frame();
-    std::vector<Label*> titles;
-    labelsStarting(row, "WWW", titles);
-    ASSERT_EQ(titles.size(), 1u);
-    EXPECT_GE(titles[0]->getScaleX(), smallestLineScale);
-    EXPECT_LE(titles[0]->getWidth() * titles[0]->getScaleX(), rowTitleWidth);
-    EXPECT_TRUE(titles[0]->getText().ends_with("...")) << titles[0]->getText();
+    for (const std::string_view start : {"WWW", "MMM"}) {
+        std::vector<Label*> lines;
+        labelsStarting(row, start, lines);
+        ASSERT_EQ(lines.size(), 1u) << start;
+        EXPECT_GE(lines[0]->getScaleX(), smallestLineScale) << start;
+        EXPECT_LE(lines[0]->getWidth() * lines[0]->getScaleX(), rowTitleWidth) << start;
+        const std::string& text = lines[0]->getText();
+        EXPECT_TRUE(text.ends_with("..."))
+            << start << ": " << text.size() << " bytes, ending " << text.substr(text.size() - 8);
+    }
 }
 
 } // namespace

@@ -51,6 +51,12 @@ bool showsUnder(const Node& node, const Node& ancestor)
 
 } // namespace
 
+void fitToWidth(GameLabel& line, float width)
+{
+    cutToWidth(line, width / smallestLineScale);
+    line.setMaxWidth(width); // shrinks the cut line anew
+}
+
 void keepBeforeButtons(GameLabel& line, std::initializer_list<const Node*> obstacles)
 {
     constexpr float clearance = 16; // points between the words and a button's pill or a badge
@@ -67,8 +73,7 @@ void keepBeforeButtons(GameLabel& line, std::initializer_list<const Node*> obsta
         const bool beside = bottom < lineY + lineHalf && top > lineY - lineHalf && left > line.getPositionX();
         if (beside) room = std::min(room, left - clearance - line.getPositionX());
     }
-    cutToWidth(line, room / smallestLineScale);
-    line.setMaxWidth(room);
+    fitToWidth(line, room);
 }
 
 void addDailyChallengeRewardTimeSp(Node& button)

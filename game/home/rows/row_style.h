@@ -37,6 +37,8 @@ inline Vec2 buttonCorner(const Node& background)
     return {background.getWidth() - 8, 10};
 }
 
+/// Fits a line of a row to `width`: shrunk to it, or first cut with "..." where shrinking it would make it unreadable.
+void fitToWidth(GameLabel& line, float width);
 /// Narrows a line of a row to end a little before the shown buttons and badges that stand at its right, level with it.
 void keepBeforeButtons(GameLabel& line, std::initializer_list<const Node*> obstacles);
 

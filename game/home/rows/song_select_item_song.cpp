@@ -122,8 +122,7 @@ void SongSelectItem::showTitles(bool bare)
     mLine->setPosition(middle + Vec2{-155, bare ? 0 : 25});
     mTitleTxt->setPosition(middle + Vec2{-170, bare ? 20 : 46});
     mTitleTxt->updateView(getRecord()->getTrueName());
-    cutToWidth(*mTitleTxt, rowTitleWidth / smallestLineScale);
-    mTitleTxt->setMaxWidth(rowTitleWidth); // shrinks the cut title anew
+    fitToWidth(*mTitleTxt, rowTitleWidth);
     mAuthorTxt->setPosition(middle + Vec2{-170, bare ? -20 : 8});
     mAuthorTxt->updateView(getRecord()->getAuthor());
 }
