@@ -5,6 +5,7 @@
 #include "desktop/sound_device.h"
 #include "desktop/window.h"
 #include "engine/core/director.h"
+#include "engine/graphics/decoding.h"
 #include "engine/graphics/renderer.h"
 #include "engine/io/store.h"
 
@@ -12,6 +13,9 @@
 
 #include <algorithm>
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <thread>
 #include <utility>
 
@@ -25,6 +29,10 @@ constexpr double synchronisedShare = 0.99;
 /// How long, in seconds, the window stays after quitting to say that the writes which cannot be saved will be lost.
 /// Saving is tried on every frame meanwhile, and the window goes as soon as it works.
 constexpr double lostWritesNoticeSeconds = 3;
+/// How often, in seconds, the heap hands back the pages that nothing uses any more. The C library gives back only what
+/// lies at its end; the holes that pictures, pop-ups and a software rasteriser's buffers leave as they go stay
+/// resident, 5 to 14 MB at home. A trim takes 0.3 to 3 ms, on a worker thread.
+constexpr double trimSeconds = 5;
 
 class FrameLoop {
 public:
@@ -120,12 +128,23 @@ private:
         if (mWatcher) mWatcher->frameShown();
         director().enterNextScene();
         mRenderer.uploadAhead(mFrameBegan);
+        trimHeap();
         if (mWatcher) mWatcher->frameEnds();
 
         const double interval = director().getFrameInterval() * (mWindow.isSynchronised() ? synchronisedShare : 1);
         const double now = monotonicSeconds();
         mNextFrameAt = std::max(mNextFrameAt + interval, now);
         std::this_thread::sleep_for(std::chrono::duration<double>(mNextFrameAt - now));
+    }
+
+    void trimHeap()
+    {
+#ifdef __GLIBC__
+        const double now = monotonicSeconds();
+        if (now < mNextTrimAt) return;
+        mNextTrimAt = now + trimSeconds;
+        runOnWorker([] { malloc_trim(0); });
+#endif
     }
 
     Session& mSession;
@@ -136,6 +155,7 @@ private:
     FrameWatcher* mWatcher;
     std::chrono::steady_clock::time_point mFrameBegan;
     double mNextFrameAt = 0;
+    double mNextTrimAt = 0;
     bool mHadSound = false;
 };
 

@@ -47,6 +47,7 @@ void Director::step(float seconds)
     };
     // Once the next scene has been drawn, the pictures of the one that ended are held only by the cache.
     if (mStepsToForgetPictures > 0 && --mStepsToForgetPictures == 0) textures::forgetUnused();
+    textures::keepUnusedWithin();
     enterNextScene(1);
     runMainQueue();
     prepare();

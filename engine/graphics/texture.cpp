@@ -8,9 +8,6 @@
 #include <atomic>
 #include <deque>
 #include <map>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <utility>
 
 namespace kestrune {
@@ -66,10 +63,28 @@ Image Texture::takePixels()
 namespace textures {
 namespace {
 
+/// Counts the sweeps of `keepUnusedWithin`: the time by which the cache tells which pictures were used last.
+std::uint64_t sweeps = 0;
+
+struct Cached {
+    std::shared_ptr<Texture> texture;
+    std::uint64_t lastUsed = sweeps; ///< the last sweep that found it shown or held
+};
+
 auto& cache()
 {
-    static std::map<std::string, std::shared_ptr<Texture>, std::less<>> byPath;
+    static std::map<std::string, Cached, std::less<>> byPath;
     return byPath;
+}
+
+const std::shared_ptr<Texture>& cacheAs(std::string_view path, std::shared_ptr<Texture> texture)
+{
+    return cache().emplace(path, Cached{std::move(texture)}).first->second.texture;
+}
+
+double pixelsOf(const Texture& texture)
+{
+    return static_cast<double>(texture.getSize().width) * texture.getSize().height;
 }
 
 /// What `prepare` set about and nobody has shown yet, until it is decoded, with each object that asked for it.
@@ -158,13 +173,16 @@ std::shared_ptr<Texture> decodedLater(std::string bytes, std::string_view path,
 
 std::shared_ptr<Texture> load(std::string_view path)
 {
-    if (const auto found = cache().find(path); found != cache().end()) return found->second;
-    if (auto prepared = takePrepared(path)) return cache().emplace(path, std::move(prepared)).first->second;
+    if (const auto found = cache().find(path); found != cache().end()) {
+        found->second.lastUsed = sweeps;
+        return found->second.texture;
+    }
+    if (auto prepared = takePrepared(path)) return cacheAs(path, std::move(prepared));
     auto bytes = files::read(path);
     if (!bytes) return nullptr;
     auto texture = decodedLater(std::move(*bytes), path);
     if (!texture) return nullptr;
-    return cache().emplace(path, std::move(texture)).first->second;
+    return cacheAs(path, std::move(texture));
 }
 
 int prepare(const std::vector<std::string>& paths, Object& owner)
@@ -173,7 +191,7 @@ int prepare(const std::vector<std::string>& paths, Object& owner)
     for (const std::string& path : paths) {
         // One loaded already stays for this owner too, as the screen that had it goes.
         if (const auto found = cache().find(path); found != cache().end()) {
-            hold(owner, found->second);
+            hold(owner, found->second.texture);
             continue;
         }
         // Under way already: it is kept for this owner too.
@@ -198,7 +216,7 @@ int prepare(const std::vector<std::string>& paths, Object& owner)
                 return;
             }
             takePrepared(path);
-            if (!isLoaded(path)) cache().emplace(path, texture);
+            if (!isLoaded(path)) cacheAs(path, texture);
             addDecodedAhead(texture);
         };
         const std::shared_ptr<Texture> texture = decodedLater(std::move(*bytes), path, arrived);
@@ -237,10 +255,30 @@ void forget(std::string_view path)
 void forgetUnused()
 {
     std::erase_if(heldForOwners(), [](const auto& held) { return !held.first; });
-    if (std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; }) == 0) return;
-#ifdef __GLIBC__
-    malloc_trim(0); // pictures are large: hand their pages back rather than let the heap keep them in pieces
-#endif
+    std::erase_if(cache(), [](const auto& entry) { return entry.second.texture.use_count() == 1; });
+}
+
+void keepUnusedWithin(double mostPixels)
+{
+    ++sweeps;
+    std::erase_if(heldForOwners(), [](const auto& held) { return !held.first; });
+    double unused = 0;
+    for (auto& [path, cached] : cache()) {
+        if (cached.texture.use_count() > 1)
+            cached.lastUsed = sweeps;
+        else
+            unused += pixelsOf(*cached.texture);
+    }
+    if (unused <= mostPixels) return;
+    std::vector<decltype(cache().begin())> oldestFirst;
+    for (auto entry = cache().begin(); entry != cache().end(); ++entry)
+        if (entry->second.texture.use_count() == 1) oldestFirst.push_back(entry);
+    std::ranges::stable_sort(oldestFirst, {}, [](const auto& entry) { return entry->second.lastUsed; });
+    for (const auto& entry : oldestFirst) {
+        if (unused <= mostPixels) return;
+        unused -= pixelsOf(*entry->second.texture);
+        cache().erase(entry);
+    }
 }
 
 } // namespace textures

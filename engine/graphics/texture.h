@@ -95,6 +95,13 @@ bool isPreparing(std::string_view path);
 void forget(std::string_view path);
 /// Lets go of the pictures that nothing shows or holds any more, as a scene ends.
 void forgetUnused();
+/// Of the pictures that nothing shows or holds any more, what the cache keeps at most between two scenes, in pixels:
+/// about 4 MB at four bytes a pixel, so that a pop-up opened again or a sprite made again need not decode its pictures.
+/// A scene that goes on, such as the play replayed song after song, would otherwise keep every picture it ever showed.
+constexpr double mostUnusedPixels = 1'000'000;
+/// Once a frame: lets go of the pictures that nothing shows or holds beyond `mostPixels`, those least lately shown or
+/// held first.
+void keepUnusedWithin(double mostPixels = mostUnusedPixels);
 
 } // namespace textures
 } // namespace kestrune

@@ -1,9 +1,11 @@
 #include "engine/core/main_queue.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
+#include "engine/io/files.h"
 #include "tests/engine/drawing/canvas.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
@@ -108,6 +110,43 @@ TEST_F(Pictures, TheEndedScenesPicturesGoOnceTheSceneEnteredAfterItsLastFrameIsD
     EXPECT_EQ(coloursAt({{50, 50}}), ".");
     director().step(0);
     EXPECT_FALSE(textures::isLoaded("a.png"));
+}
+
+TEST_F(Pictures, AScenePlayedOnKeepsOnlyTheLatestOfThePicturesThatNothingShowsAnyMore)
+{
+    // Held, then let go one after the other: past the bound, the one let go first goes first.
+    for (const char* path : {"held.png", "first.png", "second.png", "third.png"})
+        writePicture(path, {"G"}); // 100 pixels each
+    std::vector<std::shared_ptr<Texture>> shown;
+    for (const char* path : {"held.png", "first.png", "second.png", "third.png"})
+        shown.push_back(textures::load(path));
+    for (const std::size_t letGo : {1, 2, 3}) { // the first, the second, then the third, a frame apart
+        textures::keepUnusedWithin(250);
+        shown[letGo] = nullptr;
+    }
+    textures::keepUnusedWithin(250);
+    EXPECT_TRUE(textures::isLoaded("held.png")) << "still shown";
+    EXPECT_FALSE(textures::isLoaded("first.png"));
+    EXPECT_TRUE(textures::isLoaded("second.png") && textures::isLoaded("third.png"));
+    std::filesystem::remove(files::fullPath("second.png"));
+    EXPECT_NE(textures::load("second.png"), nullptr) << "kept, so not read again";
+
+    // Each frame lets go of those beyond the bound, as a song replayed in the same scene shows result after result.
+    constexpr int count = 8, zoom = 400;
+    static_assert(count * zoom * zoom > textures::mostUnusedPixels);
+    const auto name = [](int i) { return "big" + std::to_string(i) + ".png"; };
+    for (int i = 0; i < count; ++i) {
+        writePicture(name(i), {"G"}, zoom);
+        Sprite* sprite = add<Sprite>(Vec2{50, 50}, name(i));
+        EXPECT_EQ(coloursAt({{50, 50}}), "G");
+        sprite->removeFromParent();
+        drainReleasePool();
+        director().step(0);
+    }
+    EXPECT_FALSE(textures::isLoaded(name(0)));
+    EXPECT_TRUE(textures::isLoaded(name(count - 1)));
+    shown.clear();
+    textures::forgetUnused();
 }
 
 TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAskedForIt)
