@@ -545,11 +545,24 @@ GlDevice::Framebuffer GlDevice::makeFramebuffer(Size frame) const
     return made;
 }
 
+// Held only while frames draw one: a frame that begins or stops drawing a stencil is drawn whole anyway, and the
+// ground drawn apart again, each clearing it. That leaves 0.9 MB apiece to the kept frame and the ground at 720x1280
+// on the screens that draw none, such as the home at rest and the play.
 void GlDevice::attachStencil(Framebuffer& framebuffer, bool attached)
 {
-    if (framebuffer.stencil == 0 || framebuffer.stencilAttached == attached) return;
+    if (framebuffer.id == 0 || framebuffer.stencilAttached == attached) return;
+    if (attached) {
+        glGenRenderbuffers(1, &framebuffer.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, framebuffer.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, whole(framebuffer.size.width),
+                              whole(framebuffer.size.height));
+    }
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               attached ? framebuffer.stencil : 0);
+    if (!attached) {
+        glDeleteRenderbuffers(1, &framebuffer.stencil);
+        framebuffer.stencil = 0;
+    }
     framebuffer.stencilAttached = attached;
 }
 

@@ -79,7 +79,7 @@ private:
     bool bindFramebuffer(Size frame);
     /// Stored as the window is, and bound. Its id is 0 when the driver cannot draw into it.
     Framebuffer makeFramebuffer(Size frame) const;
-    /// Of the framebuffer bound, which has a stencil of its own.
+    /// Of the framebuffer bound: makes its stencil, or lets it go.
     static void attachStencil(Framebuffer& framebuffer, bool attached);
     static void deleteFramebuffer(Framebuffer& framebuffer);
     void showFramebuffer() const;
