@@ -8,6 +8,7 @@
 #include "game/home/pop_up_chain.h"
 #include "game/state/game_data.h"
 #include "tests/support/journey.h"
+#include "tools/drive/autoplay.h"
 
 #include <functional>
 #include <set>
@@ -72,6 +73,25 @@ TEST(HomePopUps, EveryPictureOfThePopUpDueIsDecodingBeforeItOpens)
             for (const std::string& picture : pictures)
                 EXPECT_TRUE(textures::isLoaded(picture) || textures::isPreparing(picture)) << picture;
         }
+    });
+}
+
+// The result screen shows a top bar where the song showed none: the song keeps its pictures ready for it.
+TEST(HomePopUps, TheTopBarsPicturesOutlastTheSongBeforeTheResult)
+{
+    Installation app;
+    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.launch([&](Driver& game) {
+        ASSERT_TRUE(game.until("HomeScene", 30));
+        Node* bar = game.find("TopBarLayer");
+        ASSERT_NE(bar, nullptr);
+        const std::set<std::string> pictures = picturesUnder(game, *bar);
+        ASSERT_FALSE(pictures.empty());
+        ASSERT_EQ(startSong(game, 1001), "");
+        game.wait(1);
+        textures::forgetUnused();
+        for (const std::string& picture : pictures)
+            EXPECT_TRUE(textures::isLoaded(picture) || textures::isPreparing(picture)) << picture;
     });
 }
 
