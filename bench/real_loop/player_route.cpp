@@ -232,15 +232,17 @@ void openDailyPopUps(Route& route)
         {"DailyChallengeDialog", [] { addToScene(make<DailyChallengeDialog>(), 999); },
          DailyChallengeDialog::preparePictures},
         {"DailySignDialog", [] { DailySignDialog::open(); }, DailySignDialog::preparePictures},
-        {"NoteRaceDialog",
-         [] {
+        // The home finds the race due once it is on show.
+        {"NoteRaceDialog", [] { addToScene(make<NoteRaceDialog>(), 99999); },
+         [](Object& owner) {
              if (!gameData().getNoteRaceShow()) gameData().initNoteRaceInfo();
-             addToScene(make<NoteRaceDialog>(), 99999);
+             NoteRaceDialog::preparePictures(owner);
          }},
         {"TurntableDialog", [] { TurntableDialog::open(); }, TurntableDialog::preparePictures},
-        {"PassCardDialog", [] { addToScene(make<PassCardDialog>(), 9999)->initView(); }},
+        {"PassCardDialog", [] { addToScene(make<PassCardDialog>(), 9999)->initView(); },
+         PassCardDialog::preparePictures},
         {"EggReward", [] { addToScene(make<EggReward>(), 9999); }, EggReward::preparePictures},
-        {"TaskDialog", [] { addToScene(TaskDialog::create(), 999); }},
+        {"TaskDialog", [] { addToScene(TaskDialog::create(), 999); }, TaskDialog::preparePictures},
     };
     for (const DailyPopUp& popUp : popUps) {
         if (popUp.prepare) popUp.prepare(*runningScene());

@@ -8,6 +8,7 @@ namespace kestrune {
 class LevelLayer;
 class ScrollView;
 struct PopUpFacts;
+enum class HomePopUp;
 
 /// The main screen: the top bar, one of four pages, and the bottom bar that chooses it. It is built anew after every
 /// song; what must outlast it lives in `GameData`.
@@ -24,6 +25,8 @@ public:
     static void preparePictures(Object& owner);
     /// Those of the pop-up that the home would open first if it opened now.
     static void preparePopUpPictures(Object& owner);
+    /// Those of the pop-up given, as the home would open it now; nothing for one that has none to decode.
+    static void preparePopUpPictures(HomePopUp popUp, Object& owner);
     HomeScene();
 
     /// Opens or closes the quit dialog.

@@ -24,11 +24,19 @@ void resumePreview()
 
 void HomeScene::preparePopUpPictures(Object& owner)
 {
-    switch (duePopUp(currentPopUpFacts())) {
+    preparePopUpPictures(duePopUp(currentPopUpFacts()), owner);
+}
+
+void HomeScene::preparePopUpPictures(HomePopUp popUp, Object& owner)
+{
+    switch (popUp) {
     case HomePopUp::DailyChallenge: DailyChallengeDialog::preparePictures(owner); break;
     case HomePopUp::SignIn: DailySignDialog::preparePictures(owner); break;
+    case HomePopUp::NoteRace: NoteRaceDialog::preparePictures(owner); break;
     case HomePopUp::Wheel: TurntableDialog::preparePictures(owner); break;
+    case HomePopUp::PassCard: PassCardDialog::preparePictures(owner); break;
     case HomePopUp::NotesChest: EggReward::preparePictures(owner); break;
+    case HomePopUp::Task: TaskDialog::preparePictures(owner); break;
     default: break;
     }
 }

@@ -1,6 +1,7 @@
 #include "game/daily/note_race_dialog.h"
 
 #include "engine/core/wall_clock.h"
+#include "engine/graphics/texture.h"
 #include "game/daily/reward_pieces.h"
 #include "game/result/collect_reward_dialog.h"
 #include "game/songs/song_record_manager.h"
@@ -102,6 +103,32 @@ void hangBetween(Label& words, float top, float bottom)
 }
 
 } // namespace
+
+void NoteRaceDialog::preparePictures(Object& owner)
+{
+    std::vector<std::string> pictures = {secondsRun() > raceSeconds ? "noteRace/phb_bg2.jpg" : "noteRace/phb_bg.jpg",
+                                         "noteRace/title.png",
+                                         "noteRace/phb_s.png",
+                                         "noteRace/phb_dit.png",
+                                         "noteRace/phb_diliang.png",
+                                         "noteRace/phb_bx.png",
+                                         "noteRace/phb_box.png",
+                                         "noteRace/phb_dot.png",
+                                         "noteRace/phb_dot1.png",
+                                         "noteRace/phb_dot2.png",
+                                         "noteRace/phb_hong.png",
+                                         "noteRace/phb_biao.png",
+                                         "dialog/zsgm_bt_3.png",
+                                         GameData::getBtnStr("showSkin", "/button_video.png")};
+    for (int index = 0; index < GameData::racerCount; ++index) {
+        if (index < medalCount) {
+            pictures.push_back(fmt::format("noteRace/phb_{}di.png", index + 1));
+            pictures.push_back(fmt::format("noteRace/phb_{}.png", index + 1));
+        }
+        pictures.push_back(flagPath(gameData().getNoteRaceFromIndex(index).country));
+    }
+    textures::prepare(pictures, owner);
+}
 
 NoteRaceDialog::NoteRaceDialog()
 {

@@ -9,6 +9,9 @@ class NoteRaceDialog : public Dialog {
 public:
     NoteRaceDialog();
 
+    /// Sets the pictures of the page as it would open now decoding, held while `owner` lasts.
+    static void preparePictures(Object& owner);
+
     KESTRUNE_PROPERTY(bool, ShowPlay, true);
 
 private:

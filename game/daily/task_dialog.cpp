@@ -1,5 +1,6 @@
 #include "game/daily/task_dialog.h"
 
+#include "engine/graphics/texture.h"
 #include "game/daily/give_song_dialog.h"
 #include "game/daily/reward_pieces.h"
 #include "game/platform/firebase_analytics_service.h"
@@ -25,6 +26,19 @@ SongRecordModel* lockedTaskSong()
     song = records.getRoundRecord();
     if (song) gameData().setTaskSongId(song->getID());
     return song;
+}
+
+void TaskDialog::preparePictures(Object& owner)
+{
+    std::vector<std::string> pictures = {
+        "zhUi/bg_d.png",      "dialog/zsgm_bt_3.png", "task/jindu_liang.png",
+        "task/jindu_hui.png", "task/dot.png",         "task/kuai_liang.png",
+        "task/kuai_hui.png",  "task/di_kuan_j.png",   "task/coin_b_1.png",
+        "task/ok.png",        "task/play.png",        GameData::getBtnStr("showSkin", "/button_video.png")};
+    // The song to give, as saved: the dialog draws another only where none is saved or it was unlocked since.
+    if (const SongRecordModel* song = SongRecordManager::getInstance()->getRecord(gameData().getTaskSongId()))
+        pictures.push_back(GameData::getSongIconPath(song->getIconType()));
+    textures::prepare(pictures, owner);
 }
 
 TaskDialog::TaskDialog()

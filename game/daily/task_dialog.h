@@ -17,6 +17,9 @@ public:
     static TaskDialog* create() { return make<TaskDialog>(); }
     TaskDialog();
 
+    /// Sets the dialog's pictures decoding, held while `owner` lasts.
+    static void preparePictures(Object& owner);
+
 private:
     void initView() override;
     void addProgress(Node& panel);

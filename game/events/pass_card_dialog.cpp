@@ -1,5 +1,6 @@
 #include "game/events/pass_card_dialog.h"
 
+#include "engine/graphics/texture.h"
 #include "game/events/pass_card_manager.h"
 #include "game/result/collect_reward_dialog.h"
 #include "game/songs/song_manger.h"
@@ -32,6 +33,22 @@ void fadeLater(Node& node)
 }
 
 } // namespace
+
+void PassCardDialog::preparePictures(Object& owner)
+{
+    std::vector<std::string> pictures{
+        "gameSc/wf10_bg_1.jpg", "passcard/bg8.png",    "passcard/bg11.png",  "passcard/bg1.png",   "passcard/bg7.png",
+        "passcard/bg3.png",     "passcard/bg9.png",    "passcard/bg10.png",  "passcard/sp1.png",   "passcard/sp2.png",
+        "passcard/sp5.png",     "passcard/bar3.png",   "passcard/bar4.png",  "passcard/text1.png", "passcard/text2.png",
+        "passcard/line1.png",   "passcard/btn1.png",   "passcard/btn2.png",  "passcard/suo.png",   "passcard/suo1.png",
+        "passcard/labelbg.png", "passcard/reddot.png", "rank/rewardbg1.png", "rank/tip.png",       "rank/close.png",
+        "rank/timesp2.png",     "rank/sy_dot.png"};
+    // Each row's prizes, as the pass's table names them.
+    PassCardManager& pass = *PassCardManager::getInstance();
+    for (int position = 0; position < pass.getPCRewardCount(); ++position)
+        pictures.push_back(pass.getPCReward(position)->getIconBoxStr());
+    textures::prepare(pictures, owner);
+}
 
 PassCardDialog::PassCardDialog()
 {

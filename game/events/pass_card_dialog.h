@@ -15,6 +15,9 @@ class PassCardDialog : public Layer {
 public:
     PassCardDialog();
 
+    /// Sets the pictures of the screen, its track and its tip decoding, held while `owner` lasts.
+    static void preparePictures(Object& owner);
+
     // pass_card_dialog.cpp: the screen, its tip and its toast
     void initView();
     void addTipDialog();

@@ -1,5 +1,6 @@
 #include "game/home/top_bar_layer.h"
 
+#include "engine/graphics/texture.h"
 #include "game/home/top_bar_manager.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/settings/setting_layer.h"
@@ -97,6 +98,14 @@ TopBarLayer::TopBarLayer()
     mSubscriptions.on(notice::diamondUp, [this] { onDiamondUpdated(); });
     mSubscriptions.on(notice::goldCreate, [] { createBuyCoins(); });
     mSubscriptions.on(notice::diamondCreate, [] { createRewardDiamonds(); });
+}
+
+void TopBarLayer::preparePictures(Object& owner)
+{
+    textures::prepare({"homeScene/sy_bg_2.png", "homeScene/sy_bg_4.png", "homeScene/sy_bg_4_2.png",
+                       "homeScene/sy_bt_3.png", "homeScene/sy_ic_1.png", "homeScene/sy_ic_2.png",
+                       "homeScene/sy_ic_3.png", "itemBanners/sy_dot.png", "searchDialog/ss_sz.png"},
+                      owner);
 }
 
 void TopBarLayer::onEnter()

@@ -18,6 +18,9 @@ public:
     KESTRUNE_PROPERTY(bool, IsTemplateTopbar); ///< such a bar stays unknown to `TopBarManager`
     KESTRUNE_PROPERTY(bool, HideSet);          ///< no settings button; set it before adding the bar
 
+    /// Sets the bar's pictures decoding, held while `owner` lasts, for a screen that shows one where none stood.
+    static void preparePictures(Object& owner);
+
     static void createBuyCoins();
     static void createRewardDiamonds();
     static void createRewardCoins();

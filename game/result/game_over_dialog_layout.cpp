@@ -97,6 +97,7 @@ void GameOverDialog::preparePictures(Object& owner)
     textures::prepare({backgroundPicture, emptyStarPicture, badgePicture, "gameOver/H_js_anniu_4.png",
                        "gameOver/H_js_anniu_5.png", "gameOver/H_js_anniu_8.png", "gameOver/H_js_anniu_11.png"},
                       owner);
+    TopBarLayer::preparePictures(owner);
     // The notes chest opens on the result screen once a day.
     if (!gameData().getDailyPopSign(PopNotesChest) || currentNotesChest().isFull()) EggReward::preparePictures(owner);
 }
