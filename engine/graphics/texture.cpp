@@ -243,5 +243,14 @@ void forgetUnused()
 #endif
 }
 
+void keepLoaded(Object& owner)
+{
+    for (const auto& [path, texture] : cache())
+        hold(owner, texture);
+    for (auto& [path, prepared] : preparing())
+        if (std::ranges::none_of(prepared.owners, [&](const Weak<Object>& one) { return one.get() == &owner; }))
+            prepared.owners.emplace_back(&owner);
+}
+
 } // namespace textures
 } // namespace kestrune
