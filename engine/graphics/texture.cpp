@@ -281,5 +281,14 @@ void keepUnusedWithin(double mostPixels)
     }
 }
 
+void keepLoaded(Object& owner)
+{
+    for (const auto& [path, cached] : cache())
+        hold(owner, cached.texture);
+    for (auto& [path, prepared] : preparing())
+        if (std::ranges::none_of(prepared.owners, [&](const Weak<Object>& one) { return one.get() == &owner; }))
+            prepared.owners.emplace_back(&owner);
+}
+
 } // namespace textures
 } // namespace kestrune

@@ -1,4 +1,5 @@
 #include "engine/io/files.h"
+#include "game/state/game_data.h"
 #include "tools/fuzz/targets.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,21 @@ TEST_P(Reader, TakesItsSeedsOldFindsAndChangedSeedsWithoutHarm)
     for (unsigned draw = 0; draw < target->changesTried; ++draw)
         target->read(mutate(seeds[draw % seeds.size()], draw));
     target->read("");
+}
+
+// The readers that play a chart get as far as its play: each seed's song starts.
+TEST(PlayedReader, StartsTheSongOfEachSeed)
+{
+    launchGame();
+    for (const char* name : {"played_block_chart", "played_classic_chart"}) {
+        const Target* target = targetNamed(name);
+        ASSERT_NE(target, nullptr);
+        for (const std::string& seed : target->seeds()) {
+            const int before = gameData().getAllPlay();
+            target->read(seed);
+            EXPECT_EQ(gameData().getAllPlay(), before + 1) << name;
+        }
+    }
 }
 
 std::vector<std::string> readerNames()

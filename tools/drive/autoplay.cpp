@@ -19,6 +19,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace kestrune {
 namespace {
@@ -62,15 +65,28 @@ Vec2 direction(CLICK_MOVE_DIR dir)
     }
 }
 
+/// The node as a `T`, or null. Whether a class is one is remembered: a cast that fails compares the names of classes,
+/// and each frame of play asks it of every child of the scene several times.
+template <typename T>
+T* as(Node* node)
+{
+    static std::vector<std::pair<const std::type_info*, bool>> known; // by the node's own class
+    if (!node) return nullptr;
+    const std::type_info* type = &typeid(*node);
+    auto found = std::ranges::find(known, type, &std::pair<const std::type_info*, bool>::first);
+    if (found == known.end()) found = known.emplace(known.end(), type, dynamic_cast<T*>(node) != nullptr);
+    return found->second ? dynamic_cast<T*>(node) : nullptr;
+}
+
 /// The running scene, or one of its own children, where the play scene puts its dialogs and its guides: far cheaper
 /// than a search of the whole tree, which each frame of play asks for several times.
 template <typename T>
 T* onTheScene()
 {
     Scene* scene = runningScene();
-    if (auto* found = dynamic_cast<T*>(scene); found || !scene) return found;
+    if (auto* found = as<T>(scene); found || !scene) return found;
     for (const Ref<Node>& child : scene->getChildren())
-        if (auto* found = dynamic_cast<T*>(child.get())) return found;
+        if (auto* found = as<T>(child.get())) return found;
     return nullptr;
 }
 
@@ -81,7 +97,7 @@ public:
     Autoplayer(Driver& driver, BlockLayer& field) : mDriver(driver), mField(&field) {}
 
     bool plays(const Driver& driver, const BlockLayer* field) const { return &driver == &mDriver && mField == field; }
-    AutoplayResult run(double lateMs, double seconds);
+    AutoplayResult run(double lateMs, double seconds, bool untilOver);
     /// Lets go of every finger it holds.
     void liftAll();
 
@@ -119,7 +135,7 @@ bool wasTouched(const std::vector<Weak<BlockNode>>& touched, const BlockNode* ti
     return std::any_of(touched.begin(), touched.end(), [tile](const Weak<BlockNode>& one) { return one == tile; });
 }
 
-AutoplayResult Autoplayer::run(double lateMs, double seconds)
+AutoplayResult Autoplayer::run(double lateMs, double seconds, bool untilOver)
 {
     AutoplayResult result;
     BlockLayer* startField = mField.get();
@@ -135,9 +151,10 @@ AutoplayResult Autoplayer::run(double lateMs, double seconds)
     const int perfect = startField->getPerfectNum(), great = startField->getGreatNum(), cool = startField->getCollNum();
     const bool done = mDriver.until(
         [&] {
-            if (ended()) return true;
             const auto* game = onTheScene<GameScene>();
             BlockLayer* field = game ? game->getBlockLayer() : nullptr;
+            if (untilOver && (!field || field != mField.get() || field->isOver())) return true;
+            if (ended()) return true;
             if (!field) return false;
             closeSnowGuide();
             if (!field->isRunning() && !field->isOver() && tapStartTile(*field)) return ended();
@@ -355,7 +372,7 @@ bool untilPlaying(Driver& driver, double seconds)
         seconds);
 }
 
-AutoplayResult autoplay(Driver& driver, double lateMs, double seconds)
+AutoplayResult autoplay(Driver& driver, double lateMs, double seconds, bool untilOver)
 {
     static std::shared_ptr<Autoplayer> last; // goes on with the holds of the last run on the same field
     const auto* scene = onTheScene<GameScene>();
@@ -365,7 +382,7 @@ AutoplayResult autoplay(Driver& driver, double lateMs, double seconds)
         if (last) last->liftAll();
         last = std::make_shared<Autoplayer>(driver, *field);
     }
-    return last->run(lateMs, seconds);
+    return last->run(lateMs, seconds, untilOver);
 }
 
 } // namespace kestrune

@@ -28,6 +28,8 @@ struct AutoplayResult {
 /// guide, and holds, follows and swipes as each tile needs, with fingers numbered from 100 up.
 /// A run that stops on its time limit leaves the holds in progress down, and the next run on the same song goes on
 /// with them; meanwhile each is let go when it is due, and all of them when the song ends or another song is played.
-AutoplayResult autoplay(Driver& driver, double lateMs = 0, double seconds = 600);
+/// With `untilOver` it stops as soon as the field is over or gone, before the revive offer or the result screen that
+/// the field then asks for is built; `error` is then "" too.
+AutoplayResult autoplay(Driver& driver, double lateMs = 0, double seconds = 600, bool untilOver = false);
 
 } // namespace kestrune

@@ -1,4 +1,6 @@
 // Coverage-guided fuzzing of one reader: KESTRUNE_FUZZ_TARGET names it, and the fuzzer's own options follow.
+#include "engine/core/object.h"
+#include "tools/drive/driver.h"
 #include "tools/fuzz/targets.h"
 
 #include <cstdint>
@@ -6,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sched.h>
 #include <string>
 
 namespace {
@@ -25,6 +28,20 @@ void writeSeeds(int count, char** arguments)
     }
 }
 
+/// Keeps the process, and every thread that it starts from now on, on the processor that it runs on. The engine
+/// decodes pictures and paints texts on threads of its own: side by side with the fuzzer's, each thread spends far
+/// longer waiting for the others' writes to the coverage counters that they share than doing its work, and one after
+/// the other they take a small part of the time.
+void keepToOneProcessor()
+{
+    const int processor = sched_getcpu();
+    if (processor < 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    sched_setaffinity(0, sizeof one, &one);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments)
@@ -38,6 +55,7 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments)
         std::fprintf(stderr, "\n");
         std::exit(2);
     }
+    keepToOneProcessor();
     kestrune::fuzz::launchGame();
     writeSeeds(*count, *arguments);
     return 0;
@@ -46,5 +64,10 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     target->read({reinterpret_cast<const char*>(data), size});
+    // As at the end of a frame, what the reader made for the moment goes, and what the game asked of its host and the
+    // sounds that it played are let go: the fuzzer runs for as long as it is let.
+    kestrune::drainReleasePool();
+    kestrune::fuzz::launchGame().calls();
+    kestrune::fuzz::launchGame().effects();
     return 0;
 }

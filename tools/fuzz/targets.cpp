@@ -261,58 +261,55 @@ void cacheSound(std::string_view bytes)
 constexpr int playedSongId = 1001;
 constexpr double playedSeconds = 6;
 
-void playChart(const std::function<void(SongModel&)>& readChart)
+/// Reads the chart into a song and plays it. A chart that holds nothing to play is only read, and its field only
+/// built: the field would send the player home at its start, and the home takes far longer to build than the play,
+/// which a test of its own covers.
+void playChart(const std::function<bool(SongModel&)>& readChart)
 {
+    const Ref<SongModel> song = make<SongModel>();
+    song->setID(playedSongId);
+    song->setBPM(120);
+    if (!readChart(*song)) return;
     Driver& game = launchGame();
     gameData().setIsFirstGame(false);
     gameData().setSnowBlockGuide(false);
     SongRecordManager::getInstance()->setCurPlaySong(SongRecordManager::getInstance()->getRecord(playedSongId));
-    const Ref<SongModel> song = make<SongModel>();
-    song->setID(playedSongId);
-    song->setBPM(120);
-    readChart(*song);
     SongManger::getInstance()->setSong(song);
     SongManger::getInstance()->reset();
-    // The last field is held until the next is up, so that the play scene's pictures stay decoded from run to run.
-    static Ref<Scene>& lastField = *new Ref<Scene>; // for the rest of the process
-    Ref<Scene> field(GameScene::create());
-    director().replaceScene(field);
+    director().replaceScene(GameScene::create());
     game.frame();
-    lastField = field;
-    // Frame by frame, so that a field that has ended is left at once: the home or the result screen that it then
-    // asks for would take far longer to build than the play.
-    for (double played = 0; played < playedSeconds; played += game.frameSeconds()) {
-        autoplay(game, 0, game.frameSeconds());
-        const auto* scene = dynamic_cast<GameScene*>(runningScene());
-        if (!scene || !scene->getBlockLayer() || scene->getBlockLayer()->isOver()) break;
-    }
+    const auto* scene = dynamic_cast<GameScene*>(runningScene());
+    const BlockLayer* field = scene ? scene->getBlockLayer() : nullptr;
+    // Left as soon as the field is over, before the result screen that it then asks for is built.
+    if (field && field->getRows().size() > 1) autoplay(game, 0, playedSeconds, true); // more than its start tile
+    // Every picture that a field has loaded stays decoded for the rest of the process: the next field may show
+    // it again, and its decoding, on the engine's own threads beside the fuzzer's, would slow every run down.
+    static Object& keeper = *new Object; // for the rest of the process
+    textures::keepLoaded(keeper);
     director().replaceScene(make<Scene>());
     game.frame();
     SongManger::getInstance()->setSong(nullptr);
 }
 
 /// Takes the chart's JSON, before its Base64 wrapping (which `classic_chart` tries), so that changes reach the notes.
-/// A chart that holds nothing to play is only read: the field would send the player home at once, and the home takes
-/// far longer to build than the play, which a test of its own covers.
 void playClassic(std::string_view bytes)
 {
-    const std::string chart = orvuSaveData(bytes);
-    const auto read = std::unique_ptr<SongModel>(new SongModel);
-    readClassicChart(*read, chart);
-    if (read->chapters.empty()) return;
-    playChart([&](SongModel& song) { readClassicChart(song, chart); });
+    playChart([chart = orvuSaveData(bytes)](SongModel& song) {
+        readClassicChart(song, chart);
+        return !song.chapters.empty();
+    });
 }
 
 /// The same, for a chart of the new format.
 void playBlocks(std::string_view bytes)
 {
-    BlockChart chart = readBlockChart(bytes);
-    if (chart.blocks.empty()) return;
-    playChart([&](SongModel& song) {
+    playChart([bytes](SongModel& song) {
+        BlockChart chart = readBlockChart(bytes);
         song.blocks = std::move(chart.blocks);
         song.setNewBPM(chart.tempo);
         song.setTilesNewNum(chart.rows);
         song.setIsNewSongJson(true);
+        return !song.blocks.empty();
     });
 }
 

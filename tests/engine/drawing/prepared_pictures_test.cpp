@@ -208,6 +208,29 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
     EXPECT_FALSE(textures::isLoaded("a.png"));
 }
 
+TEST_F(Pictures, EveryPictureLoadedOrUnderWayIsKeptForAnOwnerWhileItLasts)
+{
+    writePicture("a.png", {"G"});
+    writePicture("b.png", {"B"});
+    std::shared_ptr<Texture> shown = textures::load("a.png");
+    Ref<Node> screen = make<Node>();
+    textures::prepare({"b.png"}, *screen);
+    Ref<Node> keeper = make<Node>();
+    textures::keepLoaded(*keeper);
+    shown.reset();
+    screen = nullptr;
+    drainReleasePool();
+    untilPrepared();
+    textures::forgetUnused();
+    EXPECT_TRUE(textures::isLoaded("a.png"));
+    EXPECT_TRUE(textures::isLoaded("b.png")) << "arrived for the one that keeps it";
+    keeper = nullptr;
+    drainReleasePool();
+    textures::forgetUnused();
+    EXPECT_FALSE(textures::isLoaded("a.png"));
+    EXPECT_FALSE(textures::isLoaded("b.png"));
+}
+
 TEST_F(Pictures, AScreenThatShowsAPictureBeforeItsPreparationEndsTakesItOver)
 {
     writePicture("a.png", {"R"});
