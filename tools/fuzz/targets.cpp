@@ -269,7 +269,10 @@ void playChart(const std::function<bool(SongModel&)>& readChart)
     const Ref<SongModel> song = make<SongModel>();
     song->setID(playedSongId);
     song->setBPM(120);
-    if (!readChart(*song)) return;
+    if (!readChart(*song)) {
+        drainReleasePool(); // what the reading made goes, as at the end of a frame
+        return;
+    }
     Driver& game = launchGame();
     gameData().setIsFirstGame(false);
     gameData().setSnowBlockGuide(false);
