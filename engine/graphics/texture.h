@@ -95,8 +95,6 @@ bool isPreparing(std::string_view path);
 void forget(std::string_view path);
 /// Lets go of the pictures that nothing shows or holds any more, as a scene ends.
 void forgetUnused();
-/// Keeps every picture loaded or being prepared now while `owner` lasts, as if it had prepared them.
-void keepLoaded(Object& owner);
 
 } // namespace textures
 } // namespace kestrune

@@ -5,6 +5,7 @@
 #include "engine/audio/sound_reader.h"
 
 #include "engine/core/director.h"
+#include "engine/graphics/kept_pictures.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
