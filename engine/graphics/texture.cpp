@@ -1,4 +1,5 @@
 #include "engine/graphics/texture.h"
+#include "engine/graphics/kept_pictures.h"
 
 #include "engine/core/log.h"
 #include "engine/graphics/decoding.h"

@@ -102,8 +102,6 @@ constexpr double mostUnusedPixels = 1'000'000;
 /// Once a frame: lets go of the pictures that nothing shows or holds beyond `mostPixels`, those least lately shown or
 /// held first.
 void keepUnusedWithin(double mostPixels = mostUnusedPixels);
-/// Keeps every picture loaded or being prepared now while `owner` lasts, as if it had prepared them.
-void keepLoaded(Object& owner);
 
 } // namespace textures
 } // namespace kestrune

@@ -1,5 +1,4 @@
 // Coverage-guided fuzzing of one reader: KESTRUNE_FUZZ_TARGET names it, and the fuzzer's own options follow.
-#include "engine/core/object.h"
 #include "tools/drive/driver.h"
 #include "tools/fuzz/targets.h"
 
@@ -64,9 +63,8 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     target->read({reinterpret_cast<const char*>(data), size});
-    // As at the end of a frame, what the reader made for the moment goes, and what the game asked of its host and the
-    // sounds that it played are let go: the fuzzer runs for as long as it is let.
-    kestrune::drainReleasePool();
+    // What the game asked of its host, and the sounds that it played, are let go: the fuzzer runs for as long as it
+    // is let.
     kestrune::fuzz::launchGame().calls();
     kestrune::fuzz::launchGame().effects();
     return 0;

@@ -5,6 +5,7 @@
 #include "engine/audio/sound_reader.h"
 
 #include "engine/core/director.h"
+#include "engine/graphics/kept_pictures.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
@@ -269,7 +270,10 @@ void playChart(const std::function<bool(SongModel&)>& readChart)
     const Ref<SongModel> song = make<SongModel>();
     song->setID(playedSongId);
     song->setBPM(120);
-    if (!readChart(*song)) return;
+    if (!readChart(*song)) {
+        drainReleasePool(); // what the reading made goes, as at the end of a frame
+        return;
+    }
     Driver& game = launchGame();
     gameData().setIsFirstGame(false);
     gameData().setSnowBlockGuide(false);

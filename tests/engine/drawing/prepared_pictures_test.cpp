@@ -1,4 +1,5 @@
 #include "engine/core/main_queue.h"
+#include "engine/graphics/kept_pictures.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
