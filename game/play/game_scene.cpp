@@ -77,11 +77,17 @@ GameScene::GameScene()
     mIsQTEModel = mCurPlaySong ? GameData::getSongType(mCurPlaySong->getSongType()) : 1;
 }
 
+void GameScene::prepareResultPictures()
+{
+    mResultPictures = make<Object>();
+    GameOverDialog::preparePictures(*mResultPictures); // for the song's end, which must not wait for them
+}
+
 bool GameScene::init()
 {
     observeNotices();
     setName("GameScene");
-    GameOverDialog::preparePictures(*this); // for the song's end, which must not wait for them
+    prepareResultPictures();
     GameData& data = gameData();
     if (data.getIsFirstGame()) {
         data.setFirstGameUnShare(true);

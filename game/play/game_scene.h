@@ -124,6 +124,8 @@ private:
     void resetCounter(Node* label);
     std::string backdropPicture(int qteLook) const;
     Sprite* makeSlideBg();
+    /// Has the pictures of this song's result decoded ahead, for this song alone.
+    void prepareResultPictures();
 
     Weak<BlockLayer> mBlockLayer;
     Weak<SongInfoDialog> mSongInfoDialog;
@@ -148,6 +150,9 @@ private:
     Weak<BitmapLabel> mMusicLable;
     Weak<MySprite> mVideoLifeBtn;
     Weak<MySprite> mSkinBtn;
+    /// What the pictures of the coming result are held for: made anew with each song, so that what one result needed,
+    /// such as the chest of a kind that has been opened since, is let go with the next song.
+    Ref<Object> mResultPictures;
 };
 
 } // namespace kestrune

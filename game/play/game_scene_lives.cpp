@@ -215,6 +215,7 @@ void GameScene::replayGame(Node*)
     mBlockLayer->reset();
     mBlockLayer->trackStartEvent();
     bindStartCallback();
+    prepareResultPictures();
 }
 
 void GameScene::resetUiData()

@@ -211,6 +211,29 @@ TEST(PlayJourney, AReplayStartsTheSongAgainInTheSameSceneWithItsMarksOverTheBar)
     });
 }
 
+TEST(PlayJourney, AReplayLetsGoOfWhatTheLastResultWasPreparedForAndPreparesItsOwn)
+{
+    Installation app;
+    notFirstLaunch(app);
+    app.launch([](Driver& game) {
+        ASSERT_TRUE(game.until("HomeScene", 30));
+        ASSERT_EQ(startSong(game, 1001), "");
+        const std::string smallChest = "eggReward/plist/fhj_baoxiang_dakai_tong0.png";
+        const std::string middleChest = "eggReward/plist/fhj_baoxiang_dakai_ying0.png";
+        EXPECT_TRUE(untilDecodedAhead(game, smallChest)) << "for the song's end";
+        const BlockLayer& field = *game.find<GameScene>()->getBlockLayer();
+        game.tap(field.getRows().front()->getBlockTitles()->toWorld({0, 100}));
+        ASSERT_TRUE(game.until("GameOverDialog", 30)) << "lost at the first row";
+        game.wait(3);               // the buttons slide in
+        gameData().setNoteIndex(2); // the small chest has been opened: a middle one comes next
+        ASSERT_TRUE(game.tap("mReliveGameBtn"));
+        ASSERT_TRUE(game.untilGone("GameOverDialog", 5));
+        EXPECT_TRUE(untilDecodedAhead(game, middleChest)) << "for this song's end";
+        game.wait(1);
+        EXPECT_FALSE(textures::isLoaded(smallChest)) << "round after round, each kind of chest would stay";
+    });
+}
+
 TEST(PlayJourney, APhonesSeekFactorLeavesTheMusicBehindTheRowsAfterALateRevive)
 {
     Installation app;
