@@ -83,6 +83,8 @@ private:
 
     void followWindow(int change)
     {
+        if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_RESTORED)
+            mUncovered = true;
         switch (change) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: return goToBackground();
@@ -122,9 +124,18 @@ private:
     void show()
     {
         mWindow.takeContextBack();
-        director().setFrameSize(mWindow.pixelSize());
+        const Size size = mWindow.pixelSize();
+        director().setFrameSize(size);
+        // A window of another size is swapped once, which gives its back buffer that size.
+        const bool inParts = mWindow.showsInParts() && size == std::exchange(mShownSize, size);
+        mRenderer.showInParts(inParts);
         mSession.draw(mRenderer);
-        mWindow.swap();
+        // A window uncovered again may have lost what it showed; its back buffer still holds the whole frame.
+        if (inParts)
+            mWindow.showPart(std::exchange(mUncovered, false) ? Box{0, 0, size.width, size.height}
+                                                              : mRenderer.shownPart());
+        else
+            mWindow.swap();
         if (mWatcher) mWatcher->frameShown();
         director().enterNextScene();
         mRenderer.uploadAhead(mFrameBegan);
@@ -157,6 +168,8 @@ private:
     double mNextFrameAt = 0;
     double mNextTrimAt = 0;
     bool mHadSound = false;
+    bool mUncovered = true;
+    Size mShownSize;
 };
 
 } // namespace

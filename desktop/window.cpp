@@ -1,7 +1,13 @@
 #include "desktop/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <sstream>
+#include <string>
 #include <utility>
 
 namespace kestrune::desktop {
@@ -82,6 +88,7 @@ std::string Window::open(Kind kind, Size size, const GlAttributes& attributes)
     if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
     if (!mContext) return std::string("cannot open a window with OpenGL ES 2: ") + SDL_GetError();
 
+    mPartCopy = findPartCopy(mContext);
     constexpr int smallestSide = 100;
     SDL_SetWindowMinimumSize(mWindow, smallestSide, smallestSide);
     SDL_GL_SetSwapInterval(kind == Kind::OnScreen ? 1 : 0);
@@ -111,6 +118,48 @@ void Window::synchronise(bool waits)
 void Window::swap()
 {
     SDL_GL_SwapWindow(mWindow);
+}
+
+// Looked up in the library that the context came from, if it is loaded: the names mean nothing to another.
+Window::PartCopy Window::findPartCopy(void* context)
+{
+    void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return {};
+    const auto find = [&](const char* name) { return dlsym(library, name); };
+    const auto currentContext = reinterpret_cast<void* (*)()>(find("glXGetCurrentContext"));
+    const auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(find("glXQueryContext"));
+    const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(find("glXQueryExtensionsString"));
+    const auto procedure = reinterpret_cast<void* (*)(const unsigned char*)>(find("glXGetProcAddressARB"));
+    PartCopy found{.currentDisplay = reinterpret_cast<void* (*)()>(find("glXGetCurrentDisplay")),
+                   .currentDrawable = reinterpret_cast<unsigned long (*)()>(find("glXGetCurrentDrawable"))};
+    dlclose(library);
+    if (!currentContext || !queryContext || !extensions || !procedure || !found.currentDisplay ||
+        !found.currentDrawable || !context || currentContext() != context)
+        return {};
+    constexpr int screenOfContext = 0x800C; // GLX_SCREEN
+    int screen = 0;
+    if (queryContext(found.currentDisplay(), context, screenOfContext, &screen) != 0) return {};
+    const char* offered = extensions(found.currentDisplay(), screen);
+    std::istringstream names(offered ? offered : "");
+    if (std::ranges::find(std::istream_iterator<std::string>(names), std::istream_iterator<std::string>(),
+                          "GLX_MESA_copy_sub_buffer") == std::istream_iterator<std::string>())
+        return {};
+    found.copy = reinterpret_cast<decltype(found.copy)>(
+        procedure(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+    return found.copy ? found : PartCopy{};
+}
+
+bool Window::showsInParts() const
+{
+    return mPartCopy.copy && !isSynchronised();
+}
+
+void Window::showPart(const Box& part)
+{
+    if (part.empty() || !showsInParts()) return;
+    const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
+    mPartCopy.copy(mPartCopy.currentDisplay(), mPartCopy.currentDrawable(), whole(part.left), whole(part.bottom),
+                   whole(part.right) - whole(part.left), whole(part.top) - whole(part.bottom));
 }
 
 void Window::lendContext(std::function<void()> work)

@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/geometry.h"
+#include "engine/graphics/pixel_grid.h"
 
 #include <functional>
 #include <string>
@@ -32,6 +33,12 @@ public:
     /// Whether `swap` waits for the display; a window on screen does by default.
     void synchronise(bool waits);
     void swap();
+    /// Whether the window can show a box of its back buffer copied to it, the rest staying as it was: only where
+    /// `swap` would not wait for the display anyway, on a window system that offers the copy. The back buffer is then
+    /// never swapped, and keeps the frame last drawn there.
+    bool showsInParts() const;
+    /// Copies the box of the back buffer, in pixels from its bottom-left corner, to what the window shows.
+    void showPart(const Box& part);
 
     /// Runs `work` on a thread of its own, with the context current there and given up here meanwhile, so that the
     /// graphics get ready beside the rest of the start. Nothing here may use the context until `takeContextBack`,
@@ -44,6 +51,13 @@ private:
     void* mContext = nullptr;
     std::function<void()> mLentWork;
     SDL_Thread* mBorrower = nullptr; ///< one of SDL's, which frees what SDL keeps for each thread
+    /// The window system's copy of a box of the back buffer to the window, where it offers one.
+    struct PartCopy {
+        void* (*currentDisplay)() = nullptr;
+        unsigned long (*currentDrawable)() = nullptr;
+        void (*copy)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    } mPartCopy;
+    static PartCopy findPartCopy(void* context);
     bool mHasVideo = false;
 };
 

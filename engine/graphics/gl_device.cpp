@@ -275,10 +275,12 @@ void GlDevice::prepare(Size frame)
         clearBox(frameBox(viewport), frame);
         mFramebuffer.drawn = false;
         // Its first copy to the window makes the software rasteriser build its ways of copying: 50 ms and more.
-        showFramebuffer();
+        showFramebuffer({});
     } else {
         clearBox(frameBox(viewport), frame);
     }
+    // The black shown meanwhile is swapped in, after which the back buffer holds nothing known.
+    mBackBufferHolds = false;
     glFinish();
 }
 
@@ -345,7 +347,7 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
     if (!offscreen) clearWindow();
     const Rect& area = viewport.area;
     glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
-    // A frame that changed nothing is only copied to the window.
+    // A frame that changed nothing is only copied to the window, where it is not kept there.
     if (!redraws.empty())
         glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
     // All copies before any drawing, which the boxes, being apart, allow: a software rasteriser finishes what it was
@@ -359,9 +361,13 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
                      copies ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         drawParts(list, viewport, redraw, copies);
     }
-    if (!offscreen) return;
+    if (!offscreen) {
+        mShown = frameBox(viewport);
+        mBackBufferHolds = mShowsInParts;
+        return;
+    }
     mFramebuffer.drawn = true;
-    showFramebuffer();
+    showFramebuffer(redraws);
 }
 
 void GlDevice::drawParts(const DrawList& list, const Viewport& viewport, const Redraw& redraw, bool skipsGround)
@@ -575,15 +581,27 @@ void GlDevice::deleteFramebuffer(Framebuffer& framebuffer)
     framebuffer = {};
 }
 
-// The copy is a scissored write like any other, and masked colours would be left out.
-void GlDevice::showFramebuffer() const
+// The copy is a scissored write like any other, and masked colours would be left out. Where the window shows parts of
+// its back buffer and never swaps it, the back buffer still holds the frame last shown: only the boxes drawn again are
+// copied into it.
+void GlDevice::showFramebuffer(std::span<const Redraw> redraws)
 {
-    const GLint width = whole(mFramebuffer.size.width), height = whole(mFramebuffer.size.height);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer.id);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    mShown = {};
+    const auto copy = [&](const Box& box) {
+        const GLint left = whole(box.left), bottom = whole(box.bottom), right = whole(box.right), top = whole(box.top);
+        glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        mShown = mShown | box;
+    };
+    if (!mShowsInParts || !mBackBufferHolds)
+        copy({0, 0, mFramebuffer.size.width, mFramebuffer.size.height});
+    else
+        for (const Redraw& redraw : redraws)
+            copy(redraw.box);
+    mBackBufferHolds = mShowsInParts;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

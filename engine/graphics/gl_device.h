@@ -44,6 +44,11 @@ public:
     /// drawn apart again in a frame drawn whole, or once it stood still for a frame; meanwhile, and without it, the
     /// marked parts are drawn as the rest.
     void draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, const DrawList* ground);
+    /// Whether the window shows parts of its back buffer copied to it and never swaps it, so that the back buffer
+    /// keeps the frame last shown: then only what changed is copied into it.
+    void showInParts(bool inParts) { mShowsInParts = inParts; }
+    /// The box of the window's back buffer that the last `draw` changed; empty when it changed nothing.
+    const Box& shown() const { return mShown; }
     /// The frame last drawn, which is also in the window until the buffers are swapped.
     Image readPixels(Size frame) const;
     /// What the window shows now, before the buffers are swapped.
@@ -82,7 +87,8 @@ private:
     /// Of the framebuffer bound: makes its stencil, or lets it go.
     static void attachStencil(Framebuffer& framebuffer, bool attached);
     static void deleteFramebuffer(Framebuffer& framebuffer);
-    void showFramebuffer() const;
+    /// Copies the kept frame to the window's back buffer: whole, or where it is kept there, the boxes drawn again.
+    void showFramebuffer(std::span<const Redraw> redraws);
     /// Whether the ground lies drawn apart, as the frame would draw it, to be copied from.
     bool readyGround(const DrawList& ground, const Viewport& viewport, bool drawnWhole);
     /// From the ground drawn apart to the box of the frame kept.
@@ -99,6 +105,9 @@ private:
     std::vector<std::shared_ptr<GpuTexture>> mTextures;
     bool mKeepsFrames = false; ///< the context and the window allow it
     bool mWithStencil = true;  ///< of the frame being drawn
+    bool mShowsInParts = false;
+    bool mBackBufferHolds = false; ///< the frame last shown, whole, since the window shows in parts
+    Box mShown;
     /// A driver that stores the window's rows top first may draw a few pixels of a framebuffer otherwise, a shade
     /// apart; where it can, the framebuffer is stored as the window is, so that the frame comes out the same.
     bool mRowsTopFirst = false;

@@ -218,7 +218,19 @@ Renderer::Frames Renderer::framesAsked()
 void Renderer::prepare(Size framePixels)
 {
     if (!mDevice) mDevice = std::make_unique<GlDevice>();
+    mDevice->showInParts(mShowsInParts);
     mDevice->prepare(framePixels);
+}
+
+void Renderer::showInParts(bool inParts)
+{
+    mShowsInParts = inParts;
+    if (mDevice) mDevice->showInParts(inParts);
+}
+
+Box Renderer::shownPart() const
+{
+    return mDevice ? mDevice->shown() : Box{};
 }
 
 void Renderer::uploadAhead(std::chrono::steady_clock::time_point frameBegan, const Clock& now)
@@ -250,7 +262,10 @@ void Renderer::begin(const Viewport& viewport)
 // the device may copy in the ground in place of drawing it, from where it keeps it drawn as the frame would.
 void Renderer::present()
 {
-    if (!mDevice) mDevice = std::make_unique<GlDevice>();
+    if (!mDevice) {
+        mDevice = std::make_unique<GlDevice>();
+        mDevice->showInParts(mShowsInParts);
+    }
     LastFrame& last = *mLast;
     mDevice->beginFrame(mList->drawsStencil());
     FrameRecord frame = recordFrame(*mList, mViewport);

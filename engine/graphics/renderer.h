@@ -78,6 +78,13 @@ public:
                      const Clock& now = std::chrono::steady_clock::now);
     /// Finds where the frame differs from the last one, leaves out what cannot be seen, and draws it there.
     void present();
+    /// Where the window shows parts of its back buffer copied to it (`shownPart`) and never swaps it, the back buffer
+    /// keeps the frame last shown, and `present` copies into it only what changed. Else it copies the whole frame
+    /// there, for a swap.
+    void showInParts(bool inParts);
+    /// After `present`: the box of the window's back buffer that it changed, in pixels from its bottom-left corner;
+    /// empty when nothing changed.
+    Box shownPart() const;
     /// The whole frame as last presented.
     Image readPixels() const;
     /// Of the frame collected since `begin`.
@@ -145,6 +152,7 @@ private:
     std::unique_ptr<DrawList> mList;
     std::unique_ptr<GlDevice> mDevice;
     Frames mFrames;
+    bool mShowsInParts = false;
     /// The last frame as the device holds it, and where it was drawn.
     struct LastFrame;
     std::unique_ptr<LastFrame> mLast;

@@ -4,10 +4,14 @@
 #include "engine/core/director.h"
 #include "engine/core/input.h"
 #include "engine/core/main_queue.h"
+#include "engine/graphics/colour_layer.h"
+#include "engine/graphics/gl_device.h"
 #include "engine/io/temp_folder.h"
 #include "game/play/block_layer.h"
 #include "game/play/block_node.h"
 #include "game/play/block_row.h"
+
+#include "tests/desktop/shown_on_screen.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -179,6 +183,33 @@ TEST_F(RealWindow, TheLaneKeysPlayTheGuideSong)
                    {"key --window 0 d f j k", "", [&] { return forgiven->getIsPlayed(); }}},
                   heard);
     runFrameLoop(session, window);
+}
+
+// Where the window is shown only the part of each frame that changed, what it shows is still every frame whole.
+TEST_F(RealWindow, TheWindowShowsEachFrameWholeWhereOnlyWhatChangedIsCopiedToIt)
+{
+    ASSERT_TRUE(window.showsInParts()) << "this window system offers copies of a part of the back buffer";
+    auto* scene = make<Scene>();
+    scene->addChild(make<ColourLayer>(Colour{30, 40, 90}));
+    auto* square = make<ColourLayer>(Colour{250, 200, 0}, 255, Size{60, 60});
+    scene->addChild(square);
+    director().replaceScene(scene);
+
+    int frame = 0;
+    std::function<void()> next = [&] {
+        square->setPosition({20.f + 9 * static_cast<float>(frame), 40.f + 17 * static_cast<float>(frame)});
+        if (++frame < 60) return postToMain(next);
+        const Size size = window.pixelSize();
+        const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+        std::vector<Pixel> drawn = GlDevice::readWindow(size).pixels;
+        for (Pixel& pixel : drawn)
+            pixel.a = 255;
+        EXPECT_TRUE(shownOnScreen(width, height) == drawn) << "the window shows other pixels than the frame last drawn";
+        director().end();
+    };
+    postToMain(next);
+    runFrameLoop(session, window);
+    EXPECT_EQ(frame, 60);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "engine/graphics/clipping_node.h"
 #include "engine/graphics/colour_layer.h"
 #include "engine/graphics/damage.h"
+#include "engine/graphics/gl_device.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/widgets/scroll_view.h"
 #include "tests/engine/drawing/canvas.h"
+
+#include <GLES3/gl3.h>
 
 #include <functional>
 
@@ -278,6 +281,48 @@ TEST(Damage, OverlappingBoxesAndThoseCheaperAsOneAreJoinedAndManyOrLargeOnesMake
     }
     EXPECT_LT(area, 0.2f * window.area());
     EXPECT_EQ(mergeDamage(spread(100), window), std::vector{window}) << "too many to sort out";
+}
+
+// The window's back buffer is never swapped: only the boxes drawn again are copied into it, yet after each frame it
+// holds the whole frame, and the part to show the window is what changed.
+TEST_F(Redrawing, ShownInPartsTheWindowHoldsEachFrameWholeAndIsShownOnlyWhatChanged)
+{
+    mRenderer->showInParts(true);
+    add<ColourLayer>({}, Colour{20, 20, 60}, 255);
+    auto* moving = add<ColourLayer>({10, 10}, Colour{255, 0, 0}, 255, Size{10, 10});
+    add<ColourLayer>({60, 60}, Colour{0, 255, 0}, 255, Size{20, 20});
+    const Box whole{0, 0, frame.width, frame.height};
+
+    const auto holdsTheFrame = [&] {
+        const Image drawn = shoot(frame);
+        return drawn.pixels == GlDevice::readWindow(frame).pixels;
+    };
+
+    EXPECT_TRUE(holdsTheFrame());
+    EXPECT_EQ(mRenderer->shownPart(), whole) << "nothing was in the window before";
+
+    moving->setPosition({14, 10});
+    EXPECT_TRUE(holdsTheFrame()) << "the back buffer lost what it held outside the change";
+    const Box part = mRenderer->shownPart();
+    EXPECT_TRUE(part.holds({25, 25, 60, 50})) << "where the square was and is now";
+    EXPECT_LT(part.area(), whole.area() / 4);
+
+    EXPECT_TRUE(holdsTheFrame());
+    EXPECT_TRUE(mRenderer->shownPart().empty()) << "nothing changed";
+
+    mRenderer->showInParts(false);
+    moving->setPosition({10, 10});
+    shoot(frame);
+    EXPECT_EQ(mRenderer->shownPart(), whole) << "a frame to swap in is copied whole";
+    // What a swap leaves in the back buffer is unknown.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    mRenderer->showInParts(true);
+    moving->setPosition({14, 10});
+    EXPECT_TRUE(holdsTheFrame());
+    EXPECT_EQ(mRenderer->shownPart(), whole) << "after a swap the back buffer held nothing known";
 }
 
 } // namespace
