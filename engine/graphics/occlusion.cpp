@@ -13,9 +13,14 @@ namespace {
 
 using Target = DrawState::Target;
 
-/// Square pixels that a shape must lose before it is drawn in pieces round what covers it, or trimmed: below that,
-/// a draw call of its own costs more than the pixels.
+/// Square pixels that a shape must lose for each box it is drawn in, round what covers it, or trimmed: each box is a
+/// draw call of its own, which costs the thread that makes it more than the rasteriser saves on fewer pixels. A song
+/// row cut round its icon and its button took 26 calls, and the home list scrolled lost frames to them.
 constexpr float leastSaving = 64 * 64;
+/// Square pixels of its opaque part that a picture must have for each box that drawing that part apart, without
+/// blending, adds round it. Blending costs a software rasteriser little: the home list scrolled rasterised in the
+/// same time either way, so only a large opaque part is worth the draw calls.
+constexpr float leastUnblendedPerBox = 4 * leastSaving;
 /// Square pixels from which an opaque picture is looked at as a cover.
 constexpr float leastCover = 48 * 48;
 /// Square pixels that a picture must leave undrawn for each box more that it is drawn in, round where it is wholly
@@ -290,7 +295,7 @@ private:
         float kept = 0;
         for (std::size_t p = start; p < pieces.size(); ++p)
             kept += pieces[p].area();
-        if (whole.area() - kept >= leastSaving) {
+        if (whole.area() - kept >= leastSaving * static_cast<float>(pieces.size() - start)) {
             quad.firstPiece = start;
             quad.pieces = pieces.size() - start;
         } else {
@@ -435,9 +440,13 @@ void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const View
                 addPiece(box, state.blends);
                 continue;
             }
-            addPiece(box & opaque, false);
             around.clear();
             cutAway(box, opaque, around);
+            if ((box & opaque).area() < leastUnblendedPerBox * static_cast<float>(around.size())) {
+                addPiece(box, state.blends);
+                continue;
+            }
+            addPiece(box & opaque, false);
             for (const Box& rest : around)
                 addPiece(rest, state.blends);
         }

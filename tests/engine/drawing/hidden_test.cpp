@@ -55,15 +55,16 @@ TEST_F(Hiding, AnOpaqueBoxHidesWhatLiesWhollyBehindItAndNothingThatShowsThrough)
     EXPECT_LT(mRenderer->getFilledScreensWhole(), 1.37 - 0.15) << "the red ground is drawn only round the opaque parts";
 }
 
-TEST_F(Hiding, AGroundUnderManyOpaqueTilesIsDrawnOnlyRoundThem)
+TEST_F(Hiding, AGroundUnderOpaqueTilesIsDrawnOnlyRoundThem)
 {
     add<ColourLayer>({}, red);
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            add<ColourLayer>({5.f + 25 * column, 5.f + 25 * row}, green, 255, Size{15, 15});
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column)
+            add<ColourLayer>({5.f + 50 * column, 5.f + 50 * row}, green, 255, Size{40, 40});
     const Image image = shoot(large);
-    EXPECT_EQ(lettersAt(image, {{12, 12}, {87, 87}, {87, 12}, {22, 22}, {50, 95}}), "GGGRR");
-    EXPECT_NEAR(mRenderer->getFilledScreens(), 1, 0.01) << "each pixel once, as a list of songs' icons would be";
+    EXPECT_EQ(lettersAt(image, {{25, 25}, {75, 75}, {75, 25}, {50, 50}, {50, 97}}), "GGGRR");
+    EXPECT_NEAR(mRenderer->getFilledScreens(), 1, 0.01)
+        << "each pixel once: each tile leaves enough undrawn to pay for the boxes round it";
 }
 
 TEST_F(Hiding, APictureIsFilledOnlyWhereItIsNotClear)
@@ -106,33 +107,60 @@ TEST_F(Hiding, APictureMeetingPixelsOneToOneLooksTheSameSampledSharp)
     EXPECT_EQ(seam(), "R?") << "half a pixel off, the seam's pixel mixes the two halves";
 }
 
-// Where a picture is opaque, blending would give its own pixels again: that part is drawn without, looking the same.
+/// A picture whose rim, a texel wide, lets the ground show through, and the rest opaque.
+Image framed(int width, int height)
+{
+    Image image{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto shade = static_cast<std::uint8_t>(15 * x + 3 * y);
+            const bool rim = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            image.pixels.push_back(rim ? Pixel{60, 0, 60, 120}
+                                       : Pixel{shade, 200, static_cast<std::uint8_t>(255 - shade), 255});
+        }
+    return image;
+}
+
+// Where a large picture is opaque, blending would give its own pixels again: that part is drawn without, looking the
+// same.
 TEST_F(Hiding, APicturesOpaqueMiddleIsDrawnApartWithoutBlendingAndLooksTheSame)
 {
-    const auto framed = [] {
-        Image image{8, 8, {}};
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) {
-                const auto shade = static_cast<std::uint8_t>(30 * x + 5 * y);
-                const bool rim = x == 0 || y == 0 || x == 7 || y == 7;
-                image.pixels.push_back(rim ? Pixel{60, 0, 60, 120}
-                                           : Pixel{shade, 200, static_cast<std::uint8_t>(255 - shade), 255});
-            }
-        return image;
-    };
+    const auto source = [] { return framed(16, 16); };
     add<ColourLayer>({}, Colour{20, 90, 160}, 200);
     const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
-        auto* sprite = add<Sprite>(Vec2{47.3f, 52.6f}, SpriteFrame{texture, {{}, {8, 8}}, "framed"});
-        sprite->setContentSize({61.7f, 43.2f});
+        auto* sprite = add<Sprite>(Vec2{48.3f, 49.6f}, SpriteFrame{texture, {{}, {16, 16}}, "framed"});
+        sprite->setContentSize({93.7f, 89.2f});
         const Image image = shoot(large);
         sprite->removeFromParent();
         return std::pair{image, mRenderer->getDrawCalls()};
     };
     // The same pixels; only the first knows where they are opaque.
-    const auto [apart, apartCalls] = drawn(std::make_shared<Texture>(framed(), framed));
-    const auto [blended, blendedCalls] = drawn(std::make_shared<Texture>(Size{8, 8}, framed));
+    const auto [apart, apartCalls] = drawn(std::make_shared<Texture>(source(), source));
+    const auto [blended, blendedCalls] = drawn(std::make_shared<Texture>(Size{16, 16}, source));
     EXPECT_GE(apartCalls, blendedCalls + 4) << "its middle apart, and four bands round it blended";
     EXPECT_TRUE(apart.pixels == blended.pixels);
+}
+
+// Each box that a picture is drawn in is a draw call of its own. A song row under its icon, mostly opaque and little
+// covered, takes one, as it would drawn whole, and looks the same.
+TEST_F(Hiding, APictureLittleCoveredIsDrawnInOneBoxAndLooksTheSame)
+{
+    const auto source = [] { return framed(40, 10); };
+    const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
+        auto* row = add<Sprite>(Vec2{50, 50}, SpriteFrame{texture, {{}, {40, 10}}, "row"});
+        row->setContentSize({90, 20});
+        auto* icon = add<ColourLayer>({7, 41}, green, 255, Size{20, 18});
+        const Image image = shoot(large);
+        row->removeFromParent();
+        icon->removeFromParent();
+        return std::pair{image, mRenderer->getDrawCalls()};
+    };
+    // The same pixels; only the first knows where they are opaque.
+    const auto [known, knownCalls] = drawn(std::make_shared<Texture>(source(), source));
+    const auto [unknown, unknownCalls] = drawn(std::make_shared<Texture>(Size{40, 10}, source));
+    EXPECT_EQ(knownCalls, 2) << "the row and its icon";
+    EXPECT_EQ(unknownCalls, 2);
+    EXPECT_TRUE(known.pixels == unknown.pixels);
 }
 
 // A frame of a sheet is drawn only where its pixels, with those that filtering mixes in, are not wholly transparent:
