@@ -16,8 +16,15 @@ namespace {
 
 using Target = DrawState::Target;
 
-/// Of a frame's 16.7 ms, those after which no prepared picture is begun: the longest takes some 5 ms more.
-constexpr std::chrono::milliseconds uploadAheadShare{6};
+/// Of a frame's 16.7 ms, those by which a prepared picture given to the device ahead is expected to have gone: the rest
+/// is left for waking on time for the next frame.
+constexpr std::chrono::milliseconds uploadAheadShare{15};
+/// What giving the device a picture is taken to cost until one has been timed, in seconds a pixel: the slowest seen, on
+/// a software rasteriser under load (a picture of 720 x 1440 in 6 ms).
+constexpr double firstSecondsPerPixel = 6e-9;
+/// Pixels from which a picture's upload is timed to tell what the next ones will cost: below, the call's own cost
+/// outweighs the pixels'.
+constexpr double leastTimedPixels = 256 * 256;
 /// Square points from which drawing an opaque shape without blending is worth a draw call of its own.
 constexpr float leastUnblendedArea = 400 * 400;
 /// Boxes at most that a stencil is drawn in, one for each part of what it clips.
@@ -205,7 +212,8 @@ struct Renderer::LastFrame {
 };
 
 Renderer::Renderer(Frames frames)
-    : mClips(1), mList(std::make_unique<DrawList>()), mFrames(frames), mLast(std::make_unique<LastFrame>())
+    : mClips(1), mList(std::make_unique<DrawList>()), mFrames(frames), mLast(std::make_unique<LastFrame>()),
+      mSecondsPerPixel(firstSecondsPerPixel)
 {}
 
 Renderer::~Renderer() = default;
@@ -233,15 +241,31 @@ Box Renderer::shownPart() const
     return mDevice ? mDevice->shown() : Box{};
 }
 
+// Each picture goes only where it is expected to be given before the frame's share has gone, at the cost that the last
+// timed one had a pixel; one that would not fit waits for a frame with more room, and those after it go meanwhile. One
+// that no frame had room for goes to the device with the frame that shows it, as a picture not prepared does.
 void Renderer::uploadAhead(std::chrono::steady_clock::time_point frameBegan, const Clock& now)
 {
     if (!mDevice) return;
+    for (std::shared_ptr<Texture> texture; (texture = textures::nextDecodedAhead());)
+        mAhead.emplace_back(texture);
     const auto until = frameBegan + uploadAheadShare;
-    while (now() < until) {
-        const std::shared_ptr<Texture> texture = textures::nextDecodedAhead();
-        if (!texture) return;
+    std::vector<std::weak_ptr<Texture>> later;
+    for (const std::weak_ptr<Texture>& waiting : mAhead) {
+        const std::shared_ptr<Texture> texture = waiting.lock();
+        // Gone, or given to the device already by a frame that showed it.
+        if (!texture || texture->getVersionShown() == texture->getVersion()) continue;
+        const double pixels = static_cast<double>(texture->getSize().width) * texture->getSize().height;
+        const auto began = now();
+        if (began + std::chrono::duration<double>(pixels * mSecondsPerPixel) > until) {
+            later.push_back(waiting);
+            continue;
+        }
         mDevice->upload(*texture);
+        if (pixels >= leastTimedPixels)
+            mSecondsPerPixel = std::chrono::duration<double>(now() - began).count() / pixels;
     }
+    mAhead = std::move(later);
 }
 
 void Renderer::begin(const Viewport& viewport)

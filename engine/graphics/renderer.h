@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace kestrune {
 
@@ -72,8 +73,8 @@ public:
     void prepare(Size framePixels);
     void begin(const Viewport& viewport);
     /// After a frame is shown: gives the device, one at a time, the prepared pictures that have been decoded, so that
-    /// the frame that first shows one need not. None is begun once the frame that began at `frameBegan` has had its
-    /// share of time for them, by `now`.
+    /// the frame that first shows one need not. Each goes only if it is expected to have gone before the frame that
+    /// began at `frameBegan` has had its share of time for them, by `now`; the others wait for a later frame.
     void uploadAhead(std::chrono::steady_clock::time_point frameBegan,
                      const Clock& now = std::chrono::steady_clock::now);
     /// Finds where the frame differs from the last one, leaves out what cannot be seen, and draws it there.
@@ -156,6 +157,10 @@ private:
     /// The last frame as the device holds it, and where it was drawn.
     struct LastFrame;
     std::unique_ptr<LastFrame> mLast;
+    /// Prepared pictures that no frame has had room for yet, oldest first.
+    std::vector<std::weak_ptr<Texture>> mAhead;
+    /// What giving the device a picture cost, as last timed.
+    double mSecondsPerPixel;
 };
 
 } // namespace kestrune

@@ -7,6 +7,7 @@
 #include "game/platform/ad_data.h"
 #include "game/result/egg_reward.h"
 #include "game/result/game_over_dialog.h"
+#include "game/result/notes_chest_plate.h"
 #include "game/settings/local_music_rules.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_model.h"
@@ -98,6 +99,7 @@ void GameOverDialog::preparePictures(Object& owner)
                        "gameOver/H_js_anniu_5.png", "gameOver/H_js_anniu_8.png", "gameOver/H_js_anniu_11.png"},
                       owner);
     TopBarLayer::preparePictures(owner);
+    prepareNotesChestPlate(owner);
     // The notes chest opens on the result screen once a day.
     if (!gameData().getDailyPopSign(PopNotesChest) || currentNotesChest().isFull()) EggReward::preparePictures(owner);
 }

@@ -1,10 +1,17 @@
 #include "game/result/notes_chest_plate.h"
 
+#include "engine/graphics/texture.h"
 #include "game/result/egg_reward.h"
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
 
 namespace kestrune {
+namespace {
+
+constexpr std::string_view notePicture = "eggReward/ac_yinfu.png";
+constexpr std::string_view lockPicture = "eggReward/suo.png";
+
+} // namespace
 
 NotesChestPlate notesChestPlate(const NotesChest& chest, const ChestPlateLook& look, std::function<void()> onTap)
 {
@@ -12,7 +19,7 @@ NotesChestPlate notesChestPlate(const NotesChest& chest, const ChestPlateLook& l
     return notePlate({.percent = chest.percent(),
                       .count = std::to_string(chest.shownNotes()) + "/" + std::to_string(chest.shownGoal()),
                       .caption = "esaterday_info",
-                      .notePicture = "eggReward/ac_yinfu.png",
+                      .notePicture = notePicture,
                       .prize = nextChestIcon(chest)},
                      look, std::move(onTap));
 }
@@ -47,11 +54,20 @@ NotesChestPlate notePlate(const NotePlateContent& content, const ChestPlateLook&
     return {button, bar, count, noteIcon, chestIcon};
 }
 
+void prepareNotesChestPlate(Object& owner)
+{
+    const ChestPlateLook look;
+    std::vector<std::string> pictures{std::string(look.plate), std::string(look.fill), std::string(look.track),
+                                      std::string(notePicture), std::string(lockPicture)};
+    for (const ChestKind kind : {ChestKind::Small, ChestKind::Middle, ChestKind::Big})
+        pictures.push_back(chestPicture(kind));
+    textures::prepare(pictures, owner);
+}
+
 Sprite* nextChestIcon(const NotesChest& chest)
 {
     Sprite* icon = kvo_CreateSprite(chestPicture(chest.nextKind));
-    if (!chest.isFull())
-        place(*icon, kvo_CreateSprite("eggReward/suo.png"), {.at = perVec(*icon, 0.3f, 0.3f) + Vec2{0, 3}});
+    if (!chest.isFull()) place(*icon, kvo_CreateSprite(lockPicture), {.at = perVec(*icon, 0.3f, 0.3f) + Vec2{0, 3}});
     return icon;
 }
 

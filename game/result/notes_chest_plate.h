@@ -40,6 +40,10 @@ NotesChestPlate notePlate(const NotePlateContent& content, const ChestPlateLook&
 NotesChestPlate notesChestPlate(const NotesChest& chest, const ChestPlateLook& look = {},
                                 std::function<void()> onTap = {});
 
+/// Prepares the pictures of a plate of the default look, whichever chest it shows, for a screen that shows one as it
+/// opens.
+void prepareNotesChestPlate(Object& owner);
+
 /// The picture of the chest after this one, with a lock until this one is full.
 Sprite* nextChestIcon(const NotesChest& chest);
 /// Fills a bar, running over the stretch that the last song's notes have added.

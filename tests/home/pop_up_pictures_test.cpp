@@ -6,6 +6,10 @@
 #include "game/daily/task_dialog.h"
 #include "game/events/pass_card_dialog.h"
 #include "game/home/pop_up_chain.h"
+#include "game/play/block_layer.h"
+#include "game/play/block_node.h"
+#include "game/play/block_row.h"
+#include "game/play/game_scene.h"
 #include "game/state/game_data.h"
 #include "tests/support/journey.h"
 #include "tools/drive/autoplay.h"
@@ -88,6 +92,29 @@ TEST(HomePopUps, TheTopBarsPicturesOutlastTheSongBeforeTheResult)
         const std::set<std::string> pictures = picturesUnder(game, *bar);
         ASSERT_FALSE(pictures.empty());
         ASSERT_EQ(startSong(game, 1001), "");
+        game.wait(1);
+        textures::forgetUnused();
+        for (const std::string& picture : pictures)
+            EXPECT_TRUE(textures::isLoaded(picture) || textures::isPreparing(picture)) << picture;
+    });
+}
+
+// The result opens with the song's last frames, which must not wait for a picture: the song has them all prepared.
+TEST(HomePopUps, EveryPictureThatTheResultOpensWithIsPreparedDuringTheSong)
+{
+    Installation app;
+    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.launch([&](Driver& game) {
+        ASSERT_TRUE(game.until("HomeScene", 30));
+        ASSERT_EQ(startSong(game, 1001), "");
+        const BlockLayer& field = *game.find<GameScene>()->getBlockLayer();
+        game.tap(field.getRows().front()->getBlockTitles()->toWorld({0, 100}));
+        ASSERT_TRUE(game.until("GameOverDialog", 30)) << "lost at the first row";
+        const std::set<std::string> pictures = picturesUnder(game, *game.find("GameOverDialog"));
+        ASSERT_FALSE(pictures.empty());
+        game.wait(3); // the buttons slide in
+        ASSERT_TRUE(game.tap("mReliveGameBtn"));
+        ASSERT_TRUE(game.untilGone("GameOverDialog", 5));
         game.wait(1);
         textures::forgetUnused();
         for (const std::string& picture : pictures)

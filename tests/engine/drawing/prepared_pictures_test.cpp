@@ -5,23 +5,26 @@
 #include "engine/io/files.h"
 #include "tests/engine/drawing/canvas.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace kestrune {
 namespace {
 
 using Pictures = Canvas;
 
-/// Runs what the workers hand back until nothing is being prepared, for a second at most.
-void untilPrepared()
+/// Runs what the workers hand back until none of the pictures is being prepared, for a second at most.
+void untilPrepared(std::initializer_list<std::string_view> paths = {"a.png", "b.png"})
 {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     for (;;) {
         runMainQueue();
-        const bool busy = textures::isPreparing("a.png") || textures::isPreparing("b.png");
+        const bool busy = std::ranges::any_of(paths, textures::isPreparing);
         if (!busy || std::chrono::steady_clock::now() > giveUp) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -56,28 +59,48 @@ TEST_F(Pictures, ManyPicturesAskedForInOneFrameAllDraw)
               expected);
 }
 
-TEST_F(Pictures, APreparedPictureGoesToTheDeviceAheadOnceInTheTimeAFrameLeavesAndDrawsAsItWould)
+/// A clock that gives these times after the frame's beginning, one each time it is read, then the last one again.
+Renderer::Clock clockReading(std::chrono::steady_clock::time_point began,
+                             std::vector<std::chrono::microseconds> afterBeginning)
+{
+    return [=, read = std::size_t{0}]() mutable {
+        return began + afterBeginning[std::min(read++, afterBeginning.size() - 1)];
+    };
+}
+
+TEST_F(Pictures, APreparedPictureGoesToTheDeviceAheadOnlyWhereItIsExpectedToFitInTheFramesShare)
 {
     using namespace std::chrono_literals;
-    writePicture("a.png", {"G"});
-    writePicture("b.png", {"G"});
+    writePicture("big.png", {"G"}, 300); // 90,000 pixels: at the first guess of their cost, half a millisecond
+    writePicture("next.png", {"R"}, 300);
+    writePicture("small.png", {"B"});
     shoot(); // the device is made
     Ref<Node> screen = make<Node>();
-    textures::prepare({"a.png", "b.png"}, *screen);
-    untilPrepared();
-    const auto versions = [] { return textures::load("a.png")->getVersion() + textures::load("b.png")->getVersion(); };
-    // The frame's share of time is spent after the first picture, on a clock that moves 4 ms each time it is read.
+    for (const char* path : {"big.png", "small.png", "next.png"}) { // arriving in this order
+        textures::prepare({path}, *screen);
+        untilPrepared({path});
+    }
+    const auto version = [](const char* path) { return textures::load(path)->getVersion(); };
     const std::chrono::steady_clock::time_point began{};
-    auto now = began + 3ms;
-    mRenderer->uploadAhead(began, [&] { return std::exchange(now, now + 4ms); });
-    EXPECT_EQ(versions(), 1u) << "one waits for the next frame";
-    mRenderer->uploadAhead(now, [&] { return now; });
-    EXPECT_EQ(versions(), 2u);
+
+    // 14.9 ms into the frame, only the small one is expected to go before the share of 15 ms has gone.
+    mRenderer->uploadAhead(began, clockReading(began, {14900us}));
+    EXPECT_EQ(version("small.png"), 1u) << "those after one that waits go meanwhile";
+    EXPECT_EQ(version("big.png") + version("next.png"), 0u) << "each waits for a frame with more room";
+    // The next frame has room for the big one, which takes 8 ms: the next one is expected to take as long.
+    mRenderer->uploadAhead(began, clockReading(began, {5ms, 13ms, 13ms}));
+    EXPECT_EQ(version("big.png"), 1u);
+    EXPECT_EQ(version("next.png"), 0u) << "expected to end at 21 ms";
+    mRenderer->uploadAhead(began, clockReading(began, {8ms}));
+    EXPECT_EQ(version("next.png"), 0u) << "expected to end at 16 ms";
+    mRenderer->uploadAhead(began, clockReading(began, {6ms}));
+    EXPECT_EQ(version("next.png"), 1u);
     EXPECT_EQ(textures::nextDecodedAhead(), nullptr) << "each taken ahead once";
-    add<Sprite>(Vec2{50, 50}, "a.png");
-    add<Sprite>(Vec2{20, 20}, "b.png");
-    EXPECT_EQ(coloursAt({{50, 50}, {20, 20}}), "GG");
-    EXPECT_EQ(versions(), 2u) << "drawn as they were given";
+
+    add<Sprite>(Vec2{50, 50}, "big.png");
+    add<Sprite>(Vec2{20, 20}, "small.png");
+    EXPECT_EQ(coloursAt({{50, 50}, {20, 20}}), "GB");
+    EXPECT_EQ(version("big.png") + version("small.png"), 2u) << "drawn as they were given";
 }
 
 TEST_F(Pictures, WithoutADeviceToTakeThemOnlyTheLatestPreparedPicturesWait)
