@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace kestrune {
 namespace {
@@ -140,6 +141,8 @@ std::vector<Box> findDamage(const FrameRecord& before, const FrameRecord& now)
     if (!(before.viewport == now.viewport)) return {frame};
     const auto& earlier = before.byHash;
     const auto matchFrom = [&](const FrameRecord::Quad& quad, std::size_t from) -> std::optional<std::size_t> {
+        // Most often the very next one, as in a frame where little changed: the first that the search would find.
+        if (from < before.quads.size() && sameButClip(before.quads[from], quad)) return from;
         const std::uint64_t hash = quad.hash;
         auto candidate = std::ranges::lower_bound(earlier, std::pair{hash, from});
         for (int looked = 0; candidate != earlier.end() && candidate->first == hash && looked < mostCollisions;
@@ -170,20 +173,27 @@ std::vector<Box> findDamage(const FrameRecord& before, const FrameRecord& now)
 std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame)
 {
     std::vector<Box> merged;
+    std::vector<float> areas; // of each merged box
     const auto add = [&](Box box) {
+        float area = box.area();
         // What it joins may now reach others: look again until it joins none.
-        for (auto other = merged.begin(); other != merged.end();) {
-            const Box both = box | *other;
-            if (!other->intersects(box) && both.area() > box.area() + other->area() + passCost) {
+        for (std::size_t other = 0; other < merged.size();) {
+            const Box both = box | merged[other];
+            const float bothArea = both.area();
+            if (bothArea > area + areas[other] + passCost && !merged[other].intersects(box)) {
                 ++other;
                 continue;
             }
             box = both;
-            *other = merged.back();
+            area = bothArea;
+            merged[other] = merged.back();
+            areas[other] = areas.back();
             merged.pop_back();
-            other = merged.begin();
+            areas.pop_back();
+            other = 0;
         }
         merged.push_back(box);
+        areas.push_back(area);
     };
     for (const Box& box : boxes)
         if (const Box inside = box & frame; !inside.empty()) add(inside);
@@ -193,20 +203,21 @@ std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame)
         float leastExtra = std::numeric_limits<float>::max();
         for (std::size_t a = 0; a < merged.size(); ++a)
             for (std::size_t b = a + 1; b < merged.size(); ++b)
-                if (const float extra = (merged[a] | merged[b]).area() - merged[a].area() - merged[b].area();
-                    extra < leastExtra) {
+                if (const float extra = (merged[a] | merged[b]).area() - areas[a] - areas[b]; extra < leastExtra) {
                     leastExtra = extra;
                     first = a;
                     second = b;
                 }
         const Box both = merged[first] | merged[second];
-        merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(second));
-        merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(first));
+        for (const std::size_t at : {second, first}) {
+            merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(at));
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(at));
+        }
         add(both);
     }
     float area = 0;
-    for (const Box& box : merged)
-        area += box.area();
+    for (const float one : areas)
+        area += one;
     if (area > mostShare * frame.area()) return {frame};
     return merged;
 }
@@ -214,32 +225,36 @@ std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame)
 std::vector<Redraw> planRedraws(const DrawList& list, const Viewport& viewport, std::span<const Box> damage)
 {
     const PixelGrid pixels(viewport);
-    std::vector<Box> reaches; // of each quad, in order
-    reaches.reserve(list.vertices.size() / 4);
-    for (const Batch& batch : list.batches) {
+    std::vector<Redraw> redraws;
+    redraws.reserve(damage.size());
+    for (const Box& box : damage)
+        redraws.push_back({box, {}});
+    // For each box, the first and the last quad of the batch that reach into it: each quad's reach is found once.
+    std::vector<std::pair<int, int>> reached(damage.size(), {-1, -1});
+    std::vector<std::size_t> boxesReached; // by the batch, in the order first reached
+    for (std::size_t b = 0; b < list.batches.size(); ++b) {
+        const Batch& batch = list.batches[b];
         const Box clip = pixels.scissor(batch.state.clip);
         for (int quad = 0; quad < batch.quads; ++quad) {
             const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex + 4 * quad);
             std::array<Vertex, 4> vertices;
             std::copy_n(first, 4, vertices.begin());
-            reaches.push_back(pixels.around(boundsOf(vertices)) & clip);
-        }
-    }
-    std::vector<Redraw> redraws;
-    for (const Box& box : damage) {
-        Redraw& redraw = redraws.emplace_back(Redraw{box, {}});
-        std::size_t quad = 0;
-        for (std::size_t b = 0; b < list.batches.size(); ++b) {
-            const int quads = list.batches[b].quads;
-            int first = -1, last = -1;
-            for (int q = 0; q < quads; ++q)
-                if (reaches[quad + static_cast<std::size_t>(q)].intersects(box)) {
-                    if (first < 0) first = q;
-                    last = q;
+            const Box reach = pixels.around(boundsOf(vertices)) & clip;
+            for (std::size_t box = 0; box < damage.size(); ++box)
+                if (reach.intersects(damage[box])) {
+                    auto& [firstReaching, lastReaching] = reached[box];
+                    if (firstReaching < 0) {
+                        firstReaching = quad;
+                        boxesReached.push_back(box);
+                    }
+                    lastReaching = quad;
                 }
-            quad += static_cast<std::size_t>(quads);
-            if (first >= 0) redraw.parts.push_back({b, first, last - first + 1});
         }
+        for (const std::size_t box : boxesReached) {
+            const auto [firstReaching, lastReaching] = std::exchange(reached[box], {-1, -1});
+            redraws[box].parts.push_back({b, firstReaching, lastReaching - firstReaching + 1});
+        }
+        boxesReached.clear();
     }
     return redraws;
 }

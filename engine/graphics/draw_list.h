@@ -110,12 +110,13 @@ private:
         if (batches.size() < 2 || takes(batches.back(), texture, state)) return batches.size();
         bounds = {bounds.origin - Vec2{room, room}, {bounds.size.width + 2 * room, bounds.size.height + 2 * room}};
         const std::size_t lowest = std::max(joinFloor, batches.size() > lookBack ? batches.size() - lookBack : 0);
+        std::size_t passedFrom = vertices.size(); // the quads from here on have been passed already
         for (std::size_t candidate = batches.size() - 1; candidate-- > lowest;) {
-            const Batch& after = batches[candidate + 1];
-            const std::size_t from = after.firstVertex;
+            const std::size_t from = batches[candidate + 1].firstVertex;
             if ((vertices.size() - from) / 4 > mostPassed) return batches.size();
-            for (std::size_t quad = from; quad < vertices.size(); quad += 4)
+            for (std::size_t quad = from; quad < passedFrom; quad += 4)
                 if (quadBounds(quad).intersects(bounds)) return batches.size();
+            passedFrom = from;
             if (takes(batches[candidate], texture, state)) return candidate;
         }
         return batches.size();

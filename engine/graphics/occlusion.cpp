@@ -198,13 +198,16 @@ struct Quad {
     std::size_t vertex;
     Box pixels; ///< what it can touch
     bool dropped = false;
+    bool untouched = false;                 ///< it reaches none of the boxes to be drawn, and stays as it stands
     std::size_t firstPiece = 0, pieces = 0; ///< the boxes to draw it in, when it is cut
     std::size_t firstShown = 0, shown = 0;  ///< where its picture shows, when it is cut round where it does not
 };
 
 class Sweep {
 public:
-    Sweep(const DrawList& list, const Viewport& viewport) : mList(list), mPixels(viewport) {}
+    Sweep(const DrawList& list, const Viewport& viewport, std::span<const Box> damage)
+        : mList(list), mPixels(viewport), mDamage(damage)
+    {}
 
     std::vector<Quad> quads;
     std::vector<Box> pieces;
@@ -212,12 +215,21 @@ public:
 
     void collect()
     {
+        quads.reserve(mList.vertices.size() / 4);
         for (std::size_t b = 0; b < mList.batches.size(); ++b) {
             const Batch& batch = mList.batches[b];
+            const Box clip = mPixels.scissor(batch.state.clip);
             for (int q = 0; q < batch.quads; ++q) {
                 const std::size_t vertex = batch.firstVertex + 4 * static_cast<std::size_t>(q);
                 const std::size_t firstShown = shown.size();
-                const Box pixels = reach(batch, &mList.vertices[vertex]);
+                const Vertex* vertices = &mList.vertices[vertex];
+                const Box whole = mPixels.around(boundsOf(vertices)) & clip;
+                if (!meetsDamage(whole)) {
+                    quads.push_back({b, vertex, whole});
+                    quads.back().untouched = true;
+                    continue;
+                }
+                const Box pixels = reach(batch, vertices, whole);
                 quads.push_back({b, vertex, pixels});
                 quads.back().firstShown = firstShown;
                 quads.back().shown = shown.size() - firstShown;
@@ -237,6 +249,8 @@ public:
                 ++stencil;
                 continue;
             }
+            // What is not drawn neither hides nor is hidden where anything is.
+            if (quads[i].untouched) continue;
             sweepColour(quads[i]);
             addCover(quads[i]);
         }
@@ -258,7 +272,7 @@ private:
         for (std::size_t i = first; i <= last; ++i)
             if (hidden)
                 quads[i].dropped = true;
-            else if (mList.batches[quads[i].batch].state.target == Target::Colour)
+            else if (mList.batches[quads[i].batch].state.target == Target::Colour && !quads[i].untouched)
                 sweepColour(quads[i]);
         return first;
     }
@@ -285,12 +299,12 @@ private:
         }
         for (const Box& cover : mSortedCovers) {
             if (!cover.intersects(quad.pixels)) continue;
-            std::vector<Box> left;
+            mLeft.clear();
             for (std::size_t p = start; p < pieces.size(); ++p)
-                cutAway(pieces[p], cover, left);
-            if (left.size() > mostPieces) continue;
+                cutAway(pieces[p], cover, mLeft);
+            if (mLeft.size() > mostPieces) continue;
             pieces.resize(start);
-            pieces.insert(pieces.end(), left.begin(), left.end());
+            pieces.insert(pieces.end(), mLeft.begin(), mLeft.end());
         }
         float kept = 0;
         for (std::size_t p = start; p < pieces.size(); ++p)
@@ -330,7 +344,8 @@ private:
     void addCover(const Box& opaque, const Rect& clip)
     {
         const Box cover = mPixels.inside(opaque) & mPixels.inside(boxOf(clip));
-        if (cover.area() < leastCover) return;
+        // One outside the damage would only cut what is drawn there into more pieces.
+        if (cover.area() < leastCover || !meetsDamage(cover)) return;
         if (mCovers.size() < mostCovers) {
             mCovers.push_back(cover);
             return;
@@ -344,9 +359,8 @@ private:
     /// The pixels that the quad can touch: inside its clip, and only where its picture is not wholly transparent.
     /// A large upright one that shows a part of its picture, such as a frame of a sheet, leaves out the part's own
     /// clear edges, and where that pays, is drawn in the boxes of `shown` round the part's clear inside.
-    Box reach(const Batch& batch, const Vertex* vertices)
+    Box reach(const Batch& batch, const Vertex* vertices, Box box)
     {
-        Box box = mPixels.around(boundsOf(vertices)) & mPixels.scissor(batch.state.clip);
         if (!batch.texture || batch.state.target != Target::Colour) return box;
         const PictureAreas& areas = batch.texture->getAreas();
         const Size size = batch.texture->getSize();
@@ -387,20 +401,28 @@ private:
         return seen;
     }
 
+    bool meetsDamage(const Box& box) const
+    {
+        return std::ranges::any_of(mDamage, [&](const Box& damaged) { return damaged.intersects(box); });
+    }
+
     static Box boxOf(const Rect& rect) { return {rect.left(), rect.bottom(), rect.right(), rect.top()}; }
 
     const DrawList& mList;
     PixelGrid mPixels;
+    std::span<const Box> mDamage;
     std::vector<Box> mCovers;
     std::vector<Box> mSortedCovers; ///< largest first
+    std::vector<Box> mLeft;         ///< what a cover leaves of a quad's pieces
     bool mCoversChanged = false;    ///< since they were sorted, beyond those added
 };
 
 } // namespace
 
-void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const Viewport& viewport)
+void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const Viewport& viewport,
+                std::span<const Box> damage)
 {
-    Sweep sweep(list, viewport);
+    Sweep sweep(list, viewport, damage);
     sweep.collect();
     sweep.run(stencils);
 
@@ -415,6 +437,10 @@ void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const View
     for (const Quad& quad : sweep.quads) {
         if (quad.dropped) continue;
         const Batch& batch = list.batches[quad.batch];
+        if (quad.untouched) {
+            add(quad, batch.state);
+            continue;
+        }
         DrawState state = batch.state;
         // Only for large pictures: a small one would leave its batch for little. The ground is drawn as it stands, each
         // piece as the whole, as the device draws it apart.

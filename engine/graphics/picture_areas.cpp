@@ -134,7 +134,9 @@ ClearCells::ClearCells(const Image& image)
 
 const std::vector<Rect>& ClearCells::within(const Rect& part, float leastSaving) const
 {
-    constexpr std::size_t mostKnown = 8; // a sheet's frames shown at once
+    // A sheet's frames shown at once, each at one scale or two: in a song, eight were too few, and the frames of an
+    // animation that loops were looked for again every few frames.
+    constexpr std::size_t mostKnown = 32;
     for (const Known& known : mKnown)
         if (known.part == part && known.leastSaving == leastSaving) return known.boxes;
     Known found{part, leastSaving, find(part, leastSaving)};

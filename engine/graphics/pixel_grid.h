@@ -19,7 +19,12 @@ struct Box {
         return inner.empty() ||
                (left <= inner.left && bottom <= inner.bottom && right >= inner.right && top >= inner.top);
     }
-    bool intersects(const Box& other) const { return !(*this & other).empty(); }
+    /// Whether they share a pixel: `!(*this & other).empty()`, most often told by the first comparison.
+    bool intersects(const Box& other) const
+    {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top && !empty() &&
+               !other.empty();
+    }
     Box operator&(const Box& other) const
     {
         return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),

@@ -299,17 +299,23 @@ void Renderer::present()
     last.record = std::move(frame);
     const DrawList ground = takeGround(*mList);
     // Left out only now, so that a shape cut round what covers it this frame is not taken for a new one.
-    if (!damage.empty()) leaveOutHidden();
+    if (!damage.empty()) leaveOutHidden(damage);
     mDevice->upload(*mList);
     last.redraws = planRedraws(*mList, mViewport, damage);
     // A frame drawn whole to compare draws its ground with the rest.
     mDevice->draw(*mList, mViewport, last.redraws, mFrames == Frames::WhereChanged ? &ground : nullptr);
 }
 
-void Renderer::leaveOutHidden() const
+void Renderer::leaveOutHidden(std::span<const Box> damage) const
 {
     if (std::exchange(mLast->leftOutHidden, true)) return;
-    dropHidden(*mList, mStencilRuns, mViewport);
+    dropHidden(*mList, mStencilRuns, mViewport, damage);
+}
+
+void Renderer::leaveOutHidden() const
+{
+    const Box frame = frameBox(mViewport);
+    leaveOutHidden(std::span(&frame, 1));
 }
 
 Image Renderer::readPixels() const

@@ -88,14 +88,16 @@ public:
     Box shownPart() const;
     /// The whole frame as last presented.
     Image readPixels() const;
-    /// Of the frame collected since `begin`.
+    /// Of the frame collected since `begin`. Once it is presented, only where it was drawn has had what cannot be seen
+    /// left out.
     int getDrawCalls() const;
     /// The window's pixels that the last frame's draw calls filled, stencils included, counted once for each call:
     /// only where it changed, unless it was drawn whole.
     double getFilledPixels() const;
     /// The same in windows: 1 for a frame that fills every pixel once.
     double getFilledScreens() const;
-    /// What the draw calls would have filled, had the last frame been drawn whole.
+    /// What the draw calls would have filled, had the last frame been drawn whole (with what cannot be seen left out
+    /// only where it was drawn).
     double getFilledPixelsWhole() const;
     double getFilledScreensWhole() const;
     const Viewport& getViewport() const { return mViewport; }
@@ -142,8 +144,9 @@ private:
     /// Whether the quad hides the whole window, so that nothing drawn before it can be seen.
     bool hidesTheWindow(const Corners& corners, const std::shared_ptr<Texture>& texture, Pixel colour) const;
 
-    /// Takes out of the list what cannot be seen, once a frame.
-    void leaveOutHidden() const;
+    /// Takes out of the list what cannot be seen, once a frame, looking only at what reaches the boxes to be drawn.
+    void leaveOutHidden(std::span<const Box> damage) const;
+    void leaveOutHidden() const; ///< in the whole frame
     double inWindows(double pixels) const;
 
     Viewport mViewport;
