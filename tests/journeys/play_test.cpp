@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <fmt/format.h>
+#include <functional>
 #include <thread>
 
 namespace kestrune {
@@ -35,6 +36,18 @@ void notFirstLaunch(const Installation& app)
 
 /// Runs frames until the picture is in the cache, for a few seconds of real time at most: pictures are decoded ahead
 /// on threads that keep real time, where the game's clock may run faster.
+/// Launched once before: from the home, song 1001 starts, and `play` goes on from there.
+void inSongFromHome(const std::function<void(Driver&)>& play)
+{
+    Installation app;
+    notFirstLaunch(app);
+    app.launch([&](Driver& game) {
+        ASSERT_TRUE(game.until("HomeScene", 30));
+        ASSERT_EQ(startSong(game, 1001), "");
+        play(game);
+    });
+}
+
 bool untilDecodedAhead(Driver& game, const std::string& picture)
 {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -141,11 +154,7 @@ TEST(PlayJourney, ALostSongIsRevivedLateAndPlaysOnPerfectly)
 
 TEST(PlayJourney, AutoplayInPiecesHoldsAcrossThemAndScoresInFull)
 {
-    Installation app;
-    notFirstLaunch(app);
-    app.launch([](Driver& game) {
-        ASSERT_TRUE(game.until("HomeScene", 30));
-        ASSERT_EQ(startSong(game, 1001), "");
+    inSongFromHome([](Driver& game) {
         AutoplayResult piece{.error = "not played"};
         for (int second = 0; second < 300 && !piece.error.empty(); ++second) {
             piece = autoplay(game, 0, 1);
@@ -158,11 +167,7 @@ TEST(PlayJourney, AutoplayInPiecesHoldsAcrossThemAndScoresInFull)
 
 TEST(PlayJourney, ACoinTappedInTheBonusStageIsCounted)
 {
-    Installation app;
-    notFirstLaunch(app);
-    app.launch([](Driver& game) {
-        ASSERT_TRUE(game.until("HomeScene", 30));
-        ASSERT_EQ(startSong(game, 1001), "");
+    inSongFromHome([](Driver& game) {
         const BlockLayer& field = *game.find<GameScene>()->getBlockLayer();
         for (int second = 0; second < 300 && field.getGameMode() == EGAME_MODE::Normal; ++second)
             ASSERT_EQ(autoplay(game, 0, 1).missed, 0);
@@ -187,11 +192,7 @@ TEST(PlayJourney, ACoinTappedInTheBonusStageIsCounted)
 
 TEST(PlayJourney, AReplayStartsTheSongAgainInTheSameSceneWithItsMarksOverTheBar)
 {
-    Installation app;
-    notFirstLaunch(app);
-    app.launch([](Driver& game) {
-        ASSERT_TRUE(game.until("HomeScene", 30));
-        ASSERT_EQ(startSong(game, 1001), "");
+    inSongFromHome([](Driver& game) {
         const GameScene* scene = game.find<GameScene>();
         const BlockLayer& field = *scene->getBlockLayer();
         game.tap(field.getRows().front()->getBlockTitles()->toWorld({0, 100}));
@@ -213,11 +214,7 @@ TEST(PlayJourney, AReplayStartsTheSongAgainInTheSameSceneWithItsMarksOverTheBar)
 
 TEST(PlayJourney, AReplayLetsGoOfWhatTheLastResultWasPreparedForAndPreparesItsOwn)
 {
-    Installation app;
-    notFirstLaunch(app);
-    app.launch([](Driver& game) {
-        ASSERT_TRUE(game.until("HomeScene", 30));
-        ASSERT_EQ(startSong(game, 1001), "");
+    inSongFromHome([](Driver& game) {
         const std::string smallChest = "eggReward/plist/fhj_baoxiang_dakai_tong0.png";
         const std::string middleChest = "eggReward/plist/fhj_baoxiang_dakai_ying0.png";
         EXPECT_TRUE(untilDecodedAhead(game, smallChest)) << "for the song's end";
