@@ -1,12 +1,15 @@
 #include "engine/audio/mixer.h"
 
 #include "engine/audio/voice.h"
+#include "engine/graphics/decoding.h"
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace kestrune {
 namespace {
@@ -27,6 +30,44 @@ float volumeWithin(float volume)
     return volume > 0 ? std::min(volume, 1.0f) : 0;
 }
 
+/// An effect's sound, read and decoded whole by whoever comes first: the work handed aside, or the first play.
+/// Decoding the game's effects took 2 to 15 ms each on the main thread, one a frame while the game loads.
+class EffectSound {
+public:
+    explicit EffectSound(std::string path) : mPath(std::move(path)) {}
+
+    /// Null when the file is missing or is no sound.
+    const std::shared_ptr<SoundReader>& take()
+    {
+        decodeIfWaiting();
+        std::unique_lock lock(mMutex);
+        mDone.wait(lock, [this] { return mDecoded; });
+        return mSound;
+    }
+
+    void decodeIfWaiting()
+    {
+        {
+            const std::scoped_lock lock(mMutex);
+            if (std::exchange(mClaimed, true)) return;
+        }
+        std::shared_ptr<SoundReader> sound = SoundReader::open(mPath);
+        if (sound) sound->decodeWhole();
+        const std::scoped_lock lock(mMutex);
+        mSound = std::move(sound);
+        mDecoded = true;
+        mDone.notify_all();
+    }
+
+private:
+    const std::string mPath;
+    std::mutex mMutex;
+    std::condition_variable mDone;
+    std::shared_ptr<SoundReader> mSound;
+    bool mClaimed = false;
+    bool mDecoded = false;
+};
+
 } // namespace
 
 struct Mixer::State {
@@ -39,7 +80,8 @@ struct Mixer::State {
     // Main thread only.
     std::string preloadedPath;
     std::shared_ptr<SoundReader> preloaded;
-    std::map<std::string, std::shared_ptr<SoundReader>> effectSounds;
+    std::map<std::string, std::shared_ptr<EffectSound>> effectSounds;
+    Aside aside;
     std::function<void(const std::string&)> effectObserver;
     std::function<double()> clock;
 
@@ -85,7 +127,10 @@ struct Mixer::State {
     }
 };
 
-Mixer::Mixer() : mState(std::make_unique<State>()) {}
+Mixer::Mixer(Aside aside) : mState(std::make_unique<State>())
+{
+    mState->aside = aside ? std::move(aside) : Aside{[](std::function<void()> work) { runOnWorker(std::move(work)); }};
+}
 
 Mixer::~Mixer() = default;
 
@@ -187,15 +232,17 @@ void Mixer::preloadEffect(const std::string& path)
 {
     const auto [entry, added] = mState->effectSounds.try_emplace(path);
     if (!added) return;
-    entry->second = SoundReader::open(path);
-    if (entry->second) entry->second->decodeWhole();
+    entry->second = std::make_shared<EffectSound>(path);
+    // One that nobody plays meanwhile is decoded aside even if the mixer has gone.
+    mState->aside([sound = entry->second] { sound->decodeIfWaiting(); });
 }
 
 EffectId Mixer::playEffect(const std::string& path, bool loop)
 {
     if (mState->effectObserver) mState->effectObserver(path);
-    preloadEffect(path);
-    const std::shared_ptr<SoundReader>& sound = mState->effectSounds[path];
+    auto [entry, added] = mState->effectSounds.try_emplace(path);
+    if (added) entry->second = std::make_shared<EffectSound>(path);
+    const std::shared_ptr<SoundReader>& sound = entry->second->take();
     if (!sound) return noEffect;
 
     const std::scoped_lock lock(mState->mutex);

@@ -19,8 +19,11 @@ class Mixer {
 public:
     static constexpr int sampleRate = 44100;
     static constexpr int channels = 2;
+    /// Runs a piece of work on another thread, after what it was given before.
+    using Aside = std::function<void(std::function<void()>)>;
 
-    Mixer();
+    /// An effect preloaded is read and decoded `aside`: the picture workers by default.
+    explicit Mixer(Aside aside = {});
     ~Mixer();
 
     void preloadMusic(const std::string& path);
@@ -44,6 +47,8 @@ public:
     /// From 0 to 1, for every effect, those that play already too.
     void setEffectsVolume(float volume);
     float effectsVolume() const;
+    /// Reads and decodes it aside, so that the caller goes on at once; playing it before that is done decodes it then
+    /// and there, unless that has begun aside, which is then waited for.
     void preloadEffect(const std::string& path);
     EffectId playEffect(const std::string& path, bool loop = false);
     void stopEffect(EffectId id);

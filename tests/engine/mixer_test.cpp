@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace kestrune {
 namespace {
@@ -124,6 +126,27 @@ TEST_F(Mixing, EffectsOverlapTakeTheirVolumeAndNeverClip)
     for (int i = 0; i < 100; ++i)
         sound.playEffect(quiet);
     EXPECT_THAT(hear(10), Each(FloatNear(0.95f, 0.0501f)));
+}
+
+TEST_F(Mixing, APreloadedEffectIsDecodedAsideAndPlaysWholeWhetherThatWasDoneOrNot)
+{
+    std::vector<std::function<void()>> aside;
+    Mixer mixer([&](std::function<void()> work) { aside.push_back(std::move(work)); });
+    const std::string first = level(0.125f, 100), second = level(0.25f, 100), missing = folder / "missing";
+    for (const std::string& path : {first, second, missing, first})
+        mixer.preloadEffect(path);
+    ASSERT_EQ(aside.size(), 3u) << "the caller neither reads nor decodes, and each file is read once";
+    aside[0]();
+    files::remove(first); // read and decoded already
+    aside[2]();
+    EXPECT_EQ(mixer.playEffect(missing), noEffect);
+    const EffectId played = mixer.playEffect(first);
+    EXPECT_NE(played, noEffect);
+    mixer.playEffect(second); // before the work aside: decoded here, and that work then does nothing
+    aside[1]();
+    std::vector<float> samples(2 * 100);
+    mixer.render(samples, 0);
+    EXPECT_THAT(samples, Each(FloatEq(0.375f)));
 }
 
 TEST_F(Mixing, WhatIsNoSoundGivesALogLineAndSilence)
