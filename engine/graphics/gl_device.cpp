@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 
-#include <GLES3/gl31.h>
+#include <GLES3/gl32.h>
 
 #include <algorithm>
 #include <cmath>
@@ -87,19 +87,43 @@ void clearWindow()
     glEnable(GL_SCISSOR_TEST);
 }
 
-/// Sets what the batch needs, its scissor cut to the box. False when nothing of it lies in the box.
-bool applyState(const DrawState& state, const Viewport& viewport, const Box& box)
+/// Whole pixels, rounded as the scissor is.
+Box wholeBox(const Rect& rect)
 {
-    const Rect clip = viewport.designToPixels().apply(state.clip);
-    const Box scissor = Box{static_cast<float>(whole(clip.left())), static_cast<float>(whole(clip.bottom())),
-                            static_cast<float>(whole(clip.right())), static_cast<float>(whole(clip.top()))} &
-                        box;
-    if (scissor.empty()) return false;
-    // Copies and clears of the whole framebuffer turn the scissor off: it is on again for each batch.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(whole(scissor.left), whole(scissor.bottom), whole(scissor.right) - whole(scissor.left),
-              whole(scissor.top) - whole(scissor.bottom));
+    return {static_cast<float>(whole(rect.left())), static_cast<float>(whole(rect.bottom())),
+            static_cast<float>(whole(rect.right())), static_cast<float>(whole(rect.top()))};
+}
 
+/// The pixels that the batch's quads from `first` on may touch, a pixel wider each way against rounding.
+Box reachOf(const DrawList& list, const Batch& batch, const BatchPart& part, const Affine& toPixels)
+{
+    const auto vertices = std::span(list.vertices)
+                              .subspan(batch.firstVertex + 4 * static_cast<std::size_t>(part.first),
+                                       4 * static_cast<std::size_t>(part.quads));
+    if (vertices.empty()) return {};
+    Vec2 low = vertices.front().position, high = low;
+    for (const Vertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    const Rect reach = toPixels.apply(Rect{low, {high.x - low.x, high.y - low.y}});
+    return Box{std::floor(reach.left()), std::floor(reach.bottom()), std::ceil(reach.right()), std::ceil(reach.top())}
+        .grown(1);
+}
+
+/// The scissor for a part of a batch in the box: the box, cut to the clip only where the part reaches past the clip,
+/// since a software rasteriser charges the thread that draws for each change of scissor, and most parts of a box lie
+/// within their clips. Empty when nothing of the clip lies in the box.
+Box scissorFor(const DrawState& state, const Affine& toPixels, const Box& box, const Box& reach)
+{
+    const Box clip = wholeBox(toPixels.apply(state.clip));
+    if ((clip & box).empty()) return {};
+    return clip.holds(reach) ? box : clip & box;
+}
+
+/// Sets what the batch needs but its scissor.
+void applyState(const DrawState& state)
+{
     using enum DrawState::Target;
     const bool paints = state.target == Colour;
     glColorMask(paints, paints, paints, paints);
@@ -107,7 +131,6 @@ bool applyState(const DrawState& state, const Viewport& viewport, const Box& box
     enable(GL_STENCIL_TEST, !paints || state.stencilLevel > 0);
     glStencilFunc(GL_EQUAL, state.stencilLevel, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : state.target == RaiseStencil ? GL_INCR : GL_DECR);
-    return true;
 }
 
 /// As a whole frame begins: black, and no stencil; or only no stencil, where the ground is copied in. A clear of all
@@ -122,12 +145,6 @@ void clearBox(const Box& box, Size frame, GLbitfield buffers = GL_COLOR_BUFFER_B
               whole(box.top) - whole(box.bottom));
     glClear(buffers);
     glEnable(GL_SCISSOR_TEST);
-}
-
-void drawQuads(int first, int quads)
-{
-    const auto firstIndex = static_cast<std::size_t>(first) * 6 * sizeof(GLushort);
-    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(firstIndex));
 }
 
 bool hasExtension(std::string_view name)
@@ -182,14 +199,6 @@ GLuint newBlueFirstTexture(GLsizei width, GLsizei height)
     return id;
 }
 
-void pointAtVertices(std::size_t first)
-{
-    const auto field = [&](std::size_t offset) { return reinterpret_cast<void*>(first * sizeof(Vertex) + offset); };
-    glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, position)));
-    glVertexAttribPointer(Texel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, texel)));
-    glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), field(offsetof(Vertex, colour)));
-}
-
 GLuint newTexture()
 {
     GLuint id = 0;
@@ -225,6 +234,7 @@ GlDevice::GlDevice() : mPlain(link(plainShader)), mTextured(link(texturedShader)
     glDisable(GL_DITHER);
     mKeepsFrames = canKeepFrames();
     mRowsTopFirst = canStoreRowsTopFirst();
+    mAddsToIndices = contextVersion() >= 32;
 }
 
 GlDevice::~GlDevice()
@@ -336,6 +346,8 @@ bool GlDevice::keepsFrame(const Viewport& viewport) const
 void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws,
                     const DrawList* ground)
 {
+    mChanges = {};
+    mScissor = {};
     deleteUnusedTextures();
     // Bound again for each frame: another device in the same context may have bound its own since.
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
@@ -348,17 +360,18 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
     const Rect& area = viewport.area;
     glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
     // A frame that changed nothing is only copied to the window, where it is not kept there.
-    if (!redraws.empty())
-        glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
+    if (!redraws.empty()) fillVertices(list);
     // All copies before any drawing, which the boxes, being apart, allow: a software rasteriser finishes what it was
     // given to draw before each copy.
     if (copies)
         for (const Redraw& redraw : redraws)
             copyGround(redraw.box);
     for (const Redraw& redraw : redraws) {
-        if (offscreen)
+        if (offscreen) {
             clearBox(redraw.box, viewport.frame,
                      copies ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            mScissor = {};
+        }
         drawParts(list, viewport, redraw, copies);
     }
     if (!offscreen) {
@@ -372,14 +385,57 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
 
 void GlDevice::drawParts(const DrawList& list, const Viewport& viewport, const Redraw& redraw, bool skipsGround)
 {
+    const Affine toPixels = viewport.designToPixels();
     for (const BatchPart& part : redraw.parts) {
         const Batch& batch = list.batches[part.batch];
-        if ((skipsGround && batch.state.ground) || !applyState(batch.state, viewport, redraw.box)) continue;
+        if (skipsGround && batch.state.ground) continue;
+        const Box scissor = scissorFor(batch.state, toPixels, redraw.box, reachOf(list, batch, part, toPixels));
+        if (scissor.empty()) continue;
+        setScissor(scissor);
+        applyState(batch.state);
         useProgramFor(batch, viewport.design);
         if (batch.texture) bind(*batch.texture, batch.state.sharp);
-        pointAtVertices(batch.firstVertex);
-        drawQuads(part.first, part.quads);
+        drawQuads(batch.firstVertex, part.first, part.quads);
     }
+}
+
+void GlDevice::setScissor(const Box& scissor)
+{
+    // Copies and clears of the whole framebuffer turn the scissor off: it is on again for each batch.
+    glEnable(GL_SCISSOR_TEST);
+    if (std::exchange(mScissor, scissor) == scissor) return;
+    glScissor(whole(scissor.left), whole(scissor.bottom), whole(scissor.right) - whole(scissor.left),
+              whole(scissor.top) - whole(scissor.bottom));
+    ++mChanges.scissors;
+}
+
+void GlDevice::fillVertices(const DrawList& list)
+{
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
+    if (mAddsToIndices) pointAtVertices(0);
+}
+
+void GlDevice::pointAtVertices(std::size_t first)
+{
+    const auto field = [&](std::size_t offset) { return reinterpret_cast<void*>(first * sizeof(Vertex) + offset); };
+    glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, position)));
+    glVertexAttribPointer(Texel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, texel)));
+    glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), field(offsetof(Vertex, colour)));
+    ++mChanges.vertexPointers;
+}
+
+void GlDevice::drawQuads(std::size_t firstVertex, int first, int quads)
+{
+    ++mChanges.draws;
+    const auto firstIndex = reinterpret_cast<void*>(static_cast<std::size_t>(first) * 6 * sizeof(GLushort));
+    if (!mAddsToIndices) {
+        pointAtVertices(firstVertex);
+        glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, firstIndex);
+        return;
+    }
+    glDrawRangeElementsBaseVertex(GL_TRIANGLES, static_cast<GLuint>(first) * 4,
+                                  static_cast<GLuint>(first + quads) * 4 - 1, quads * 6, GL_UNSIGNED_SHORT, firstIndex,
+                                  static_cast<GLint>(firstVertex));
 }
 
 // Drawn with a stencil or not as the frame is, so that the copy comes out as the frame would draw it. The ground is
@@ -418,7 +474,8 @@ bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, boo
     glViewport(whole(area.left()), whole(area.bottom()), whole(area.size.width), whole(area.size.height));
     const Box frame = frameBox(viewport);
     clearBox(frame, viewport.frame);
-    glBufferData(GL_ARRAY_BUFFER, std::span(ground.vertices).size_bytes(), ground.vertices.data(), GL_STREAM_DRAW);
+    mScissor = {};
+    fillVertices(ground);
     for (const Redraw& redraw : planRedraws(ground, viewport, std::span(&frame, 1)))
         drawParts(ground, viewport, redraw, false);
     mGround.drawn = std::move(now);

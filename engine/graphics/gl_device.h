@@ -49,6 +49,14 @@ public:
     void showInParts(bool inParts) { mShowsInParts = inParts; }
     /// The box of the window's back buffer that the last `draw` changed; empty when it changed nothing.
     const Box& shown() const { return mShown; }
+    /// What the last `draw` asked of the device: a software rasteriser charges the thread that draws for each change
+    /// of state before a draw call.
+    struct Changes {
+        int draws = 0;
+        int scissors = 0;
+        int vertexPointers = 0; ///< where the vertices lie, told the device
+    };
+    const Changes& changes() const { return mChanges; }
     /// The frame last drawn, which is also in the window until the buffers are swapped.
     Image readPixels(Size frame) const;
     /// What the window shows now, before the buffers are swapped.
@@ -76,6 +84,13 @@ private:
     /// Draws a quad in each way into a corner pixel of the frame, as a redrawn part of a frame is drawn.
     void drawEachWay(Size frame);
     void useProgramFor(const Batch& batch, Size design) const;
+    void setScissor(const Box& scissor);
+    /// Gives the device the list's vertices to draw from.
+    void fillVertices(const DrawList& list);
+    void pointAtVertices(std::size_t first);
+    /// Of the batch whose vertices begin at `firstVertex`. Where the context can add a vertex to each index, the
+    /// vertices are pointed at once for the list in place of once for each batch.
+    void drawQuads(std::size_t firstVertex, int first, int quads);
     /// Sharp takes each pixel's nearest texel, which is only the same where texels meet pixels one to one.
     void bind(Texture& texture, bool sharp);
     void deleteUnusedTextures();
@@ -106,8 +121,11 @@ private:
     bool mKeepsFrames = false; ///< the context and the window allow it
     bool mWithStencil = true;  ///< of the frame being drawn
     bool mShowsInParts = false;
+    bool mAddsToIndices = false; ///< draws may add a vertex to each index, so the vertices are pointed at once a frame
     bool mBackBufferHolds = false; ///< the frame last shown, whole, since the window shows in parts
     Box mShown;
+    Box mScissor; ///< set last; empty when unknown
+    Changes mChanges;
     /// A driver that stores the window's rows top first may draw a few pixels of a framebuffer otherwise, a shade
     /// apart; where it can, the framebuffer is stored as the window is, so that the frame comes out the same.
     bool mRowsTopFirst = false;

@@ -325,5 +325,60 @@ TEST_F(Redrawing, ShownInPartsTheWindowHoldsEachFrameWholeAndIsShownOnlyWhatChan
     EXPECT_EQ(mRenderer->shownPart(), whole) << "after a swap the back buffer held nothing known";
 }
 
+/// Plain squares of `side` points at each of `places`, each batch of its own colour, clipped to `clip`.
+void addSquares(DrawList& list, std::initializer_list<Vec2> places, float side, const Rect& clip)
+{
+    std::uint8_t shade = 0;
+    for (const Vec2 place : places) {
+        shade = static_cast<std::uint8_t>(shade + 60);
+        Vertex* quad = list.addQuad(nullptr, {.clip = clip, .alphaThreshold = shade / 255.f});
+        const Vec2 corners[] = {{0, 0}, {side, 0}, {side, side}, {0, side}};
+        for (int i = 0; i < 4; ++i)
+            quad[i] = {.position = place + corners[i], .colour = {shade, 255, 0, 255}};
+    }
+}
+
+// The device sets the scissor to the box for each part that lies within its clip, and where the vertices lie once for
+// the frame: a software rasteriser charges the thread that draws for each change of either. A part that reaches past
+// its clip is still cut to it.
+TEST_F(Redrawing, TheScissorChangesOnlyWhereAClipCutsAndTheVerticesArePointedAtOnce)
+{
+    shoot(frame); // for the context
+    GlDevice device;
+    const Viewport viewport(frame, {side, side});
+    const Rect window{{}, {side, side}};
+    const Rect left{{}, {50, side}};
+    DrawList list;
+    // Across two boxes, batches within the whole window and within its left half in turn.
+    addSquares(list, {{10, 10}, {12, 12}, {14, 14}}, 10, window);
+    addSquares(list, {{11, 11}, {13, 13}}, 10, left);
+    addSquares(list, {{70, 70}, {72, 72}}, 10, window);
+    addSquares(list, {{40, 70}}, 20, left); // reaches past the half's edge, inside the second box
+    // In pixels, two and a half a point: the first reaches past the half's edge, the second lies mostly past it.
+    const Box first{0, 0, 150, 80};
+    const Box second{100, 150, 250, 250};
+    std::vector<Redraw> redraws;
+    for (const Box& box : {first, second})
+        redraws.push_back(planRedraws(list, viewport, std::span(&box, 1)).front());
+
+    device.upload(list);
+    device.beginFrame(false);
+    const Box all = frameBox(viewport);
+    device.draw(list, viewport, planRedraws(list, viewport, std::span(&all, 1)), nullptr);
+    ASSERT_TRUE(device.keepsFrame(viewport)) << "this context keeps frames";
+    device.draw(list, viewport, redraws, nullptr);
+
+    const GlDevice::Changes& changes = device.changes();
+    EXPECT_EQ(changes.draws, 8);
+    EXPECT_EQ(changes.vertexPointers, 1) << "pointed at for each draw";
+    EXPECT_EQ(changes.scissors, 3) << "one for each box, and one for the part cut to its clip";
+    const Image drawn = device.readPixels(frame);
+    const auto at = [&](int x, int y) { // from the bottom left
+        return drawn.pixels[static_cast<std::size_t>((drawn.height - 1 - y) * drawn.width + x)];
+    };
+    EXPECT_EQ(at(115, 200).g, 255) << "within the clip, the square is drawn";
+    EXPECT_EQ(at(135, 200), (Pixel{0, 0, 0, 255})) << "past the clip, the square was not cut to it";
+}
+
 } // namespace
 } // namespace kestrune
