@@ -2,6 +2,7 @@
 
 #include "desktop/controls.h"
 #include "desktop/session.h"
+#include "desktop/show_pace.h"
 #include "desktop/sound_device.h"
 #include "desktop/window.h"
 #include "engine/core/director.h"
@@ -33,6 +34,11 @@ constexpr double lostWritesNoticeSeconds = 3;
 /// lies at its end; the holes that pictures, pop-ups and a software rasteriser's buffers leave as they go stay
 /// resident, 5 to 14 MB at home. A trim takes 0.3 to 3 ms, on a worker thread.
 constexpr double trimSeconds = 5;
+/// Of a period, the latest share at which a frame is held to be shown (`ShowPace`): the rest leaves room for the copy
+/// to the window and for what follows it before the next frame is due.
+constexpr double latestShowShare = 0.75;
+/// How much earlier, in seconds, each frame may be shown than the one before it, in its period.
+constexpr double showSettles = 0.0005;
 
 class FrameLoop {
 public:
@@ -57,6 +63,7 @@ public:
             if (mWatcher) mWatcher->frameBegins();
             if (!takeEvents()) break;
             mFrameBegan = std::chrono::steady_clock::now();
+            mFrameStart = monotonicSeconds();
             mSession.setHasSoundDevice(mSound.isOpen());
             mSession.runFrame(monotonicSeconds());
             mControls.followEditBoxes();
@@ -130,6 +137,7 @@ private:
         const bool inParts = mWindow.showsInParts() && size == std::exchange(mShownSize, size);
         mRenderer.showInParts(inParts);
         mSession.draw(mRenderer);
+        if (!mWindow.isSynchronised()) holdToPace();
         // A window uncovered again may have lost what it showed; its back buffer still holds the whole frame.
         if (inParts)
             mWindow.showPart(std::exchange(mUncovered, false) ? Box{0, 0, size.width, size.height}
@@ -146,6 +154,16 @@ private:
         const double now = monotonicSeconds();
         mNextFrameAt = std::max(mNextFrameAt + interval, now);
         std::this_thread::sleep_for(std::chrono::duration<double>(mNextFrameAt - now));
+    }
+
+    /// Where no swap waits for the display, the frame is drawn through and then shown at the point of its period that
+    /// recent frames kept, so that those of unlike costs are shown evenly spaced.
+    void holdToPace()
+    {
+        mWindow.finishDrawing();
+        const double ready = monotonicSeconds() - mFrameStart;
+        const double wait = mPace.showAt(ready, director().getFrameInterval() * latestShowShare) - ready;
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
 
     void trimHeap()
@@ -165,7 +183,9 @@ private:
     Renderer mRenderer;
     FrameWatcher* mWatcher;
     std::chrono::steady_clock::time_point mFrameBegan;
+    double mFrameStart = 0;
     double mNextFrameAt = 0;
+    ShowPace mPace{showSettles};
     double mNextTrimAt = 0;
     bool mHadSound = false;
     bool mUncovered = true;

@@ -162,6 +162,14 @@ void Window::showPart(const Box& part)
                    whole(part.right) - whole(part.left), whole(part.top) - whole(part.bottom));
 }
 
+// Looked up, as the window's library links no graphics library of its own.
+void Window::finishDrawing()
+{
+    using Finish = void (*)();
+    if (!mFinish) mFinish = reinterpret_cast<void*>(SDL_GL_GetProcAddress("glFinish"));
+    if (mFinish) reinterpret_cast<Finish>(mFinish)();
+}
+
 void Window::lendContext(std::function<void()> work)
 {
     takeContextBack();

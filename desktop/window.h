@@ -39,6 +39,8 @@ public:
     bool showsInParts() const;
     /// Copies the box of the back buffer, in pixels from its bottom-left corner, to what the window shows.
     void showPart(const Box& part);
+    /// Waits until everything asked of the context is drawn.
+    void finishDrawing();
 
     /// Runs `work` on a thread of its own, with the context current there and given up here meanwhile, so that the
     /// graphics get ready beside the rest of the start. Nothing here may use the context until `takeContextBack`,
@@ -49,6 +51,7 @@ public:
 private:
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
+    void* mFinish = nullptr;
     std::function<void()> mLentWork;
     SDL_Thread* mBorrower = nullptr; ///< one of SDL's, which frees what SDL keeps for each thread
     /// The window system's copy of a box of the back buffer to the window, where it offers one.
