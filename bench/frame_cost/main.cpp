@@ -16,8 +16,9 @@
 #endif
 
 // The main thread's work a frame, at home at rest and in a song, in a real window on the stepped clock: the same
-// frames every run. Its figure is the thread's processor time. Run under callgrind, it counts the instructions of
-// those frames alone, which no load on the machine changes; the launch runs uninstrumented, which is much faster:
+// frames every run. Its figures are the thread's processor time (main_ms) and the process's (cpu_ms), which holds the
+// rasteriser's threads too: each frame waits for them. Run under callgrind, it counts the instructions of those frames
+// alone, which no load on the machine changes; the launch runs uninstrumented, which is much faster:
 //
 //     xvfb-run -a -s "-screen 0 1280x1600x24" valgrind --tool=callgrind --separate-threads=yes
 //         --instr-atstart=no --collect-atstart=no --toggle-collect='*measuredFrames*'
@@ -28,10 +29,10 @@ namespace {
 constexpr int guideSong = 1001; ///< the song that the real loop's route plays
 constexpr Size window{720, 1280};
 
-double threadSeconds()
+double processorSeconds(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
@@ -47,11 +48,14 @@ void instrument(Driver& game)
 {
     int counted = 0;
     game.onEachFrame([&](double) { ++counted; });
-    const double before = threadSeconds();
+    const double before = processorSeconds();
+    const double processBefore = processorSeconds(CLOCK_PROCESS_CPUTIME_ID);
     run();
-    const double taken = threadSeconds() - before;
+    const double taken = processorSeconds() - before;
+    const double processTaken = processorSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
     game.onEachFrame({});
-    std::printf("%-12s frames=%-5d main_ms=%.3f\n", name, counted, 1000 * taken / std::max(1, counted));
+    std::printf("%-12s frames=%-5d main_ms=%.3f cpu_ms=%.3f\n", name, counted, 1000 * taken / std::max(1, counted),
+                1000 * processTaken / std::max(1, counted));
     std::fflush(stdout);
 }
 
