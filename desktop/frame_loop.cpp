@@ -63,7 +63,6 @@ public:
             if (mWatcher) mWatcher->frameBegins();
             if (!takeEvents()) break;
             mFrameBegan = std::chrono::steady_clock::now();
-            mFrameStart = monotonicSeconds();
             mSession.setHasSoundDevice(mSound.isOpen());
             mSession.runFrame(monotonicSeconds());
             mControls.followEditBoxes();
@@ -157,13 +156,18 @@ private:
     }
 
     /// Where no swap waits for the display, the frame is drawn through and then shown at the point of its period that
-    /// recent frames kept, so that those of unlike costs are shown evenly spaced.
+    /// recent frames kept, so that those of unlike costs are shown evenly spaced. Meanwhile the device is given what
+    /// coming screens prepared, as after the frame is shown.
     void holdToPace()
     {
+        using namespace std::chrono;
         mWindow.finishDrawing();
-        const double ready = monotonicSeconds() - mFrameStart;
-        const double wait = mPace.showAt(ready, director().getFrameInterval() * latestShowShare) - ready;
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        const double ready = duration<double>(steady_clock::now() - mFrameBegan).count();
+        const double at = mPace.showAt(ready, director().getFrameInterval() * latestShowShare);
+        if (at <= ready) return;
+        const auto showAt = mFrameBegan + duration_cast<steady_clock::duration>(duration<double>(at));
+        mRenderer.uploadAheadBy(showAt);
+        std::this_thread::sleep_until(showAt);
     }
 
     void trimHeap()
@@ -183,7 +187,6 @@ private:
     Renderer mRenderer;
     FrameWatcher* mWatcher;
     std::chrono::steady_clock::time_point mFrameBegan;
-    double mFrameStart = 0;
     double mNextFrameAt = 0;
     ShowPace mPace{showSettles};
     double mNextTrimAt = 0;

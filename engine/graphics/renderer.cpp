@@ -246,10 +246,14 @@ Box Renderer::shownPart() const
 // that no frame had room for goes to the device with the frame that shows it, as a picture not prepared does.
 void Renderer::uploadAhead(std::chrono::steady_clock::time_point frameBegan, const Clock& now)
 {
+    uploadAheadBy(frameBegan + uploadAheadShare, now);
+}
+
+void Renderer::uploadAheadBy(std::chrono::steady_clock::time_point until, const Clock& now)
+{
     if (!mDevice) return;
     for (std::shared_ptr<Texture> texture; (texture = textures::nextDecodedAhead());)
         mAhead.emplace_back(texture);
-    const auto until = frameBegan + uploadAheadShare;
     std::vector<std::weak_ptr<Texture>> later;
     for (const std::weak_ptr<Texture>& waiting : mAhead) {
         const std::shared_ptr<Texture> texture = waiting.lock();

@@ -77,6 +77,8 @@ public:
     /// began at `frameBegan` has had its share of time for them, by `now`; the others wait for a later frame.
     void uploadAhead(std::chrono::steady_clock::time_point frameBegan,
                      const Clock& now = std::chrono::steady_clock::now);
+    /// The same, while a frame drawn waits to be shown: each only if it is expected to have gone by `until`.
+    void uploadAheadBy(std::chrono::steady_clock::time_point until, const Clock& now = std::chrono::steady_clock::now);
     /// Finds where the frame differs from the last one, leaves out what cannot be seen, and draws it there.
     void present();
     /// Where the window shows parts of its back buffer copied to it (`shownPart`) and never swaps it, the back buffer
