@@ -23,6 +23,9 @@ public:
     static HomeScene* create() { return make<HomeScene>(); }
     /// Has the largest pictures of a home scene about to open decoded ahead, while `owner` lasts.
     static void preparePictures(Object& owner);
+    /// Sets the pictures of the home's top bar, tabs and page buttons decoding, and those the home asks for ahead of
+    /// the screens after it, so that the loading screen has them read and on the device before the home is built.
+    static void prepareBarPictures(Object& owner);
     /// Those of the pop-up that the home would open first if it opened now.
     static void preparePopUpPictures(Object& owner);
     /// Those of the pop-up given, as the home would open it now; nothing for one that has none to decode.
@@ -87,6 +90,8 @@ private:
     // home_scene_pop_ups.cpp
     void offerVip(const PopUpFacts& facts);
     void prepareNeighbourBackdrops();
+    /// The pictures of the tab strip, as `addTabStrip` shows them in the group `skin`.
+    static std::vector<std::string> tabStripPictures(int skin);
     void recommendSong();
     void askForRating();
     void createEvaluation();

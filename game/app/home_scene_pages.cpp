@@ -1,19 +1,26 @@
+#include "engine/graphics/texture.h"
 #include "game/app/home_scene.h"
 #include "game/backend/pk_dialog.h"
+#include "game/home/backdrop.h"
 #include "game/home/level_layer.h"
 #include "game/home/search_layer.h"
+#include "game/home/top_bar_layer.h"
 #include "game/platform/firebase_analytics_service.h"
+#include "game/play/game_load_scene.h"
 #include "game/shop/shop_dialog.h"
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kestrune {
 namespace {
 
 constexpr int pageDepth = 88;
 constexpr float buttonWidth = 180;
+
+constexpr char newsDotPicture[] = "storeDialog/jbgm_ic_1.png";
 
 struct PageButton {
     std::string_view page;
@@ -31,8 +38,7 @@ constexpr PageButton pageButtons[] = {
 Node* addRadOrg(Node& button, std::string_view name)
 {
     Node& icon = *button.getChildByName("icon");
-    return place(icon, kvo_CreateSprite("storeDialog/jbgm_ic_1.png"),
-                 {.at = perVec(icon, 1, 0.8f) - Vec2{12, 5}, .name = name});
+    return place(icon, kvo_CreateSprite(newsDotPicture), {.at = perVec(icon, 1, 0.8f) - Vec2{12, 5}, .name = name});
 }
 
 bool shopHasNews()
@@ -40,7 +46,29 @@ bool shopHasNews()
     return !gameData().getSaleDotSign() || gameData().getFreeGetCoinCount() >= 1;
 }
 
+/// The page button's picture and its icon's.
+std::array<std::string, 2> pageButtonPictures(const PageButton& button, bool selected, int skin)
+{
+    if (selected)
+        return {homeSkinPicture(skin, "sy_bt_4.png"), homeSkinPicture(skin, std::string(button.icon) + ".png")};
+    return {"homeScene/sy_bt_5.png", "homeScene/" + std::string(button.icon) + "_2.png"};
+}
+
 } // namespace
+
+void HomeScene::prepareBarPictures(Object& owner)
+{
+    const int skin = gameData().getCurSceneIndex();
+    std::vector<std::string> pictures{newsDotPicture};
+    for (const PageButton& button : pageButtons)
+        for (const std::string& picture : pageButtonPictures(button, button.page == songsPage, skin))
+            pictures.push_back(picture);
+    for (std::string& picture : tabStripPictures(skin))
+        pictures.push_back(std::move(picture));
+    textures::prepare(pictures, owner);
+    TopBarLayer::preparePictures(owner);
+    GameLoadScene::prepareBackdrop(owner);
+}
 
 void HomeScene::addBottomBar()
 {
@@ -59,11 +87,11 @@ void HomeScene::addBottomBar()
 
 void HomeScene::showPageButton(std::string_view page, bool selected)
 {
-    const std::string icon(std::ranges::find(pageButtons, page, &PageButton::page)->icon);
+    const auto [picture, icon] =
+        pageButtonPictures(*std::ranges::find(pageButtons, page, &PageButton::page), selected, mSkin);
     auto* button = getChildByName<Sprite>(page);
-    updateImg(button, selected ? skinPicture("sy_bt_4.png") : "homeScene/sy_bt_5.png");
-    updateImg(button->getChildByName<Sprite>("icon"),
-              selected ? skinPicture(icon + ".png") : "homeScene/" + icon + "_2.png");
+    updateImg(button, picture);
+    updateImg(button->getChildByName<Sprite>("icon"), icon);
 }
 
 void HomeScene::clickBottomEvent(MySprite& sender)

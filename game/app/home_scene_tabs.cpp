@@ -1,5 +1,6 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/app/home_scene.h"
+#include "game/home/backdrop.h"
 #include "game/home/song_lists.h"
 #include "game/songs/song_manger.h"
 #include "game/state/game_data.h"
@@ -23,14 +24,25 @@ constexpr TabLook tabLooks[] = {
     {"mHotTab", "Hot_songs"}, {"mFavoritesTab", "Favorites"}, {"mHardTab", "Hard_songs"},
 };
 
+constexpr char packTabPicture[] = "shopdialog/quarterSong/tab.png";
+constexpr char barPicture[] = "sy_pic_2.png";
+constexpr char linePicture[] = "sy_pic_3.png";
+constexpr char buttonPicture[] = "sy_bt_3.png";
+
 Node* addTabCaption(Node& button, HomeTab tab)
 {
     if (tab != HomeTab::Pack) return addCaption(button, tabLooks[static_cast<int>(tab)].key, 32);
-    return place(button, kvo_CreateSprite("shopdialog/quarterSong/tab.png"),
+    return place(button, kvo_CreateSprite(packTabPicture),
                  {.at = centre(button), .depth = 1, .name = "mQuarterSongLabelSp", .scale = 0.85f});
 }
 
 } // namespace
+
+std::vector<std::string> HomeScene::tabStripPictures(int skin)
+{
+    return {packTabPicture, homeSkinPicture(skin, barPicture), homeSkinPicture(skin, linePicture),
+            homeSkinPicture(skin, buttonPicture)};
+}
 
 void HomeScene::addTabStrip()
 {
@@ -40,14 +52,14 @@ void HomeScene::addTabStrip()
         place(*this, make<ScrollView>(Size{window.width, tabSize.height}, ScrollView::Direction::Horizontal),
               {.at = {0, window.height - 143.5f - gameData().getLiuHaiHeight()}, .depth = 89, .name = "mScrollView"});
     mTabStrip->setContainerSize({tabSize.width * static_cast<float>(tabs.size()), tabSize.height});
-    Node& bar = *place(mTabStrip->getContainer(), kvo_CreateSprite(skinPicture("sy_pic_2.png")),
+    Node& bar = *place(mTabStrip->getContainer(), kvo_CreateSprite(skinPicture(barPicture)),
                        {.at = tabSize.at(0, 0.5f), .anchor = Anchor::MiddleLeft, .depth = 89, .name = "mTopTab"});
     for (const float line : {1.f, 2.f, 3.f, 4.f})
-        place(bar, kvo_CreateSprite(skinPicture("sy_pic_3.png")), {.at = tabSize.at(line, 0.5f)});
+        place(bar, kvo_CreateSprite(skinPicture(linePicture)), {.at = tabSize.at(line, 0.5f)});
 
     for (int index = 0; index < std::ssize(tabs); ++index) {
         MySprite* button = listButton(
-            skinPicture("sy_bt_3.png"), [this, index] { clickTabEvent(index); }, EClickEffect::None);
+            skinPicture(buttonPicture), [this, index] { clickTabEvent(index); }, EClickEffect::None);
         button->setIsSwallowVertical(false);
         place(bar, button,
               {.at = tabSize.at(static_cast<float>(index), 0.5f),
@@ -70,7 +82,7 @@ void HomeScene::removeTabStrip()
 void HomeScene::showTab(int index, bool selected)
 {
     const auto [button, caption] = mTabs[index];
-    updateImg(button, skinPicture("sy_bt_3.png"));
+    updateImg(button, skinPicture(buttonPicture));
     button->setOpacity(selected ? 255 : 0);
     caption->setOpacity(selected ? 255 : dimmedCaption);
 }

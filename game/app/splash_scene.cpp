@@ -85,6 +85,7 @@ void SplashScene::initGame()
 
     initStepsFunc();
     HomeScene::preparePictures(*this);
+    HomeScene::prepareBarPictures(*this);
     // Late in the loading, when the facts that choose the home's first pop-up have been read.
     scheduleOnce("preparePopUp", popUpLeadSeconds, [this] { HomeScene::preparePopUpPictures(*this); });
     schedule(stepTimer, tickSeconds, [this](float) { updateProgress(); });

@@ -1,6 +1,7 @@
 #include "game/events/pass_card_dialog.h"
 
 #include "engine/graphics/texture.h"
+#include "game/events/pass_card_labels.h"
 #include "game/events/pass_card_manager.h"
 #include "game/result/collect_reward_dialog.h"
 #include "game/songs/song_manger.h"
@@ -32,7 +33,27 @@ void fadeLater(Node& node)
     node.runAction(act::sequence({act::delay(toastFadeDelay), act::fadeOut(toastFadeSeconds)}));
 }
 
+// The tip's lines, each beside its picture on the panel.
+TrackLabel tipLine(std::string_view key, float width, HAlign align)
+{
+    return {keyLabel(key, 24, {width, 0}, align),
+            {.anchor = align == HAlign::Left ? Anchor::MiddleLeft : Anchor::MiddleRight, .colour = tipTextColour}};
+}
+
+TrackLabel tapToContinue()
+{
+    return {keyLabel("tap_to_continue", 48), {.colour = tapColour, .maxWidth = windowSize().width - 60}};
+}
+
 } // namespace
+
+void PassCardDialog::paintTipAhead()
+{
+    paintAhead(tipLine("pass_collect_note", 200, HAlign::Left));
+    paintAhead(tipLine("1_note_1_exp", 220, HAlign::Right));
+    paintAhead(tipLine("diamond_pass_activate_des", 280, HAlign::Left));
+    paintAhead(tapToContinue());
+}
 
 void PassCardDialog::preparePictures(Object& owner)
 {
@@ -48,6 +69,7 @@ void PassCardDialog::preparePictures(Object& owner)
     for (int position = 0; position < pass.getPCRewardCount(); ++position)
         pictures.push_back(pass.getPCReward(position)->getIconBoxStr());
     textures::prepare(pictures, owner);
+    paintLabelsAhead();
 }
 
 PassCardDialog::PassCardDialog()
@@ -118,18 +140,13 @@ void PassCardDialog::addTipDialog()
                                 }});
     Node& panel = *place(layer, kvo_CreateSprite("passcard/bg11.png"), {.at = centre(layer) + Vec2{0, 90}});
     const Vec2 middle = centre(panel);
-    // Each line stands beside its picture on the panel.
-    place(panel, keyLabel("pass_collect_note", 24, {200, 0}, HAlign::Left),
-          {.at = middle + Vec2{-250, 250}, .anchor = Anchor::MiddleLeft, .colour = tipTextColour});
-    place(panel, keyLabel("1_note_1_exp", 24, {220, 0}, HAlign::Right),
-          {.at = middle + Vec2{250, 80}, .anchor = Anchor::MiddleRight, .colour = tipTextColour});
+    put(panel, tipLine("pass_collect_note", 200, HAlign::Left), middle + Vec2{-250, 250});
+    put(panel, tipLine("1_note_1_exp", 220, HAlign::Right), middle + Vec2{250, 80});
     constexpr float rimClearance = 30; // points that the one line across the panel keeps from either side
     place(panel, keyLabel("win_rewards", 24),
           {.at = middle + Vec2{0, -50}, .colour = tipTextColour, .maxWidth = panel.getWidth() - 2 * rimClearance});
-    place(panel, keyLabel("diamond_pass_activate_des", 24, {280, 0}, HAlign::Left),
-          {.at = middle + Vec2{-250, -270}, .anchor = Anchor::MiddleLeft, .colour = tipTextColour});
-    place(layer, keyLabel("tap_to_continue", 48),
-          {.at = {layer.getWidth() / 2, 110}, .colour = tapColour, .maxWidth = layer.getWidth() - 60});
+    put(panel, tipLine("diamond_pass_activate_des", 280, HAlign::Left), middle + Vec2{-250, -270});
+    put(layer, tapToContinue(), {layer.getWidth() / 2, 110});
 }
 
 void PassCardDialog::onShowTip(std::string_view key)

@@ -15,7 +15,8 @@ class PassCardDialog : public Layer {
 public:
     PassCardDialog();
 
-    /// Sets the pictures of the screen, its track and its tip decoding, held while `owner` lasts.
+    /// Sets the pictures of the screen, its track and its tip decoding, held while `owner` lasts, and paints the
+    /// labels of the header and of the rows in sight as it opens.
     static void preparePictures(Object& owner);
 
     // pass_card_dialog.cpp: the screen, its tip and its toast
@@ -45,6 +46,8 @@ private:
     void addTrackHeader(Node& track);
     MySprite* addRewardButton(Node& row, PCReward* reward, bool premium, bool reached);
     void scrollToTarget(bool glide);
+    static void paintLabelsAhead();
+    static void paintTipAhead();
 
     bool mAddCoin = false;
     bool mAddDiamond = false;

@@ -1,5 +1,6 @@
 #include "game/events/activity_reward_dialog.h"
 #include "game/events/pass_card_dialog.h"
+#include "game/events/pass_card_labels.h"
 #include "game/events/pass_card_manager.h"
 #include "game/songs/song_manger.h"
 #include "game/songs/song_record_manager.h"
@@ -44,19 +45,87 @@ std::string_view tagKey(Prize prize)
     }
 }
 
-/// What the icon's text says, and its font size; null for a prize that only has its tag.
-GameLabel* prizeText(const PCReward& row, Prize prize, Size box)
+/// What the icon's text says, and its font size; no label for a prize that only has its tag.
+TrackLabel prizeText(const PCReward& row)
 {
-    switch (prize) {
-    case Prize::Coins: return textLabel(fmt::format("X {}", row.getRewardGold()), 22, box);
-    case Prize::Diamonds: return textLabel(fmt::format("X {}", row.getRewardDiamond()), 22, box);
+    const bool premium = row.getCurType() != 0;
+    // A premium prize's text sits between its icon and the button's right edge.
+    const Size box{premium ? 142.f : 190.f, 0};
+    const Placement look{.depth = 2, .colour = premium ? premiumTextColour : freeTextColour};
+    switch (pass_card::prizeOf(row.bundle())) {
+    case Prize::Coins: return {textLabel(fmt::format("X {}", row.getRewardGold()), 22, box), look};
+    case Prize::Diamonds: return {textLabel(fmt::format("X {}", row.getRewardDiamond()), 22, box), look};
     case Prize::Song: {
         const SongRecordModel* song = SongRecordManager::getInstance()->getRecord(row.getSongId());
-        return song ? textLabel(song->getFileName(), 18, box) : nullptr;
+        return {song ? textLabel(song->getFileName(), 18, box) : nullptr, look};
     }
-    case Prize::RemoveAds: return keyLabel("remove_popup_ads", 19, box);
-    default: return nullptr;
+    case Prize::RemoveAds: return {keyLabel("remove_popup_ads", 19, box), look};
+    default: return {};
     }
+}
+
+TrackLabel prizeTag(std::string_view key)
+{
+    return {keyLabel(key, 18), {.colour = tagColour, .maxWidth = 90}};
+}
+
+/// Counted from 0, as the header's badge names the level that its bar fills towards.
+TrackLabel levelNumber(int position, bool reached)
+{
+    return {textLabel(std::to_string(position - 1), 30), {.colour = reached ? reachedBadgeColour : colours::white}};
+}
+
+TrackLabel passTitle(float size, Colour colour, float maxWidth)
+{
+    return {keyLabel("diamond_pass", size), {.colour = colour, .maxWidth = maxWidth}};
+}
+
+TrackLabel freeTitle()
+{
+    return {keyLabel("bp_free", 40), {.colour = {130, 103, 206}, .maxWidth = 260}};
+}
+
+TrackLabel timeLeft()
+{
+    return {textLabel(pass_card::timeLeftText(PassCardManager::getPassCardTime()), 24),
+            {.anchor = Anchor::MiddleLeft, .colour = {200, 233, 250}}};
+}
+
+TrackLabel notesToGoal(int total, int goal)
+{
+    return {textLabel(fmt::format("{}/{}", total, goal), 28), {.depth = 5, .name = "mPassCardBarNum", .maxWidth = 180}};
+}
+
+TrackLabel nextLevel(int level)
+{
+    return {textLabel(std::to_string(level), 34), {.name = "mTextBar", .colour = {206, 238, 255}, .maxWidth = 50}};
+}
+
+TrackLabel bankText()
+{
+    return {keyLabel("bonus_bank_des", 28, {300, 0}), {.depth = 2, .name = "btnTxt", .colour = {157, 175, 211}}};
+}
+
+/// The track's scrolled view, as the dialog opens with `rows` rows.
+struct TrackView {
+    Size size;
+    float contentHeight;
+    pass_card::TrackScroll scroll;
+};
+
+TrackView trackView(PassCardManager& pass, int rows)
+{
+    const Size window = windowSize();
+    const Size size{window.width, window.height - viewTop - viewBottom};
+    const float contentHeight = rowPitch * (static_cast<float>(rows) + 0.5f) + rowPitch;
+    return {size, contentHeight,
+            pass_card::trackScroll(pass.getNextLevelPCRewardNumber(), size.height, contentHeight, window.height)};
+}
+
+/// The y of the row built `built`th, from the bottom, in the track's container.
+float rowY(int built)
+{
+    return rowPitch + rowPitch * static_cast<float>(built);
 }
 
 /// A lock or a red dot at a button's top-right corner.
@@ -67,6 +136,45 @@ void addCornerMark(MySprite& button, std::string_view picture, std::string_view 
 }
 
 } // namespace
+
+void PassCardDialog::paintLabelsAhead()
+{
+    PassCardManager& pass = *PassCardManager::getInstance();
+    const int total = pass.getPCRewardNumber();
+    const int goal = pass.getNextLevelNeedPCRewardNumber();
+    paintAhead(passTitle(38, {153, 255, 244}, 210));
+    paintAhead(timeLeft());
+    if (goal > 0) paintAhead(notesToGoal(total, goal));
+    paintAhead(nextLevel(pass.getNextLevelPCRewardNumber()));
+    paintAhead(freeTitle());
+    paintAhead(passTitle(40, {218, 157, 250}, 280));
+
+    // Where the track stands as it opens: it glides from its start on a day's first visit, and stays there under the
+    // tip of the first. A label is painted as it opens wherever it lies in the window, above and below the view too.
+    const std::vector<int> levels = pass.getLevelThresholds();
+    const int count = static_cast<int>(levels.size());
+    const TrackView view = trackView(pass, count);
+    const bool firstEver = pass.getIsFirstOpenPassCard();
+    if (firstEver) paintTipAhead();
+    const float offset = firstEver || pass.getDayIsFirstOpenPassCard() ? startOffset : view.scroll.offset;
+    const auto inSight = [&](float y) {
+        const float inWindow = viewBottom + offset + y;
+        return inWindow > -rowPitch / 2 && inWindow < windowSize().height + rowPitch / 2;
+    };
+    if (inSight(bankY)) paintAhead(bankText());
+    for (int built = 1; built <= count; ++built) {
+        if (!inSight(rowY(built))) continue;
+        const int position = count - built + 1;
+        const int threshold = levels[position - 1];
+        paintAhead(levelNumber(position, total >= threshold));
+        for (const int type : {0, 1})
+            if (const PCReward* reward = pass.getPCRewardByTypeAndNum(type, threshold)) {
+                paintAhead(prizeText(*reward));
+                if (const std::string_view key = tagKey(pass_card::prizeOf(reward->bundle())); !key.empty())
+                    paintAhead(prizeTag(key));
+            }
+    }
+}
 
 void PassCardDialog::onPassCardNode()
 {
@@ -94,17 +202,15 @@ void PassCardDialog::onPassCardNode()
     addEndlessRewardSp(*bank);
     for (int built = 1; built <= count; ++built) {
         const int position = count - built + 1;
-        place(*container, onPassCardSp(position, levels[position - 1]),
-              {.at = {window.width / 2, rowPitch + rowPitch * static_cast<float>(built)}});
+        place(*container, onPassCardSp(position, levels[position - 1]), {.at = {window.width / 2, rowY(built)}});
     }
-    const float contentHeight = rowPitch * (static_cast<float>(count) + 0.5f) + rowPitch;
-    container->setContentSize({window.width, contentHeight});
+    const TrackView view = trackView(pass, count);
+    container->setContentSize({window.width, view.contentHeight});
 
-    const Size viewSize{window.width, window.height - viewTop - viewBottom};
-    mScrollView = place(track, make<ScrollView>(viewSize, ScrollView::Direction::Vertical, container),
+    mScrollView = place(track, make<ScrollView>(view.size, ScrollView::Direction::Vertical, container),
                         {.at = {0, viewBottom}, .name = "mScrollView"});
     GameData::addScrollViewBottomLayer(&track, viewTop, viewBottom);
-    mScroll = pass_card::trackScroll(pass.getNextLevelPCRewardNumber(), viewSize.height, contentHeight, window.height);
+    mScroll = view.scroll;
     mScrollView->setContentOffset({0, startOffset});
     if (!mTipOnThisVisit) scrollToTarget(pass.getDayIsFirstOpenPassCard());
 }
@@ -125,14 +231,12 @@ void PassCardDialog::addTrackHeader(Node& track)
     Sprite& panel = *place(track, kvo_CreateSprite("passcard/bg7.png"),
                            {.at = {window.width / 2, window.height - 305}, .anchor = Anchor::TopCentre, .depth = 4});
     const Vec2 middle = centre(panel);
-    place(panel, keyLabel("diamond_pass", 38),
-          {.at = {middle.x, panel.getHeight() - 26}, .colour = {153, 255, 244}, .maxWidth = 210});
+    put(panel, passTitle(38, {153, 255, 244}, 210), {middle.x, panel.getHeight() - 26});
 
     Sprite& plate = *place(panel, kvo_CreateSprite("passcard/sp5.png"),
                            {.at = {0, panel.getHeight() - 26}, .anchor = Anchor::MiddleLeft, .depth = 1});
     place(plate, kvo_CreateSprite("rank/timesp2.png"), {.at = {28, plate.getHeight() / 2}, .scale = 0.45f});
-    place(plate, textLabel(pass_card::timeLeftText(PassCardManager::getPassCardTime()), 24),
-          {.at = {52, plate.getHeight() / 2}, .anchor = Anchor::MiddleLeft, .colour = {200, 233, 250}});
+    put(plate, timeLeft(), {52, plate.getHeight() / 2});
 
     const int total = pass.getPCRewardNumber();
     const int goal = pass.getNextLevelNeedPCRewardNumber();
@@ -142,13 +246,11 @@ void PassCardDialog::addTrackHeader(Node& track)
         auto* bar = place(panel, kvoUIProgressBar::create("passcard/bar4.png", "passcard/bar3.png"),
                           {.at = middle + Vec2{-95, 15}, .depth = 2, .name = "mPassCardBar"});
         bar->setPercentage(100.f * static_cast<float>(total) / static_cast<float>(goal));
-        place(*bar, textLabel(fmt::format("{}/{}", total, goal), 28),
-              {.at = {}, .depth = 5, .name = "mPassCardBarNum", .maxWidth = 180});
+        put(*bar, notesToGoal(total, goal), {});
     }
     Sprite& badge = *place(note, kvo_CreateSprite("passcard/text1.png"),
                            {.at = perVec(note, 0.85f, 0.2f), .depth = 1, .name = "mTextSpBar"});
-    place(badge, textLabel(std::to_string(pass.getNextLevelPCRewardNumber()), 34),
-          {.at = centre(badge), .name = "mTextBar", .colour = {206, 238, 255}, .maxWidth = 50});
+    put(badge, nextLevel(pass.getNextLevelPCRewardNumber()), centre(badge));
 
     MySprite& activate = *place(panel,
                                 kvo_CreateMySprite("passcard/bg3.png",
@@ -158,9 +260,8 @@ void PassCardDialog::addTrackHeader(Node& track)
                                                    }),
                                 {.at = middle + Vec2{185, 15}, .depth = 3});
     addCaption(activate, "activate", 38)->setOutline({152, 44, 192}, 3);
-    place(panel, keyLabel("bp_free", 40), {.at = middle + Vec2{-200, -73}, .colour = {130, 103, 206}, .maxWidth = 260});
-    place(panel, keyLabel("diamond_pass", 40),
-          {.at = middle + Vec2{170, -73}, .colour = {218, 157, 250}, .maxWidth = 280});
+    put(panel, freeTitle(), middle + Vec2{-200, -73});
+    put(panel, passTitle(40, {218, 157, 250}, 280), middle + Vec2{170, -73});
 }
 
 Node* PassCardDialog::onPassCardSp(int position, int threshold)
@@ -171,9 +272,7 @@ Node* PassCardDialog::onPassCardSp(int position, int threshold)
     row->setName(fmt::format("level_{}", position));
     Sprite& badge = *place(*row, kvo_CreateSprite(reached ? "passcard/text2.png" : "passcard/text1.png"),
                            {.at = centre(*row) + Vec2{-46, 0}, .depth = 2});
-    // Counted from 0, as the header's badge names the level that its bar fills towards.
-    place(badge, textLabel(std::to_string(position - 1), 30),
-          {.at = centre(badge), .colour = reached ? reachedBadgeColour : colours::white});
+    put(badge, levelNumber(position, reached), centre(badge));
     if (reached && !std::exchange(mMarkerPlaced, true))
         place(*row, kvo_CreateSprite("passcard/line1.png"), {.at = centre(*row), .depth = 100});
     if (MySprite* free = addRewardButton(*row, pass.getPCRewardByTypeAndNum(0, threshold), false, reached))
@@ -211,17 +310,11 @@ void PassCardDialog::addIconBox(const PCReward& row, MySprite& button)
     const Vec2 middle = centre(button);
     place(button, kvo_CreateSprite(row.getIconBoxStr()),
           {.at = middle + Vec2{premium ? -50.f : 0.f, 0}, .depth = 1, .name = "iconBox"});
-    const Prize prize = pass_card::prizeOf(row.bundle());
-    // A premium prize's text sits between its icon and the button's right edge.
-    if (GameLabel* text = prizeText(row, prize, {premium ? 142.f : 190.f, 0}))
-        place(button, text,
-              {.at = middle + (premium ? Vec2{54, 0} : Vec2{0, -55}),
-               .depth = 2,
-               .colour = premium ? premiumTextColour : freeTextColour});
-    if (const std::string_view key = tagKey(prize); !key.empty()) {
+    put(button, prizeText(row), middle + (premium ? Vec2{54, 0} : Vec2{0, -55}));
+    if (const std::string_view key = tagKey(pass_card::prizeOf(row.bundle())); !key.empty()) {
         Sprite& tag = *place(button, kvo_CreateSprite("passcard/labelbg.png"),
                              {.at = {0, button.getHeight() - 3}, .anchor = Anchor::TopLeft, .depth = 2});
-        place(tag, keyLabel(key, 18), {.at = centre(tag), .colour = tagColour, .maxWidth = 90});
+        put(tag, prizeTag(key), centre(tag));
     }
 }
 
@@ -254,8 +347,7 @@ void PassCardDialog::addEndlessRewardSp(MySprite& button)
                .name = "bannerText",
                .colour = premiumTextColour,
                .maxWidth = banner.getWidth() - 60});
-        place(button, keyLabel("bonus_bank_des", 28, {300, 0}),
-              {.at = centre(button) + Vec2{-120, -25}, .depth = 2, .name = "btnTxt", .colour = {157, 175, 211}});
+        put(button, bankText(), centre(button) + Vec2{-120, -25});
         Sprite& chest =
             *place(button, kvo_CreateSprite("passcard/bg10.png"),
                    {.at = {button.getWidth() - 190, button.getHeight() / 2 - 40}, .depth = 300, .name = "lockSp"});

@@ -1,7 +1,10 @@
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
 #include "game/daily/turntable_dialog.h"
+#include "game/home/level_layer.h"
 #include "game/state/game_data.h"
+#include "game/ui/dialog.h"
 #include "tests/support/journey.h"
 
 #include <set>
@@ -88,6 +91,51 @@ TEST(Loading, TheHomesFirstPopUpIsDecodedAheadAndTheWheelBeforeItFollows)
         ASSERT_TRUE(TurntableDialog::isDue());
         EXPECT_TRUE(ahead("turntableDialog/bg.png") && ahead("turntableDialog/dot.png"));
         EXPECT_FALSE(game.find("TurntableDialog"));
+    });
+}
+
+// A picture first asked for as the home is built is read in that frame, and decoded and uploaded in the next, which
+// shows the home: the loading screen sets those of the home's bars decoding while it still shows.
+TEST(Loading, ThePicturesOfTheHomesBarsAreDecodingBeforeTheHomeIsBuilt)
+{
+    Installation app;
+    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    // Each launch runs in a process of its own: the first leaves the pictures that the home shows in a file.
+    constexpr char shownFile[] = "home_pictures.txt";
+    app.launch([&](Driver& game) {
+        ASSERT_TRUE(game.until("HomeScene", 30));
+        game.frame();
+        std::set<std::string> shown;
+        for (const Node* node : game.findAll()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            if (!sprite || !sprite->isShown() || !files::exists(sprite->getPicture())) continue;
+            // The song list's rows are built with the list, and the pop-up due has its pictures prepared apart.
+            bool apart = false;
+            for (const Node* up = node; up && !apart; up = up->getParent())
+                apart = dynamic_cast<const LevelLayer*>(up) || dynamic_cast<const Dialog*>(up);
+            if (!apart) shown.insert(sprite->getPicture());
+        }
+        std::string lines;
+        for (const std::string& picture : shown)
+            lines += picture + '\n';
+        ASSERT_TRUE(files::write(files::writablePath() + shownFile, lines));
+    });
+    app.launch([&](Driver& game) {
+        std::set<std::string> shown;
+        std::istringstream lines(files::read(files::writablePath() + shownFile).value_or(""));
+        for (std::string line; std::getline(lines, line);)
+            shown.insert(line);
+        ASSERT_GE(shown.size(), 10u);
+        std::set<std::string> notAhead = shown;
+        for (int frame = 0; game.scene() == "SplashScene" && frame < 600; ++frame) {
+            notAhead = shown;
+            std::erase_if(notAhead, [](const std::string& picture) {
+                return textures::isPreparing(picture) || textures::isLoaded(picture);
+            });
+            game.frame();
+        }
+        EXPECT_EQ(game.scene(), "HomeScene");
+        EXPECT_EQ(notAhead, std::set<std::string>{});
     });
 }
 

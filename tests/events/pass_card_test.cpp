@@ -1,4 +1,5 @@
 #include "engine/core/director.h"
+#include "engine/text/text_pictures.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/app/home_scene.h"
 #include "game/daily/daily_sign_dialog.h"
@@ -251,6 +252,40 @@ TEST_F(PassCardScreen, TheFirstVisitShowsTheGuideAndScrollsOnlyOnceItIsDismissed
     EXPECT_NEAR(track->getContentOffset().y, 200 + 619 - 1100, 1);
     EXPECT_FALSE(key::passCardNeverOpened.read());
     EXPECT_FALSE(key::passCardFirstToday.read());
+}
+
+// A label first shown in a frame is laid out and traced in it: the card's prepare hook paints those of its header and
+// of the rows in sight as it opens, built as the track builds them. Only the two captions that fit the width of their
+// pictures are left to the first frame.
+TEST_F(PassCardScreen, ItsFirstFramePaintsNoLabelOfTheRowsInSightThatItsPrepareHookCouldPaint)
+{
+    struct Case {
+        const char* name;
+        int notes;
+        bool firstToday; ///< the track glides from the bank
+        std::size_t leftToTheFrame;
+    };
+    const Case cases[] = {
+        {"a day's first visit", 350, true, 2},
+        {"a later visit, far up the track", 900, false, 0}, // the captions kept from the visit before
+    };
+    // Half an hour off the hour, so that the time left says the same as the hook paints it and as the card opens.
+    PassCardManager::setSeasonEnd(static_cast<int>(defaultDriverTime) + 3 * day + 5 * 60 * 60 + 30 * 60);
+    for (const Case& visit : cases) {
+        SCOPED_TRACE(visit.name);
+        haveNotes(visit.notes);
+        pass().setDayIsFirstOpenPassCard(visit.firstToday);
+        PassCardDialog::preparePictures(*runningScene());
+        game.wait(1);
+        const std::size_t before = TextPictures::shared().getCount();
+        addToScene(make<PassCardDialog>(), 999)->initView();
+        game.frame();
+        game.picture(); // a painted text is kept once it is drawn
+        EXPECT_EQ(TextPictures::shared().getCount() - before, visit.leftToTheFrame);
+        EXPECT_GE(game.texts().size(), 12u);
+        game.find("PassCardDialog")->removeFromParent();
+        game.wait(0.5);
+    }
 }
 
 TEST_F(PassCardScreen, LeavingAsksTheBannersToRefreshAndCarriesTheRewardsIcons)
