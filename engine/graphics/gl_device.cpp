@@ -87,15 +87,8 @@ void clearWindow()
     glEnable(GL_SCISSOR_TEST);
 }
 
-/// Whole pixels, rounded as the scissor is.
-Box wholeBox(const Rect& rect)
-{
-    return {static_cast<float>(whole(rect.left())), static_cast<float>(whole(rect.bottom())),
-            static_cast<float>(whole(rect.right())), static_cast<float>(whole(rect.top()))};
-}
-
 /// The pixels that the batch's quads from `first` on may touch, a pixel wider each way against rounding.
-Box reachOf(const DrawList& list, const Batch& batch, const BatchPart& part, const Affine& toPixels)
+Box reachOf(const DrawList& list, const Batch& batch, const BatchPart& part, const PixelGrid& pixels)
 {
     const auto vertices = std::span(list.vertices)
                               .subspan(batch.firstVertex + 4 * static_cast<std::size_t>(part.first),
@@ -106,17 +99,15 @@ Box reachOf(const DrawList& list, const Batch& batch, const BatchPart& part, con
         low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
     }
-    const Rect reach = toPixels.apply(Rect{low, {high.x - low.x, high.y - low.y}});
-    return Box{std::floor(reach.left()), std::floor(reach.bottom()), std::ceil(reach.right()), std::ceil(reach.top())}
-        .grown(1);
+    return pixels.around({low.x, low.y, high.x, high.y}).grown(1);
 }
 
 /// The scissor for a part of a batch in the box: the box, cut to the clip only where the part reaches past the clip,
 /// since a software rasteriser charges the thread that draws for each change of scissor, and most parts of a box lie
 /// within their clips. Empty when nothing of the clip lies in the box.
-Box scissorFor(const DrawState& state, const Affine& toPixels, const Box& box, const Box& reach)
+Box scissorFor(const DrawState& state, const PixelGrid& pixels, const Box& box, const Box& reach)
 {
-    const Box clip = wholeBox(toPixels.apply(state.clip));
+    const Box clip = pixels.scissor(state.clip);
     if ((clip & box).empty()) return {};
     return clip.holds(reach) ? box : clip & box;
 }
@@ -385,11 +376,11 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
 
 void GlDevice::drawParts(const DrawList& list, const Viewport& viewport, const Redraw& redraw, bool skipsGround)
 {
-    const Affine toPixels = viewport.designToPixels();
+    const PixelGrid pixels(viewport);
     for (const BatchPart& part : redraw.parts) {
         const Batch& batch = list.batches[part.batch];
         if (skipsGround && batch.state.ground) continue;
-        const Box scissor = scissorFor(batch.state, toPixels, redraw.box, reachOf(list, batch, part, toPixels));
+        const Box scissor = scissorFor(batch.state, pixels, redraw.box, reachOf(list, batch, part, pixels));
         if (scissor.empty()) continue;
         setScissor(scissor);
         applyState(batch.state);
