@@ -33,11 +33,23 @@ void fadeLater(Node& node)
     node.runAction(act::sequence({act::delay(toastFadeDelay), act::fadeOut(toastFadeSeconds)}));
 }
 
-// The tip's lines, each beside its picture on the panel.
-TrackLabel tipLine(std::string_view key, float width, HAlign align)
+// The tip's lines that stand beside their pictures on the panel, from its middle.
+struct TipLine {
+    std::string_view key;
+    float width;
+    HAlign align;
+    Vec2 fromMiddle;
+};
+constexpr TipLine tipLines[] = {
+    {"pass_collect_note", 200, HAlign::Left, {-250, 250}},
+    {"1_note_1_exp", 220, HAlign::Right, {250, 80}},
+    {"diamond_pass_activate_des", 280, HAlign::Left, {-250, -270}},
+};
+
+TrackLabel tipLine(const TipLine& line)
 {
-    return {keyLabel(key, 24, {width, 0}, align),
-            {.anchor = align == HAlign::Left ? Anchor::MiddleLeft : Anchor::MiddleRight, .colour = tipTextColour}};
+    return {keyLabel(line.key, 24, {line.width, 0}, line.align),
+            {.anchor = line.align == HAlign::Left ? Anchor::MiddleLeft : Anchor::MiddleRight, .colour = tipTextColour}};
 }
 
 TrackLabel tapToContinue()
@@ -49,9 +61,8 @@ TrackLabel tapToContinue()
 
 void PassCardDialog::paintTipAhead()
 {
-    paintAhead(tipLine("pass_collect_note", 200, HAlign::Left));
-    paintAhead(tipLine("1_note_1_exp", 220, HAlign::Right));
-    paintAhead(tipLine("diamond_pass_activate_des", 280, HAlign::Left));
+    for (const TipLine& line : tipLines)
+        paintAhead(tipLine(line));
     paintAhead(tapToContinue());
 }
 
@@ -140,12 +151,11 @@ void PassCardDialog::addTipDialog()
                                 }});
     Node& panel = *place(layer, kvo_CreateSprite("passcard/bg11.png"), {.at = centre(layer) + Vec2{0, 90}});
     const Vec2 middle = centre(panel);
-    put(panel, tipLine("pass_collect_note", 200, HAlign::Left), middle + Vec2{-250, 250});
-    put(panel, tipLine("1_note_1_exp", 220, HAlign::Right), middle + Vec2{250, 80});
+    for (const TipLine& line : tipLines)
+        put(panel, tipLine(line), middle + line.fromMiddle);
     constexpr float rimClearance = 30; // points that the one line across the panel keeps from either side
     place(panel, keyLabel("win_rewards", 24),
           {.at = middle + Vec2{0, -50}, .colour = tipTextColour, .maxWidth = panel.getWidth() - 2 * rimClearance});
-    put(panel, tipLine("diamond_pass_activate_des", 280, HAlign::Left), middle + Vec2{-250, -270});
     put(layer, tapToContinue(), {layer.getWidth() / 2, 110});
 }
 
