@@ -140,6 +140,8 @@ protected:
         ASSERT_EQ(window.open(Window::Kind::OnScreen, {360, 640}, application()->glAttributes()), "");
         ASSERT_TRUE(session.launch(window.pixelSize()));
     }
+    // The director outlives the session: what a test set on its input must not reach the next test's game.
+    void TearDown() override { director().getInput().setTakingText(false); }
 
     const VirtualDisplay display;
     std::string heard;
