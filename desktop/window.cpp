@@ -91,7 +91,7 @@ std::string Window::open(Kind kind, Size size, const GlAttributes& attributes)
     mPartCopy = findPartCopy(mContext);
     constexpr int smallestSide = 100;
     SDL_SetWindowMinimumSize(mWindow, smallestSide, smallestSide);
-    SDL_GL_SetSwapInterval(kind == Kind::OnScreen ? 1 : 0);
+    synchronise(kind == Kind::OnScreen);
     return {};
 }
 
@@ -107,12 +107,14 @@ Size Window::pointerSize() const
 
 bool Window::isSynchronised() const
 {
-    return SDL_GL_GetSwapInterval() != 0;
+    return mSynchronised;
 }
 
+// Asked of the window system once: each frame asks several times, and each answer costs the main thread.
 void Window::synchronise(bool waits)
 {
     SDL_GL_SetSwapInterval(waits ? 1 : 0);
+    mSynchronised = SDL_GL_GetSwapInterval() != 0;
 }
 
 void Window::swap()

@@ -62,6 +62,7 @@ private:
     } mPartCopy;
     static PartCopy findPartCopy(void* context);
     bool mHasVideo = false;
+    bool mSynchronised = false; ///< as the window system answered when it was last set
 };
 
 } // namespace kestrune::desktop

@@ -122,6 +122,7 @@ FrameRecord recordFrame(const DrawList& list, const Viewport& viewport)
             std::copy_n(list.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstVertex + 4 * quad), 4,
                         recorded.vertices.begin());
             recorded.reach = pixels.around(boundsOf(recorded.vertices)) & clip;
+            recorded.covers = coversOf(pixels, batch, recorded.vertices.data());
             recorded.hash = hashOf(recorded);
         }
     }
@@ -134,7 +135,9 @@ FrameRecord recordFrame(const DrawList& list, const Viewport& viewport)
 
 // A quad of `now` is matched with one of `before` that differs at most in its clip, and only after the last one
 // matched, so that the matched quads are in the same order in both; one that is not matched is as good as new. A quad
-// whose clip changed draws the same pixels where both clips let it.
+// whose clip changed draws the same pixels where both clips let it. What changed under a quad that both frames draw
+// later and that covers it in both is not damage: from that quad on, the same quads meet its pixels in the same order,
+// since what changed after it is damage still.
 std::vector<Box> findDamage(const FrameRecord& before, const FrameRecord& now)
 {
     const Box frame = frameBox(now.viewport);
@@ -151,21 +154,48 @@ std::vector<Box> findDamage(const FrameRecord& before, const FrameRecord& now)
         return std::nullopt;
     };
 
-    std::vector<Box> damage;
+    // A changed box, and the first of `covers` that comes after what changed there.
+    struct Change {
+        Box box;
+        std::size_t firstCover;
+    };
+    struct Cover {
+        Box box;
+        std::size_t before; ///< the place of its quad in `before`
+    };
+    std::vector<Change> changes;
+    std::vector<Cover> covers; // of the matched quads, in their order
+    std::vector<Box> moved;
     std::vector<bool> matched(before.quads.size());
     std::size_t next = 0; // the earliest quad of `before` that may still be matched
     for (const FrameRecord::Quad& quad : now.quads) {
         const std::optional<std::size_t> match = matchFrom(quad, next);
         if (!match) {
-            damage.push_back(quad.reach);
+            changes.push_back({quad.reach, covers.size()});
             continue;
         }
         matched[*match] = true;
         next = *match + 1;
-        if (before.quads[*match].reach != quad.reach) addDifference(before.quads[*match].reach, quad.reach, damage);
+        const FrameRecord::Quad& was = before.quads[*match];
+        for (std::size_t i = 0; i < quad.covers.size(); ++i)
+            if (const Box both = quad.covers[i] & was.covers[i]; !both.empty()) covers.push_back({both, *match});
+        if (was.reach == quad.reach) continue;
+        moved.clear();
+        addDifference(was.reach, quad.reach, moved);
+        for (const Box& box : moved)
+            changes.push_back({box, covers.size()});
     }
     for (std::size_t i = 0; i < before.quads.size(); ++i)
-        if (!matched[i]) damage.push_back(before.quads[i].reach);
+        if (!matched[i])
+            changes.push_back(
+                {before.quads[i].reach,
+                 static_cast<std::size_t>(std::ranges::upper_bound(covers, i, {}, &Cover::before) - covers.begin())});
+    std::vector<Box> damage;
+    damage.reserve(changes.size());
+    for (const Change& change : changes)
+        if (std::none_of(covers.begin() + static_cast<std::ptrdiff_t>(change.firstCover), covers.end(),
+                         [&](const Cover& cover) { return cover.box.holds(change.box); }))
+            damage.push_back(change.box);
     return mergeDamage(std::move(damage), frame);
 }
 

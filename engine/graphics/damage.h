@@ -19,8 +19,9 @@ struct FrameRecord {
         std::uint64_t version = 0; ///< of its pixels, as a device shows them once it is drawn
         DrawState state;
         std::array<Vertex, 4> vertices;
-        Box reach;              ///< the whole pixels that it can touch, which follow from the rest
-        std::uint64_t hash = 0; ///< of all but the clip
+        Box reach;                 ///< the whole pixels that it can touch, which follow from the rest
+        std::array<Box, 2> covers; ///< pixels that it fills with its own, whatever lay under them (`coversOf`)
+        std::uint64_t hash = 0;    ///< of all but the clip
     };
 
     Viewport viewport;
@@ -29,6 +30,11 @@ struct FrameRecord {
     std::vector<std::pair<std::uint64_t, std::size_t>> byHash;
 };
 
+/// The whole pixels that the quad fills with its own, whatever lay under them: those of plain colour or of the opaque
+/// parts of its picture, at full opacity with normal blending, upright, with no stencil in force, inside its clip. None
+/// where that is not known. Opaque is known, never guessed.
+std::array<Box, 2> coversOf(const PixelGrid& pixels, const Batch& batch, const Vertex* quad);
+
 /// The list as the scene drew it: what the device must show, before anything is left out of it.
 FrameRecord recordFrame(const DrawList& list, const Viewport& viewport);
 
@@ -36,8 +42,9 @@ FrameRecord recordFrame(const DrawList& list, const Viewport& viewport);
 Box frameBox(const Viewport& viewport);
 
 /// Where the pixels that `now` draws may differ from those of `before`: the reach of every quad that only one of the
-/// two draws, or that both draw in another order among the rest, and where a quad's reach changed with its clip.
-/// Outside it, the same quads meet each pixel in the same order, so it is already right. The whole frame when the
+/// two draws, or that both draw in another order among the rest, and where a quad's reach changed with its clip; but
+/// not where a quad that both draw, later, covers it in both. Outside it, the same quads meet each pixel in the same
+/// order from the last that covers it, so it is already right. The whole frame when the
 /// frames have other viewports. Few boxes, which do not overlap.
 std::vector<Box> findDamage(const FrameRecord& before, const FrameRecord& now);
 

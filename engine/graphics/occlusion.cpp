@@ -1,5 +1,6 @@
 #include "engine/graphics/occlusion.h"
 
+#include "engine/graphics/damage.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/pixel_grid.h"
 
@@ -322,28 +323,15 @@ private:
         return std::ranges::any_of(mCovers, [&](const Box& cover) { return cover.holds(box); });
     }
 
-    // Opaque is known, never guessed: plain colour or the opaque part of a picture, at full opacity with normal
-    // blending, upright, with no stencil in force.
     void addCover(const Quad& quad)
     {
-        const Batch& batch = mList.batches[quad.batch];
-        const Vertex* vertices = &mList.vertices[quad.vertex];
-        if (quad.dropped || batch.state.target != Target::Colour || batch.state.stencilLevel != 0 ||
-            vertices[0].colour.a != 255)
-            return;
-        if (!batch.texture) {
-            if (uprightAcross(vertices[0].position, vertices[1].position, vertices[2].position, vertices[3].position))
-                addCover(boundsOf(vertices), batch.state.clip);
-            return;
-        }
-        for (const Rect& area : {batch.texture->getAreas().opaque, batch.texture->getAreas().opaqueToo})
-            if (const auto opaque = opaquePlaceOf(vertices, area, batch.texture->getSize()))
-                addCover(*opaque, batch.state.clip);
+        if (quad.dropped) return;
+        for (const Box& cover : coversOf(mPixels, mList.batches[quad.batch], &mList.vertices[quad.vertex]))
+            addCover(cover);
     }
 
-    void addCover(const Box& opaque, const Rect& clip)
+    void addCover(const Box& cover)
     {
-        const Box cover = mPixels.inside(opaque) & mPixels.inside(boxOf(clip));
         // One outside the damage would only cut what is drawn there into more pieces.
         if (cover.area() < leastCover || !meetsDamage(cover)) return;
         if (mCovers.size() < mostCovers) {
@@ -406,8 +394,6 @@ private:
         return std::ranges::any_of(mDamage, [&](const Box& damaged) { return damaged.intersects(box); });
     }
 
-    static Box boxOf(const Rect& rect) { return {rect.left(), rect.bottom(), rect.right(), rect.top()}; }
-
     const DrawList& mList;
     PixelGrid mPixels;
     std::span<const Box> mDamage;
@@ -418,6 +404,29 @@ private:
 };
 
 } // namespace
+
+std::array<Box, 2> coversOf(const PixelGrid& pixels, const Batch& batch, const Vertex* quad)
+{
+    std::array<Box, 2> covers{};
+    const DrawState& state = batch.state;
+    if (state.target != Target::Colour || state.stencilLevel != 0 ||
+        std::any_of(quad, quad + 4, [](const Vertex& vertex) { return vertex.colour.a != 255; }))
+        return covers;
+    const auto inClip = [&](const Box& points) {
+        return pixels.inside(points) &
+               pixels.inside({state.clip.left(), state.clip.bottom(), state.clip.right(), state.clip.top()});
+    };
+    if (!batch.texture) {
+        if (uprightAcross(quad[0].position, quad[1].position, quad[2].position, quad[3].position))
+            covers[0] = inClip(boundsOf(quad));
+        return covers;
+    }
+    const PictureAreas& areas = batch.texture->getAreas();
+    const Rect opaque[] = {areas.opaque, areas.opaqueToo};
+    for (std::size_t i = 0; i < covers.size(); ++i)
+        if (const auto place = opaquePlaceOf(quad, opaque[i], batch.texture->getSize())) covers[i] = inClip(*place);
+    return covers;
+}
 
 void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const Viewport& viewport,
                 std::span<const Box> damage)

@@ -182,6 +182,77 @@ TEST_F(Redrawing, APictureIsDrawnAgainWhereItsPixelsChangedAndOnlyThen)
     EXPECT_EQ(coloursAt({{30, 30}}), "Y") << "the last pixels it was given";
 }
 
+// What changes under an opaque box that both frames draw after it cannot be seen: it is not drawn again. What changes
+// where the box does not cover it in both frames, or over the box, is.
+TEST_F(Redrawing, WhatChangesWhollyUnderAnOpaqueBoxDrawnAfterItIsNotDrawnAgain)
+{
+    add<ColourLayer>({}, Colour{20, 20, 60}, 200); // not opaque, so that what is under it counts
+    auto* under = add<ColourLayer>({20, 20}, Colour{255, 0, 0}, 255, Size{8, 8});
+    // Known to be opaque from its pixels.
+    const auto opaque = std::make_shared<Texture>(plain({0, 0, 255, 255})(), plain({0, 0, 255, 255}));
+    auto* cover = add<Sprite>(Vec2{35, 35}, SpriteFrame{opaque, {{}, {4, 4}}, "square"});
+    cover->setContentSize({40, 40});
+    add<ColourLayer>({60, 60}, Colour{0, 255, 0}, 120, Size{20, 20}); // translucent
+    auto* over = add<ColourLayer>({30, 30}, Colour{255, 255, 0}, 255, Size{6, 6});
+    Image last = shoot(frame);
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool drawn;
+    } changes[] = {
+        {"a box moved under the cover",
+         [&] {
+             under->setPosition({23.4f, 26.1f});
+         },
+         false},
+        {"its colour changed",
+         [&] {
+             under->setColour({0, 255, 255});
+         },
+         false},
+        {"a box came under it",
+         [&] {
+             add<ColourLayer>({40, 20}, colours::white, 255, Size{5, 5})->setDepth(-1);
+         },
+         false},
+        {"a box moved over it",
+         [&] {
+             over->setPosition({40.2f, 33.7f});
+         },
+         true},
+        {"a box moved out from under it",
+         [&] {
+             under->setPosition({5.6f, 4.3f});
+         },
+         true},
+        {"a box moved under a translucent one",
+         [&] {
+             under->setPosition({63, 64.5f});
+         },
+         true},
+        {"a box moved under it as it moved",
+         [&] {
+             under->setPosition({30.2f, 31.7f});
+             cover->setPosition({37.3f, 34.1f});
+         },
+         true},
+    };
+    for (const auto& [change, make, drawn] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        const Image image = redrawn();
+        if (drawn) {
+            EXPECT_FALSE(image.pixels == last.pixels) << "nothing to see";
+            EXPECT_GT(mChangedFill, 0);
+        } else {
+            EXPECT_TRUE(image.pixels == last.pixels);
+            EXPECT_EQ(mChangedFill, 0) << "drawn again where nothing can be seen to change";
+        }
+        last = image;
+    }
+}
+
 /// Translucent texels of many values which, mixed and faded, show how each pixel was rounded.
 SpriteFrame speckledFrame()
 {
