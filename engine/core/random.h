@@ -9,6 +9,8 @@ namespace kestrune {
 void seedRandom(std::uint32_t seed);
 /// Both bounds included, in either order.
 int randomInt(int low, int high);
+/// What the next `randomInt(low, high)` gives, unless something draws before it; draws nothing.
+int nextRandomInt(int low, int high);
 float randomFloat(float low, float high);
 
 template <typename List>

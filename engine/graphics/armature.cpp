@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 
 namespace kestrune {
 namespace {
@@ -79,7 +78,11 @@ struct ArmatureData {
 namespace {
 
 std::map<std::string, std::shared_ptr<const ArmatureData>, std::less<>> known;
-std::set<std::string, std::less<>> filesAdded;
+struct AddedFile {
+    std::string armature;
+    std::string sheet;
+};
+std::map<std::string, AddedFile, std::less<>> filesAdded;
 
 Movement readMovement(std::string name, const Json& json)
 {
@@ -102,13 +105,25 @@ bool armatures::addFile(std::string_view file)
 {
     if (filesAdded.contains(file)) return true;
     const Json json = asset::read(file, "armature", "movements");
-    if (!json || !frames::addSheet(asset::beside(file, json["sheet"].asString()))) return false;
+    if (!json) return false;
+    std::string sheet = asset::beside(file, json["sheet"].asString());
+    if (!frames::addSheet(sheet)) return false;
     const auto data = std::make_shared<ArmatureData>();
     for (const auto& [name, movement] : json["movements"].members())
         data->movements.push_back(readMovement(name, movement));
-    known[json["name"].asString()] = data;
-    filesAdded.emplace(file);
+    std::string armature = json["name"].asString();
+    known[armature] = data;
+    filesAdded.emplace(file, AddedFile{std::move(armature), std::move(sheet)});
     return true;
+}
+
+void armatures::removeFile(std::string_view file)
+{
+    const auto added = filesAdded.find(file);
+    if (added == filesAdded.end()) return;
+    known.erase(added->second.armature);
+    frames::removeSheet(added->second.sheet);
+    filesAdded.erase(added);
 }
 
 Armature::Armature(std::string_view name)

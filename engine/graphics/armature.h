@@ -11,6 +11,9 @@ namespace armatures {
 
 /// Makes the file's armature known by its name, and loads its sheet. A file is read only once; a bad one is logged.
 bool addFile(std::string_view file);
+/// Forgets the file's armature and its sheet, so that the sheet's picture goes once nothing shows it: for an armature
+/// seldom seen, such as a dialog's. Armatures made from it meanwhile keep what they show. The next `addFile` reads it.
+void removeFile(std::string_view file);
 
 } // namespace armatures
 

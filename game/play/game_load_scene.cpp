@@ -9,8 +9,6 @@
 #include "game/state/game_data.h"
 #include "game/ui/layout.h"
 
-#include <fmt/format.h>
-
 namespace kestrune {
 
 namespace {
@@ -58,10 +56,10 @@ void GameLoadScene::preparePictures()
     for (const Preload& preload : preloads)
         for (const std::string& sheet : preload.sheets)
             pictures.push_back("plist/" + sheet + ".png");
-    // The play scene draws one of its skin's backdrops at random, and slides another in.
-    const int skin = gameData().getCurSkinImgId();
-    for (const char* look : {"bg_1", "newBg_1", "newBg_2"})
-        pictures.push_back(fmt::format("gameSc/wf{}_{}.jpg", skin, look));
+    // Those of the backdrop that the play scene will draw alone: a sliding picture not shown is 10 MB decoded. Were
+    // something to draw in between, such as a new day beginning meanwhile, the one drawn is decoded as it is shown.
+    for (const std::string& picture : GameScene::backdropPictures(gameData().getCurSkinImgId(), mBackdropMode))
+        pictures.push_back(picture);
     textures::prepare(pictures, *this);
 }
 
@@ -83,6 +81,7 @@ void GameLoadScene::initView()
 {
     Sprite* backdrop = place(*this, kvo_CreateSprite(backdropPicture),
                              {.at = windowCentre(), .depth = -1, .name = "GameLoadScene", .scale = 1.05f});
+    mBackdropMode = GameScene::nextBackdropMode();
     preparePictures();
     constexpr int shownOpacity = 200;
     backdrop->runAction(act::sequence({act::fadeTo(0.15f, shownOpacity), act::delay(0.1f),

@@ -16,12 +16,16 @@ public:
     static void prepareBackdrop(Object& owner);
 
     KESTRUNE_PROPERTY(bool, IsFromFirstSong); ///< handed on to the play scene
+    /// The play scene's backdrop, as it will be drawn, unless something draws in between.
+    int getBackdropMode() const { return mBackdropMode; }
 
 private:
-    /// The sheets of the preload and the play scene's backdrops are decoded while the backdrop fades in.
+    /// The sheets of the preload and the play scene's backdrop are decoded while the backdrop fades in.
     void preparePictures();
     void preload();
     void openGame();
+
+    int mBackdropMode = 0;
 };
 
 } // namespace kestrune

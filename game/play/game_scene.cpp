@@ -63,6 +63,16 @@ int intOf(Object* payload, int fallback = 0)
 
 } // namespace
 
+int GameScene::drawBackdropMode()
+{
+    return randomInt(0, 2);
+}
+
+int GameScene::nextBackdropMode()
+{
+    return nextRandomInt(0, 2);
+}
+
 GameScene::GameScene()
 {
     GameData& data = gameData();
@@ -71,7 +81,7 @@ GameScene::GameScene()
     data.setCurReliveCount(0);
     mSkinImgId = data.getCurSkinImgId();
     mSkinUrl = SkinUrlManger::getInstance()->getSkinByID(mSkinImgId);
-    mBgMode = randomInt(0, 2);
+    mBgMode = drawBackdropMode();
     mCurPlaySong = SongRecordManager::getInstance()->getCurPlaySong();
     data.setIsOpenGameScene(true);
     mIsQTEModel = mCurPlaySong ? GameData::getSongType(mCurPlaySong->getSongType()) : 1;

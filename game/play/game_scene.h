@@ -4,6 +4,8 @@
 #include "game/ui/scene_ex.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace kestrune {
 
@@ -28,6 +30,12 @@ public:
     static constexpr char resultName[] = "overPrompt";
     static constexpr int heartTag = 300; ///< plus the slot, 0 on the right
 
+    /// The backdrop mode that the next scene made will draw, unless something draws before it; draws nothing. Of the
+    /// three, 0 fades between the skin's two looks, 1 and 2 slide a tall picture.
+    static int nextBackdropMode();
+    /// The pictures of a backdrop mode to decode ahead: the skin's first look, and the sliding picture of modes 1
+    /// and 2.
+    static std::vector<std::string> backdropPictures(int skin, int backdropMode);
     static GameScene* create() { return make<GameScene>(); }
     GameScene();
     ~GameScene() override;
@@ -45,6 +53,7 @@ public:
     int getLostLife() const { return mLostLife; }
     int getReliveCount() const { return mReliveCount; }
     int getScore() const { return mScore; }
+    int getBackdropMode() const { return mBgMode; }
     /// Around the counters at the top left, which words over the field keep clear of; none before they are built.
     std::optional<Rect> getCountersBox() const;
 
@@ -122,7 +131,10 @@ private:
     Vec2 heartSlot(int slot, Size heart) const;
     void addCounterPanel(std::string_view panelName, float fromTop, std::string_view labelName, std::string_view icon);
     void resetCounter(Node* label);
+    /// Drawn as the scene is made, and again for each replay.
+    static int drawBackdropMode();
     std::string backdropPicture(int qteLook) const;
+    static std::string slidePicture(int skin, int backdropMode);
     Sprite* makeSlideBg();
     /// Has the pictures of this song's result decoded ahead, for this song alone.
     void prepareResultPictures();

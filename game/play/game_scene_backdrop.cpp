@@ -31,10 +31,22 @@ std::string GameScene::backdropPicture(int qteLook) const
     return fmt::format("gameSc/wf{}_bg_{}.jpg", mSkinImgId, qteLook ? 2 : 1);
 }
 
+std::string GameScene::slidePicture(int skin, int backdropMode)
+{
+    return fmt::format("gameSc/wf{}_newBg_{}.jpg", skin, backdropMode);
+}
+
+std::vector<std::string> GameScene::backdropPictures(int skin, int backdropMode)
+{
+    std::vector<std::string> pictures{fmt::format("gameSc/wf{}_bg_1.jpg", skin)};
+    if (backdropMode != 0) pictures.push_back(slidePicture(skin, backdropMode));
+    return pictures;
+}
+
 Sprite* GameScene::makeSlideBg()
 {
     const Size window = windowSize();
-    const std::string picture = fmt::format("gameSc/wf{}_newBg_{}.jpg", mSkinImgId, mBgMode);
+    const std::string picture = slidePicture(mSkinImgId, mBgMode);
     const bool fromTop = play_scene::slideHangsFromTop(mBgMode, mIsQTEModel == 1);
     if (mSlideBg) {
         mSlideBg->stopAllActions();

@@ -1,4 +1,3 @@
-#include "engine/core/random.h"
 #include "engine/text/bitmap_label.h"
 #include "game/platform/firebase_analytics_service.h"
 #include "game/platform/function_library.h"
@@ -230,7 +229,7 @@ void GameScene::resetUiData()
     data.setCurReliveCount(0);
     mSkinImgId = data.getCurSkinImgId();
     mSkinUrl = SkinUrlManger::getInstance()->getSkinByID(mSkinImgId);
-    mBgMode = randomInt(0, 2);
+    mBgMode = drawBackdropMode();
     addScoredLable();
     addMusicLable();
     if (SpringtimeManager::getInstance()->checkOpenCollectGoods()) addVALable();

@@ -57,13 +57,20 @@ void EggReward::initView()
 void EggReward::onExit()
 {
     gameData().setNoteNumberCache(0);
+    // Opened once a day at most: a sheet of each kind kept after it would be 6 MB.
+    armatures::removeFile(chestFile());
     Dialog::onExit();
+}
+
+std::string EggReward::chestFile() const
+{
+    return fmt::format("eggReward/plist/{}.ExportJson", armatureNames[static_cast<int>(mChest.kind)]);
 }
 
 Armature* EggReward::chestArmature() const
 {
     const std::string name = armatureNames[static_cast<int>(mChest.kind)];
-    auto* armature = make<Armature>("eggReward/plist/" + name + ".ExportJson", name);
+    auto* armature = make<Armature>(chestFile(), name);
     armature->play("Closed");
     return armature;
 }

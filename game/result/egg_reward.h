@@ -27,6 +27,8 @@ private:
     void addPlayButton(Node& panel);
     void showUnlocked();
     Armature* chestArmature() const;
+    /// The chest's armature, of its kind.
+    std::string chestFile() const;
 
     void onGetCallback();
     void grantPrize();

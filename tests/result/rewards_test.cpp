@@ -1,3 +1,4 @@
+#include "engine/graphics/texture.h"
 #include "game/result/egg_reward.h"
 #include "game/result/over_reward_node.h"
 #include "game/state/notices.h"
@@ -118,6 +119,27 @@ TEST_F(Chest, ATapInAnyCornerOpensItAndFurtherTapsLoseNothing)
     EXPECT_EQ(data.getNoteNumber(), 100);
     EXPECT_EQ(data.getNoteHistory(), 400 + 400 + 500);
     EXPECT_EQ(data.getNoteIndex(), 3);
+}
+
+TEST_F(Chest, LetsGoOfTheSheetOfEachKindOnceOpened)
+{
+    data.setNoteIndex(1);
+    data.setNoteNumber(3000);
+    using enum ChestKind;
+    const std::string sheets[] = {"eggReward/plist/fhj_baoxiang_dakai_tong0.png",
+                                  "eggReward/plist/fhj_baoxiang_dakai_ying0.png"};
+    for (const ChestKind kind : {Small, Middle, Small, Small}) {
+        ASSERT_EQ(currentNotesChest().kind, kind);
+        const std::string& sheet = sheets[static_cast<int>(kind)];
+        addToScene(make<EggReward>(), 999);
+        game.wait(0.5);
+        EXPECT_TRUE(textures::isLoaded(sheet)) << "shown";
+        for (int taps = 0; taps < 15; ++taps)
+            game.tap(Vec2{2, 2});
+        ASSERT_TRUE(game.untilGone("EggReward", 5)) << sheet;
+        game.wait(0.1);
+        EXPECT_FALSE(textures::isLoaded(sheet)) << "a chest opens once a day at most";
+    }
 }
 
 TEST_F(Chest, OneNoteShortItShowsTheWayAndClosesOnATapOutside)
