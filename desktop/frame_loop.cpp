@@ -37,6 +37,12 @@ constexpr double trimSeconds = 5;
 /// Of a period, the latest share at which a frame is held to be shown (`ShowPace`): the rest leaves room for the copy
 /// to the window and for what follows it before the next frame is due.
 constexpr double latestShowShare = 0.75;
+/// Of a period, the earliest share at which a frame is shown. A frame that costs far more than those before it and that
+/// nothing foretold, such as the first of a pop-up, follows the last one shown by the rest of that one's period and its
+/// own time: after the home's cheap frames shown at 3 to 5 ms, each pop-up's first frame, drawn whole, came 29 to
+/// 38 ms after the one before. Held to the latest point, any frame ready within 20.8 ms comes within one and a half
+/// periods of the one before.
+constexpr double earliestShowShare = latestShowShare;
 /// How much earlier, in seconds, each frame may be shown than the one before it, in its period.
 constexpr double showSettles = 0.0005;
 
@@ -163,7 +169,8 @@ private:
         using namespace std::chrono;
         mWindow.finishDrawing();
         const double ready = duration<double>(steady_clock::now() - mFrameBegan).count();
-        const double at = mPace.showAt(ready, director().getFrameInterval() * latestShowShare);
+        const double interval = director().getFrameInterval();
+        const double at = mPace.showAt(ready, interval * latestShowShare, interval * earliestShowShare);
         if (at <= ready) return;
         const auto showAt = mFrameBegan + duration_cast<steady_clock::duration>(duration<double>(at));
         mRenderer.uploadAheadBy(showAt);
