@@ -34,17 +34,6 @@ constexpr double lostWritesNoticeSeconds = 3;
 /// lies at its end; the holes that pictures, pop-ups and a software rasteriser's buffers leave as they go stay
 /// resident, 5 to 14 MB at home. A trim takes 0.3 to 3 ms, on a worker thread.
 constexpr double trimSeconds = 5;
-/// Of a period, the latest share at which a frame is held to be shown (`ShowPace`): the rest leaves room for the copy
-/// to the window and for what follows it before the next frame is due.
-constexpr double latestShowShare = 0.75;
-/// Of a period, the earliest share at which a frame is shown. A frame that costs far more than those before it and that
-/// nothing foretold, such as the first of a pop-up, follows the last one shown by the rest of that one's period and its
-/// own time: after the home's cheap frames shown at 3 to 5 ms, each pop-up's first frame, drawn whole, came 29 to
-/// 38 ms after the one before. Held to the latest point, any frame ready within 20.8 ms comes within one and a half
-/// periods of the one before.
-constexpr double earliestShowShare = latestShowShare;
-/// How much earlier, in seconds, each frame may be shown than the one before it, in its period.
-constexpr double showSettles = 0.0005;
 
 class FrameLoop {
 public:
@@ -161,20 +150,19 @@ private:
         std::this_thread::sleep_for(std::chrono::duration<double>(mNextFrameAt - now));
     }
 
-    /// Where no swap waits for the display, the frame is drawn through and then shown at the point of its period that
-    /// recent frames kept, so that those of unlike costs are shown evenly spaced. Meanwhile the device is given what
-    /// coming screens prepared, as after the frame is shown.
+    /// Where no swap waits for the display, the frame is drawn through and then shown at one point of its period
+    /// (`showAt`), so that frames of unlike costs are shown evenly spaced. Meanwhile the device is given what coming
+    /// screens prepared, as after the frame is shown.
     void holdToPace()
     {
         using namespace std::chrono;
         mWindow.finishDrawing();
         const double ready = duration<double>(steady_clock::now() - mFrameBegan).count();
-        const double interval = director().getFrameInterval();
-        const double at = mPace.showAt(ready, interval * latestShowShare, interval * earliestShowShare);
+        const double at = showAt(ready, director().getFrameInterval());
         if (at <= ready) return;
-        const auto showAt = mFrameBegan + duration_cast<steady_clock::duration>(duration<double>(at));
-        mRenderer.uploadAheadBy(showAt);
-        std::this_thread::sleep_until(showAt);
+        const auto shown = mFrameBegan + duration_cast<steady_clock::duration>(duration<double>(at));
+        mRenderer.uploadAheadBy(shown);
+        std::this_thread::sleep_until(shown);
     }
 
     void trimHeap()
@@ -195,7 +183,6 @@ private:
     FrameWatcher* mWatcher;
     std::chrono::steady_clock::time_point mFrameBegan;
     double mNextFrameAt = 0;
-    ShowPace mPace{showSettles};
     double mNextTrimAt = 0;
     bool mHadSound = false;
     bool mUncovered = true;
