@@ -125,7 +125,7 @@ TEST_F(Pictures, ALargePreparedPictureGoesAheadInStepsThatEachFitTheRoomLeft)
     textures::prepare({"tall.png"}, *screen);
     untilPrepared({"tall.png"});
 
-    // Each frame leaves 3 ms, then 5, 1 and 1: too little for the whole.
+    // The frames leave 3 ms, then 5, 5, 1 and 1: each too little for the whole.
     mRenderer->uploadAhead(began, clockReading(began, {12ms}));
     EXPECT_FALSE(GlDevice::hasStorage(*textures::load("tall.png"))) << "no room for its room";
     mRenderer->uploadAhead(began, clockReading(began, {10ms}));
