@@ -520,13 +520,60 @@ void GlDevice::useProgramFor(const Batch& batch, Size design) const
 void GlDevice::upload(Texture& texture)
 {
     const bool fresh = !texture.mUploaded || texture.mUploaded->id == 0;
-    if (!fresh && !texture.mChanged) return;
+    if (!fresh && !texture.mChanged) {
+        if (texture.mUploaded->rowsLacking > 0) uploadRows(texture, texture.mUploaded->rowsLacking);
+        return;
+    }
     if (fresh)
         texture.mUploaded = mTextures.emplace_back(new GpuTexture{newTexture()});
     else
         glBindTexture(GL_TEXTURE_2D, texture.mUploaded->id);
+    texture.mUploaded->rowsLacking = 0;
     fill(texture.takePixels());
     texture.mChanged = false;
+    ++texture.mVersion;
+}
+
+int GlDevice::rowsLacking(const Texture& texture)
+{
+    if (!hasStorage(texture)) return texture.getSize().height;
+    return texture.mChanged ? 0 : texture.mUploaded->rowsLacking;
+}
+
+bool GlDevice::hasStorage(const Texture& texture)
+{
+    return texture.mUploaded && texture.mUploaded->id != 0;
+}
+
+void GlDevice::uploadRows(Texture& texture, int rows)
+{
+    const bool fresh = !hasStorage(texture);
+    if (!fresh && rowsLacking(texture) == 0) return;
+    if (fresh) {
+        // The pixels stay with the picture, read from there a band at a time, until the last band is given.
+        texture.takeFirstPixels();
+        if (texture.mImage.pixels.empty()) texture.mImage = texture.mSource();
+        if (texture.mImage.pixels.empty() || rows >= texture.mImage.height) {
+            upload(texture);
+            return;
+        }
+        texture.mUploaded = mTextures.emplace_back(new GpuTexture{newTexture()});
+        texture.mUploaded->rowsLacking = texture.mImage.height;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.mImage.width, texture.mImage.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+    } else if (rows > 0) {
+        glBindTexture(GL_TEXTURE_2D, texture.mUploaded->id);
+    }
+    if (rows <= 0) return;
+    const Image& image = texture.mImage;
+    int& lacking = texture.mUploaded->rowsLacking;
+    const int first = image.height - lacking;
+    const int given = std::min(rows, lacking);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, image.width, given, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data() + static_cast<std::size_t>(first) * image.width);
+    lacking -= given;
+    if (lacking > 0) return;
+    texture.mImage = {};
     ++texture.mVersion;
 }
 

@@ -28,6 +28,15 @@ public:
     /// Gives the device the pixels of the list's textures that it lacks, or that changed since.
     void upload(const DrawList& list);
     void upload(Texture& texture);
+    /// Of a picture that the device has never had, the rows that it lacks, which it may be given a band at a time
+    /// ahead of the frame that shows it (`uploadRows`); 0 for one that it has, or whose pixels changed since.
+    static int rowsLacking(const Texture& texture);
+    /// Whether the device has made room for the picture's pixels, which a band given first makes.
+    static bool hasStorage(const Texture& texture);
+    /// Gives the device the next `rows` of the rows that it lacks, at most, having made room for them all first where
+    /// it had none: none makes only the room. The picture counts as given, and its version as raised, once the last
+    /// row is. A frame that shows it before then gives it the rest.
+    void uploadRows(Texture& texture, int rows);
     /// Before a frame is drawn: whether it draws a stencil. The kept frame has one only then: without, a software
     /// rasteriser takes a faster way for the rest, which rounds a few pixels a shade apart, so the kept frame counts
     /// only for frames drawn the same way.

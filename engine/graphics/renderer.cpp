@@ -25,6 +25,16 @@ constexpr double firstSecondsPerPixel = 6e-9;
 /// Pixels from which a picture's upload is timed to tell what the next ones will cost: below, the call's own cost
 /// outweighs the pixels'.
 constexpr double leastTimedPixels = 256 * 256;
+/// Pixels from which a prepared picture goes to the device in steps, such as a backdrop of 720 x 1440 (4 to 8 ms given
+/// whole on a software rasteriser under load) or the play's of 720 x 3600 (12 to 15): first the room for its pixels,
+/// then bands of rows, each as the room left in a frame allows. Smaller ones go whole, in a frame with room for them.
+constexpr double leastBandedPixels = 1'000'000;
+/// What making the room for a picture's pixels costs, as a share of giving them whole: the software rasteriser
+/// touches all of it then, some 2.8 ms of the 4 to 7 for 720 x 1440 under load, and the bands after it went at 1 to
+/// 2 ns a pixel.
+constexpr double storageShare = 0.5;
+/// Rows at least in a band: fewer would cost more in calls than in pixels.
+constexpr int leastBandRows = 32;
 /// Square points from which drawing an opaque shape without blending is worth a draw call of its own.
 constexpr float leastUnblendedArea = 400 * 400;
 /// Boxes at most that a stencil is drawn in, one for each part of what it clips.
@@ -259,15 +269,31 @@ void Renderer::uploadAheadBy(std::chrono::steady_clock::time_point until, const 
         const std::shared_ptr<Texture> texture = waiting.lock();
         // Gone, or given to the device already by a frame that showed it.
         if (!texture || texture->getVersionShown() == texture->getVersion()) continue;
-        const double pixels = static_cast<double>(texture->getSize().width) * texture->getSize().height;
+        const Size size = texture->getSize();
+        const double pixels = static_cast<double>(size.width) * size.height;
+        const int lacking = GlDevice::rowsLacking(*texture);
         const auto began = now();
-        if (began + std::chrono::duration<double>(pixels * mSecondsPerPixel) > until) {
-            later.push_back(waiting);
+        const double room = std::chrono::duration<double>(until - began).count();
+        if (pixels < leastBandedPixels || lacking == 0) {
+            if (pixels * mSecondsPerPixel > room) {
+                later.push_back(waiting);
+                continue;
+            }
+            mDevice->upload(*texture);
+            if (pixels >= leastTimedPixels)
+                mSecondsPerPixel = std::chrono::duration<double>(now() - began).count() / pixels;
             continue;
         }
-        mDevice->upload(*texture);
-        if (pixels >= leastTimedPixels)
-            mSecondsPerPixel = std::chrono::duration<double>(now() - began).count() / pixels;
+        // A large one goes in steps, each expected to cost what as many pixels given whole do, which overrates the
+        // bands: a wrong guess of a whole one's cost would cost a frame.
+        if (!GlDevice::hasStorage(*texture)) {
+            if (pixels * mSecondsPerPixel * storageShare <= room) mDevice->uploadRows(*texture, 0);
+        } else {
+            const int rowsWithRoom =
+                room > 0 ? static_cast<int>(std::min<double>(lacking, room / (size.width * mSecondsPerPixel))) : 0;
+            if (rowsWithRoom >= std::min(lacking, leastBandRows)) mDevice->uploadRows(*texture, rowsWithRoom);
+        }
+        if (GlDevice::rowsLacking(*texture) > 0) later.push_back(waiting);
     }
     mAhead = std::move(later);
 }

@@ -18,6 +18,9 @@ namespace kestrune {
 struct GpuTexture {
     unsigned id = 0; ///< 0 once its device has gone
     bool sharp = false;
+    /// Rows of the picture that the device still lacks, given ahead a band at a time: it shows none of its pixels
+    /// until it has them all.
+    int rowsLacking = 0;
 };
 
 /// A picture that can be drawn. It needs no graphics context: its pixels go to the device when it is first shown.
@@ -46,7 +49,10 @@ public:
     /// Counts the times that its pixels reached a device: drawn at one version, it shows the same pixels.
     std::uint64_t getVersion() const { return mVersion; }
     /// The version that drawing it now shows: the next one where its pixels must reach the device first.
-    std::uint64_t getVersionShown() const { return mVersion + (mChanged || !mUploaded || mUploaded->id == 0 ? 1 : 0); }
+    std::uint64_t getVersionShown() const
+    {
+        return mVersion + (mChanged || !mUploaded || mUploaded->id == 0 || mUploaded->rowsLacking > 0 ? 1 : 0);
+    }
 
     /// Its pixels have changed since they last reached a device.
     bool isChanging() const { return mChanged; }

@@ -1,4 +1,5 @@
 #include "engine/core/main_queue.h"
+#include "engine/graphics/gl_device.h"
 #include "engine/graphics/kept_pictures.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
@@ -101,6 +102,53 @@ TEST_F(Pictures, APreparedPictureGoesToTheDeviceAheadOnlyWhereItIsExpectedToFitI
     add<Sprite>(Vec2{20, 20}, "small.png");
     EXPECT_EQ(coloursAt({{50, 50}, {20, 20}}), "GB");
     EXPECT_EQ(version("big.png") + version("small.png"), 2u) << "drawn as they were given";
+}
+
+TEST_F(Pictures, ALargePreparedPictureGoesAheadInStepsThatEachFitTheRoomLeft)
+{
+    using namespace std::chrono_literals;
+    // 600 x 1800 pixels, as large as a backdrop: at the first guess of their cost, 6.5 ms given whole, 3.2 ms its
+    // room on the device, 3.6 us a row.
+    const std::vector<std::string> thirds{"R", "G", "B"};
+    writePicture("tall.png", thirds, 600);
+    writePicture("shown.png", thirds, 600);
+    shoot(); // the device is made
+    Ref<Node> screen = make<Node>();
+    const auto version = [](const char* path) { return textures::load(path)->getVersion(); };
+    const auto lacking = [](const char* path) { return GlDevice::rowsLacking(*textures::load(path)); };
+    const std::chrono::steady_clock::time_point began{};
+    const auto shows = [&](const char* path) {
+        runningScene()->removeAllChildren();
+        add<Sprite>(Vec2{50, 50}, path)->setScale(1.f / 18); // 33 x 100 points
+        return coloursAt({{50, 83}, {50, 50}, {50, 17}});
+    };
+    textures::prepare({"tall.png"}, *screen);
+    untilPrepared({"tall.png"});
+
+    // The frames leave 3 ms, then 5, 5, 1 and 1: each too little for the whole.
+    mRenderer->uploadAhead(began, clockReading(began, {12ms}));
+    EXPECT_FALSE(GlDevice::hasStorage(*textures::load("tall.png"))) << "no room for its room";
+    mRenderer->uploadAhead(began, clockReading(began, {10ms}));
+    EXPECT_TRUE(GlDevice::hasStorage(*textures::load("tall.png")));
+    EXPECT_EQ(lacking("tall.png"), 1800);
+    mRenderer->uploadAhead(began, clockReading(began, {10ms}));
+    EXPECT_EQ(lacking("tall.png"), 1800 - 1388);
+    mRenderer->uploadAhead(began, clockReading(began, {14ms}));
+    EXPECT_EQ(lacking("tall.png"), 1800 - 1388 - 277);
+    EXPECT_EQ(version("tall.png"), 0u) << "not all its rows yet";
+    EXPECT_EQ(textures::load("tall.png")->getVersionShown(), 1u) << "drawn now, it would be given the rest first";
+    mRenderer->uploadAhead(began, clockReading(began, {14ms}));
+    EXPECT_EQ(version("tall.png"), 1u) << "its last 135 rows";
+    EXPECT_EQ(shows("tall.png"), "RGB") << "each band lies where its rows belong";
+
+    // Shown before its last band, it is given the rest by the frame.
+    textures::prepare({"shown.png"}, *screen);
+    untilPrepared({"shown.png"});
+    mRenderer->uploadAhead(began, clockReading(began, {10ms}));
+    mRenderer->uploadAhead(began, clockReading(began, {14ms}));
+    EXPECT_EQ(lacking("shown.png"), 1800 - 277);
+    EXPECT_EQ(shows("shown.png"), "RGB");
+    EXPECT_EQ(version("shown.png"), 1u);
 }
 
 TEST_F(Pictures, WithoutADeviceToTakeThemOnlyTheLatestPreparedPicturesWait)
