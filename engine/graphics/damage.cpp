@@ -193,9 +193,12 @@ std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame)
             const Box both = box | merged[other];
             const float bothArea = both.area();
             // Apart, the smaller is cut round the larger.
-            const float apartCost = passCost + (area < areas[other] ? areas[other] + costRound(box, merged[other])
-                                                                    : area + costRound(merged[other], box));
-            if (bothArea + passCost > apartCost && !(joinsOverlapping && merged[other].intersects(box))) {
+            const bool overlaps = merged[other].intersects(box);
+            const float apartCost = !overlaps
+                                        ? area + areas[other] + 2 * passCost
+                                        : passCost + (area < areas[other] ? areas[other] + costRound(box, merged[other])
+                                                                          : area + costRound(merged[other], box));
+            if (bothArea + passCost > apartCost && !(joinsOverlapping && overlaps)) {
                 ++other;
                 continue;
             }
@@ -213,15 +216,23 @@ std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame)
     for (const Box& box : boxes)
         if (const Box inside = box & frame; !inside.empty()) add(inside, false);
     if (merged.size() > mostBoxesLooked) return {frame};
-    std::ranges::sort(merged, std::greater{}, &Box::area);
-    std::vector<Box> apart;
-    for (const Box& box : merged)
-        addApart(apart, box);
-    if (apart.size() > mostBoxesLooked) return {frame};
-    merged = std::move(apart);
-    areas.clear();
-    for (const Box& box : merged)
-        areas.push_back(box.area());
+    const auto overlapping = [&] {
+        for (std::size_t a = 0; a < merged.size(); ++a)
+            for (std::size_t b = a + 1; b < merged.size(); ++b)
+                if (merged[a].intersects(merged[b])) return true;
+        return false;
+    };
+    if (overlapping()) {
+        std::ranges::sort(merged, std::greater{}, &Box::area);
+        std::vector<Box> apart;
+        for (const Box& box : merged)
+            addApart(apart, box);
+        if (apart.size() > mostBoxesLooked) return {frame};
+        merged = std::move(apart);
+        areas.clear();
+        for (const Box& box : merged)
+            areas.push_back(box.area());
+    }
     while (merged.size() > mostBoxes) {
         std::size_t first = 0, second = 1;
         float leastExtra = std::numeric_limits<float>::max();
