@@ -90,11 +90,20 @@ void addDifference(const Box& a, const Box& b, std::vector<Box>& into)
             if (!box.empty()) into.push_back(box);
             continue;
         }
-        for (const Box& piece :
-             {Box{box.left, box.bottom, box.right, both.bottom}, Box{box.left, both.top, box.right, box.top},
-              Box{box.left, both.bottom, both.left, both.top}, Box{both.right, both.bottom, box.right, both.top}})
+        for (const Box& piece : piecesRound(box, both))
             if (!piece.empty()) into.push_back(piece);
     }
+}
+
+/// What drawing `cut` costs beyond `kept`, cut round it.
+float costRound(const Box& cut, const Box& kept)
+{
+    const Box hole = cut & kept;
+    if (hole.empty()) return cut.area() + passCost;
+    float cost = 0;
+    for (const Box& piece : piecesRound(cut, hole))
+        if (!piece.empty()) cost += piece.area() + passCost;
+    return cost;
 }
 
 } // namespace
@@ -199,18 +208,27 @@ std::vector<Box> findDamage(const FrameRecord& before, const FrameRecord& now)
     return mergeDamage(std::move(damage), frame);
 }
 
-// Boxes that overlap must be joined, so that no pixel is drawn twice; others are, when one box costs less than two.
+// Boxes are joined where one costs less than two, what they share counted once; those that still overlap are then cut
+// apart, the largest kept whole, so that no pixel is drawn twice. Overlapping boxes joined whatever the cost made
+// chains of them one box round all: in play the tiles, the lights of their lanes and the sparks of a judgement, which
+// changed a third of the window a frame, made the whole of it in most frames.
 std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame)
 {
     std::vector<Box> merged;
     std::vector<float> areas; // of each merged box
-    const auto add = [&](Box box) {
+    const auto add = [&](Box box, bool joinsOverlapping) {
         float area = box.area();
         // What it joins may now reach others: look again until it joins none.
         for (std::size_t other = 0; other < merged.size();) {
             const Box both = box | merged[other];
             const float bothArea = both.area();
-            if (bothArea > area + areas[other] + passCost && !merged[other].intersects(box)) {
+            // Apart, the smaller is cut round the larger.
+            const bool overlaps = merged[other].intersects(box);
+            const float apartCost = !overlaps
+                                        ? area + areas[other] + 2 * passCost
+                                        : passCost + (area < areas[other] ? areas[other] + costRound(box, merged[other])
+                                                                          : area + costRound(merged[other], box));
+            if (bothArea + passCost > apartCost && !(joinsOverlapping && overlaps)) {
                 ++other;
                 continue;
             }
@@ -226,8 +244,25 @@ std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame)
         areas.push_back(area);
     };
     for (const Box& box : boxes)
-        if (const Box inside = box & frame; !inside.empty()) add(inside);
+        if (const Box inside = box & frame; !inside.empty()) add(inside, false);
     if (merged.size() > mostBoxesLooked) return {frame};
+    const auto overlapping = [&] {
+        for (std::size_t a = 0; a < merged.size(); ++a)
+            for (std::size_t b = a + 1; b < merged.size(); ++b)
+                if (merged[a].intersects(merged[b])) return true;
+        return false;
+    };
+    if (overlapping()) {
+        std::ranges::sort(merged, std::greater{}, &Box::area);
+        std::vector<Box> apart;
+        for (const Box& box : merged)
+            addApart(apart, box);
+        if (apart.size() > mostBoxesLooked) return {frame};
+        merged = std::move(apart);
+        areas.clear();
+        for (const Box& box : merged)
+            areas.push_back(box.area());
+    }
     while (merged.size() > mostBoxes) {
         std::size_t first = 0, second = 1;
         float leastExtra = std::numeric_limits<float>::max();
@@ -243,13 +278,39 @@ std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame)
             merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(at));
             areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(at));
         }
-        add(both);
+        add(both, true);
     }
     float area = 0;
     for (const float one : areas)
         area += one;
     if (area > mostShare * frame.area()) return {frame};
     return merged;
+}
+
+std::array<Box, 4> piecesRound(const Box& box, const Box& hole)
+{
+    return {Box{box.left, box.bottom, box.right, hole.bottom}, Box{box.left, hole.top, box.right, box.top},
+            Box{box.left, hole.bottom, hole.left, hole.top}, Box{hole.right, hole.bottom, box.right, hole.top}};
+}
+
+void addApart(std::vector<Box>& boxes, const Box& box)
+{
+    std::erase_if(boxes, [&](const Box& placed) { return box.holds(placed); });
+    std::vector<Box> left{box};
+    for (const Box& placed : boxes) {
+        std::vector<Box> next;
+        for (const Box& piece : left) {
+            const Box hole = piece & placed;
+            if (hole.empty()) {
+                next.push_back(piece);
+                continue;
+            }
+            for (const Box& part : piecesRound(piece, hole))
+                if (!part.empty()) next.push_back(part);
+        }
+        left = std::move(next);
+    }
+    boxes.insert(boxes.end(), left.begin(), left.end());
 }
 
 std::vector<Redraw> planRedraws(const DrawList& list, const Viewport& viewport, std::span<const Box> damage)

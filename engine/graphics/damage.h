@@ -48,9 +48,16 @@ Box frameBox(const Viewport& viewport);
 /// frames have other viewports. Few boxes, which do not overlap.
 std::vector<Box> findDamage(const FrameRecord& before, const FrameRecord& now);
 
-/// Joins boxes that overlap, and those that cost less drawn as one, until at most a few are left, none overlapping.
-/// The whole frame when there are too many to sort out, or they cover most of it.
+/// Joins boxes that cost less drawn as one, then cuts those still overlapping apart, until at most a few are left, none
+/// overlapping. The whole frame when there are too many to sort out, or they cover most of it.
 std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame);
+
+/// What of `box` lies outside `hole`, which lies within it: four boxes that do not overlap, some of them empty.
+std::array<Box, 4> piecesRound(const Box& box, const Box& hole);
+
+/// Adds `box` to boxes that do not overlap: those that it holds give way to it, and others keep what it shares with
+/// them.
+void addApart(std::vector<Box>& boxes, const Box& box);
 
 /// Quads `first` to `first + quads` of a batch.
 struct BatchPart {

@@ -153,31 +153,6 @@ Rect grownBy(const Rect& box, float by)
     return between(box.origin - Vec2{by, by}, {box.right() + by, box.top() + by});
 }
 
-/// Adds `box` to boxes that do not overlap: those that it holds give way to it, and others keep what it shares with
-/// them.
-void addApart(std::vector<Box>& boxes, const Box& box)
-{
-    std::erase_if(boxes, [&](const Box& placed) { return box.holds(placed); });
-    std::vector<Box> left{box};
-    for (const Box& placed : boxes) {
-        std::vector<Box> next;
-        for (const Box& piece : left) {
-            const Box hole = piece & placed;
-            if (hole.empty()) {
-                next.push_back(piece);
-                continue;
-            }
-            for (const Box& part :
-                 {Box{piece.left, piece.bottom, piece.right, hole.bottom},
-                  Box{piece.left, hole.top, piece.right, piece.top}, Box{piece.left, hole.bottom, hole.left, hole.top},
-                  Box{hole.right, hole.bottom, piece.right, hole.top}})
-                if (!part.empty()) next.push_back(part);
-        }
-        left = std::move(next);
-    }
-    boxes.insert(boxes.end(), left.begin(), left.end());
-}
-
 /// The pixels that the parts of batches fill in their boxes, counted once for each quad.
 double filledPixels(const DrawList& list, std::span<const Redraw> redraws, const Viewport& viewport)
 {

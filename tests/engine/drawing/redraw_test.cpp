@@ -315,7 +315,28 @@ TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
     }
 }
 
-TEST(Damage, OverlappingBoxesAndThoseCheaperAsOneAreJoinedAndManyOrLargeOnesMakeTheWholeFrame)
+// Changes that cross, as the tiles, the lights of their lanes and the sparks of a judgement do in play, are each drawn
+// in a box of their own, cut apart where they meet: the box round them all is the whole window.
+TEST_F(Redrawing, ChangesThatCrossAreDrawnApartWhereTheyMeet)
+{
+    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
+    add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"})->setContentSize({450, 450});
+    auto* tile = add<ColourLayer>({20.4f, 0}, Colour{0, 0, 255}, 200, Size{14, 100});
+    auto* light = add<Sprite>(Vec2{50, 60.2f}, speckledFrame());
+    light->setContentSize({100, 10});
+    auto* spark = add<ColourLayer>({70.3f, 5.5f}, Colour{255, 255, 0}, 150, Size{6, 90});
+    shoot(frame);
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        tile->setPosition({20.4f, -1.7f * static_cast<float>(step)});
+        light->setPosition({50, 60.2f - 1.3f * static_cast<float>(step)});
+        spark->setPosition({70.3f + 0.9f * static_cast<float>(step), 5.5f});
+        redrawn();
+        EXPECT_LT(mChangedFill, 0.6 * mRenderer->getFilledScreensWhole()) << "drawn in the box round them all";
+    }
+}
+
+TEST(Damage, BoxesCheaperAsOneAreJoinedOthersCutApartAndManyOrLargeOnesMakeTheWholeFrame)
 {
     const Box window{0, 0, 5000, 5000};
     const auto square = [](float left, float bottom, float side = 100) {
@@ -331,7 +352,10 @@ TEST(Damage, OverlappingBoxesAndThoseCheaperAsOneAreJoinedAndManyOrLargeOnesMake
         {{square(0, 0), square(50, 50)}, {{0, 0, 150, 150}}},
         {{square(0, 0), square(110, 0)}, {{0, 0, 210, 100}}}, // a gap of ten costs less than a pass
         {{square(0, 0), square(300, 0)}, {square(0, 0), square(300, 0)}},
-        {{square(0, 0), square(300, 0), {50, 0, 350, 10}}, {{0, 0, 400, 100}}}, // the last bridges the first two
+        // The last would bridge the first two, in a box of 400 x 100: it is cut round them.
+        {{square(0, 0), square(300, 0), {50, 0, 350, 10}}, {square(0, 0), {100, 0, 300, 10}, square(300, 0)}},
+        {{{0, 0, 100, 5000}, {0, 2000, 4000, 2100}}, {{0, 0, 100, 5000}, {100, 2000, 4000, 2100}}}, // a cross
+        {{square(0, 0, 1000), square(100, 100)}, {square(0, 0, 1000)}},
         {{square(-50, 4950)}, {{0, 4950, 50, 5000}}},
         {spread(24), spread(24)},
         {{{0, 0, 5000, 2000}, {0, 3000, 5000, 5000}}, {window}},
