@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 
 #include <functional>
+#include <span>
 
 namespace kestrune {
 namespace {
@@ -37,6 +38,27 @@ protected:
         return changed;
     }
 
+    /// A change to the scene, named for the trace, and what the test expects of the frame drawn after it.
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        bool expected = true;
+    };
+    /// Makes each change in turn and draws the frame again (`redrawn`), handing it to `check` with the frame before,
+    /// the first after `last`. Answers the last frame drawn.
+    Image redrawEach(Image last, std::span<const Change> changes,
+                     const std::function<void(const Change&, const Image& now, const Image& before)>& check = {})
+    {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.name);
+            change.make();
+            Image image = redrawn();
+            if (check) check(change, image, last);
+            last = std::move(image);
+        }
+        return last;
+    }
+
     double mChangedFill = 0;
 };
 
@@ -52,9 +74,9 @@ TEST_F(Redrawing, OnlyWhatChangedIsDrawnAgainAndTheFrameIsAsIfDrawnWhole)
     clipping->addChild(make<ColourLayer>(colours::white));
     auto* view = add<ScrollView>({8, 62}, Size{30, 30}, ScrollView::Direction::Vertical);
     view->getContainer().addChild(make<ColourLayer>(Colour{255, 255, 0}, 200, Size{50, 50}));
-    Image last = shoot(frame);
+    const Image first = shoot(frame);
 
-    const std::pair<const char*, std::function<void()>> changes[] = {
+    const Change changes[] = {
         {"a box moved",
          [&] {
              below->setPosition({12.3f, 10.7f});
@@ -74,14 +96,11 @@ TEST_F(Redrawing, OnlyWhatChangedIsDrawnAgainAndTheFrameIsAsIfDrawnWhole)
          }},
         {"a box went", [&] { above->removeFromParent(); }},
     };
-    for (const auto& [change, make] : changes) {
-        make();
-        const Image image = redrawn();
-        EXPECT_FALSE(image.pixels == last.pixels) << change << ": nothing to see";
-        EXPECT_GT(mChangedFill, 0) << change;
-        EXPECT_LT(mChangedFill, mRenderer->getFilledScreensWhole() / 2) << change << ": drawn far beyond the change";
-        last = image;
-    }
+    const Image last = redrawEach(first, changes, [&](const Change&, const Image& now, const Image& before) {
+        EXPECT_FALSE(now.pixels == before.pixels) << "nothing to see";
+        EXPECT_GT(mChangedFill, 0);
+        EXPECT_LT(mChangedFill, mRenderer->getFilledScreensWhole() / 2) << "drawn far beyond the change";
+    });
 
     EXPECT_TRUE(redrawn().pixels == last.pixels);
     EXPECT_EQ(mChangedFill, 0) << "nothing changed, so nothing is drawn";
@@ -108,13 +127,10 @@ TEST_F(Redrawing, WhatCoversALargePictureIsDrawnAgainOnlyWhereItMoved)
     ground->setContentSize({450, 450});
     auto* cover = add<ColourLayer>({10, 10}, Colour{255, 0, 0}, 255, Size{40, 40}); // the ground is drawn round it
     auto* glass = add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
-    Image last = shoot(frame);
+    const Image first = shoot(frame);
 
-    const struct {
-        const char* change;
-        std::function<void()> make;
-        bool inPart; ///< only where what moved was and is
-    } changes[] = {
+    // Each expected to be drawn again only where what moved was and is, or not.
+    const Change changes[] = {
         {"a box moved over the ground",
          [&] {
              glass->setPosition({57.1f, 31.4f});
@@ -144,16 +160,12 @@ TEST_F(Redrawing, WhatCoversALargePictureIsDrawnAgainOnlyWhereItMoved)
          false},
         {"the ground went", [&] { ground->removeFromParent(); }, false},
     };
-    for (const auto& [change, make, inPart] : changes) {
-        SCOPED_TRACE(change);
-        make();
-        const Image image = redrawn();
-        EXPECT_FALSE(image.pixels == last.pixels) << "nothing to see";
-        if (inPart) {
+    redrawEach(first, changes, [&](const Change& change, const Image& now, const Image& before) {
+        EXPECT_FALSE(now.pixels == before.pixels) << "nothing to see";
+        if (change.expected) {
             EXPECT_LT(mChangedFill, 0.5) << "drawn far beyond what moved";
         }
-        last = image;
-    }
+    });
 }
 
 // What the device shows of a picture is the version of its pixels that it was given: a picture new to the device is
@@ -194,13 +206,10 @@ TEST_F(Redrawing, WhatChangesWhollyUnderAnOpaqueBoxDrawnAfterItIsNotDrawnAgain)
     cover->setContentSize({40, 40});
     add<ColourLayer>({60, 60}, Colour{0, 255, 0}, 120, Size{20, 20}); // translucent
     auto* over = add<ColourLayer>({30, 30}, Colour{255, 255, 0}, 255, Size{6, 6});
-    Image last = shoot(frame);
+    const Image first = shoot(frame);
 
-    const struct {
-        const char* change;
-        std::function<void()> make;
-        bool drawn;
-    } changes[] = {
+    // Each expected to be drawn again, or not.
+    const Change changes[] = {
         {"a box moved under the cover",
          [&] {
              under->setPosition({23.4f, 26.1f});
@@ -238,19 +247,15 @@ TEST_F(Redrawing, WhatChangesWhollyUnderAnOpaqueBoxDrawnAfterItIsNotDrawnAgain)
          },
          true},
     };
-    for (const auto& [change, make, drawn] : changes) {
-        SCOPED_TRACE(change);
-        make();
-        const Image image = redrawn();
-        if (drawn) {
-            EXPECT_FALSE(image.pixels == last.pixels) << "nothing to see";
+    redrawEach(first, changes, [&](const Change& change, const Image& now, const Image& before) {
+        if (change.expected) {
+            EXPECT_FALSE(now.pixels == before.pixels) << "nothing to see";
             EXPECT_GT(mChangedFill, 0);
         } else {
-            EXPECT_TRUE(image.pixels == last.pixels);
+            EXPECT_TRUE(now.pixels == before.pixels);
             EXPECT_EQ(mChangedFill, 0) << "drawn again where nothing can be seen to change";
         }
-        last = image;
-    }
+    });
 }
 
 /// Translucent texels of many values which, mixed and faded, show how each pixel was rounded.
@@ -289,10 +294,10 @@ TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
     faint->setContentSize({83.1f, 87.9f});
     faint->setOpacity(140);
     auto* glass = add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
-    shoot(frame);
+    const Image first = shoot(frame);
 
     ClippingNode* clipping = nullptr;
-    const std::pair<const char*, std::function<void()>> changes[] = {
+    const Change changes[] = {
         {"a stencil came",
          [&] {
              clipping = add<ClippingNode>({}, make<ColourLayer>(Colour{}, 255, Size{20, 20}));
@@ -308,11 +313,7 @@ TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
              glass->setPosition({20.3f, 80.8f});
          }},
     };
-    for (const auto& [change, make] : changes) {
-        SCOPED_TRACE(change);
-        make();
-        redrawn();
-    }
+    redrawEach(first, changes);
 }
 
 // Changes that cross, as the tiles, the lights of their lanes and the sparks of a judgement do in play, are each drawn
