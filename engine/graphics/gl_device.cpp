@@ -519,7 +519,7 @@ void GlDevice::useProgramFor(const Batch& batch, Size design) const
 
 void GlDevice::upload(Texture& texture)
 {
-    const bool fresh = !texture.mUploaded || texture.mUploaded->id == 0;
+    const bool fresh = !hasStorage(texture);
     if (!fresh && !texture.mChanged) {
         if (texture.mUploaded->rowsLacking > 0) uploadRows(texture, texture.mUploaded->rowsLacking);
         return;
@@ -551,8 +551,7 @@ void GlDevice::uploadRows(Texture& texture, int rows)
     if (!fresh && rowsLacking(texture) == 0) return;
     if (fresh) {
         // The pixels stay with the picture, read from there a band at a time, until the last band is given.
-        texture.takeFirstPixels();
-        if (texture.mImage.pixels.empty()) texture.mImage = texture.mSource();
+        texture.mImage = texture.takePixels();
         if (texture.mImage.pixels.empty() || rows >= texture.mImage.height) {
             upload(texture);
             return;

@@ -24,11 +24,17 @@ bool namesEffect(const std::string& file)
     return !file.empty() && file != "0";
 }
 
+/// The skin's still backdrop, of its quick-time look or of the rest.
+std::string stillPicture(int skin, bool qteLook)
+{
+    return fmt::format("gameSc/wf{}_bg_{}.jpg", skin, qteLook ? 2 : 1);
+}
+
 } // namespace
 
 std::string GameScene::backdropPicture(int qteLook) const
 {
-    return fmt::format("gameSc/wf{}_bg_{}.jpg", mSkinImgId, qteLook ? 2 : 1);
+    return stillPicture(mSkinImgId, qteLook != 0);
 }
 
 std::string GameScene::slidePicture(int skin, int backdropMode)
@@ -38,7 +44,7 @@ std::string GameScene::slidePicture(int skin, int backdropMode)
 
 std::vector<std::string> GameScene::backdropPictures(int skin, int backdropMode)
 {
-    std::vector<std::string> pictures{fmt::format("gameSc/wf{}_bg_1.jpg", skin)};
+    std::vector<std::string> pictures{stillPicture(skin, false)};
     if (backdropMode != 0) pictures.push_back(slidePicture(skin, backdropMode));
     return pictures;
 }
