@@ -14,31 +14,16 @@
 #include "tools/drive/screens.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
 #include <functional>
-#include <sys/resource.h>
-#include <thread>
 
-// The main screens in a real window of 720x1280: what each fills, what a frame costs on one rasteriser thread, what
-// the game takes of a core while it is shown, and the home list scrolled.
+// The main screens in a real window of 720x1280: what each fills, and the home list of a long catalogue scrolled. The
+// game's own frame loop measures the rest, on the wall clock (bench/real_loop).
 namespace kestrune {
 namespace {
 
-constexpr int densestSong = 1029; ///< the most tiles a second
 constexpr Size window{720, 1280};
-constexpr double playSeconds = 5;
-
-/// The frames of so many seconds, in milliseconds.
-std::vector<double> framesOf(Driver& game, double seconds)
-{
-    std::vector<double> frames;
-    game.onEachFrame([&](double taken) { frames.push_back(1000 * taken); });
-    game.wait(seconds);
-    game.onEachFrame({});
-    return frames;
-}
 
 /// A game at home in a window of its own, its pop-ups of the day closed; none, having said why, when it cannot start
 /// or open its window.
@@ -57,93 +42,6 @@ Driver* atHome(std::optional<Driver>& game, const TempFolder& folder, std::vecto
     game->wait(1);
     return &*game;
 }
-
-bool startDensestSong(Driver& game)
-{
-    director().replaceScene(make<Scene>());
-    game.frame();
-    if (!startSong(game, densestSong).empty() || !untilPlaying(game)) return false;
-    game.wait(2); // the first rows come in
-    return true;
-}
-
-/// The home and play screens drawn by one rasteriser thread: a device of one core without a graphics processor.
-void inWindowOneRasteriserThread(benchmark::State& state)
-{
-    std::vector<double> figures;
-    for (auto _ : state)
-        figures = inOwnProcess([] {
-            setenv("LP_NUM_THREADS", "0", 1); // read as the window's context is made
-            const TempFolder folder;
-            std::optional<Driver> game;
-            if (!atHome(game, folder)) return std::vector<double>{};
-            const std::vector<double> home = framesOf(*game, 3);
-            if (!startDensestSong(*game)) return std::vector<double>{};
-            // Played by touch, so that its rows run as a player's do; the field before the start tap stands still.
-            std::vector<double> play;
-            game->onEachFrame([&](double taken) { play.push_back(1000 * taken); });
-            const AutoplayResult played = autoplay(*game, 0, playSeconds);
-            game->onEachFrame({});
-            if (!played.timedOut && !played.error.empty()) return std::vector<double>{};
-            return std::vector<double>{
-                percentileOf(home, 0.5), percentileOf(home, 1), static_cast<double>(lateFrames(home)),
-                percentileOf(play, 0.5), percentileOf(play, 1), static_cast<double>(lateFrames(play))};
-        });
-    if (figures.size() != 6) return state.SkipWithError("the play screen did not come");
-    for (const auto& [name, at] : {std::pair{"home", 0}, {"play, its rows running", 3}})
-        std::printf("%-44s p50_ms=%-5.1f worst_ms=%-5.1f late_frames=%-3d target: 60 frames a second\n",
-                    fmt::format("one rasteriser thread, {}", name).c_str(), figures[at], figures[at + 1],
-                    static_cast<int>(figures[at + 2]));
-    state.counters["late_frames"] = figures[2] + figures[5];
-    showTarget(state, "late_frames 0 at home and in play on one rasteriser thread");
-}
-BENCHMARK(inWindowOneRasteriserThread)->Iterations(1)->Unit(benchmark::kSecond);
-
-double cpuSeconds()
-{
-    rusage used{};
-    getrusage(RUSAGE_SELF, &used);
-    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-    return seconds(used.ru_utime) + seconds(used.ru_stime);
-}
-
-/// A core's share that the game takes while `run` runs its frames, paced at 60 a second as the window shows them.
-double shareOfACore(Driver& game, const std::function<void()>& run)
-{
-    const double cpuBefore = cpuSeconds();
-    const auto start = Clock::now();
-    int frames = 0;
-    game.onEachFrame(
-        [&](double) { std::this_thread::sleep_until(start + std::chrono::microseconds(++frames * 1'000'000 / 60)); });
-    run();
-    game.onEachFrame({});
-    return 100 * (cpuSeconds() - cpuBefore) / (msSince(start) / 1000);
-}
-
-/// What the game takes of the machine while its window is shown, at home and in play.
-void inWindowCpuWhileShown(benchmark::State& state)
-{
-    std::vector<double> figures;
-    for (auto _ : state)
-        figures = inOwnProcess([] {
-            const TempFolder folder;
-            std::optional<Driver> game;
-            if (!atHome(game, folder)) return std::vector<double>{};
-            const double home = shareOfACore(*game, [&] { game->wait(10); });
-            if (!startDensestSong(*game)) return std::vector<double>{};
-            // Played by touch, its rows running; the field before the start tap stands still.
-            AutoplayResult played;
-            const double play = shareOfACore(*game, [&] { played = autoplay(*game, 0, 10); });
-            if (!played.timedOut && !played.error.empty()) return std::vector<double>{};
-            return std::vector<double>{home, play};
-        });
-    if (figures.size() != 2) return state.SkipWithError("the play screen did not come");
-    std::printf("%-44s %10.1f    target: (beside the minimised figure)\n", "shown at home, share of a core %",
-                figures[0]);
-    std::printf("%-44s %10.1f    target: (beside the minimised figure)\n", "shown in play, rows running, core share %",
-                figures[1]);
-}
-BENCHMARK(inWindowCpuWhileShown)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The catalogue with copies of its songs under new ids until it holds `songs` rows in all, as the remote song list
 /// would give it.
@@ -208,7 +106,7 @@ void inWindowHomeListScroll(benchmark::State& state)
     state.counters["late_frames"] = figures[2];
     showTarget(state, "late_frames 0");
 }
-BENCHMARK(inWindowHomeListScroll)->Arg(60)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(inWindowHomeListScroll)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Plays the song through to its result screen, and puts a reward offer of that kind in place of the one drawn at
 /// random as it comes, so that each is measured as a player sees it: at the same moment of the celebration.

@@ -8,12 +8,10 @@
 namespace kestrune {
 namespace {
 
-/// Draws every frame as a window would, only where it changed, and every few frames compares it with the same scene
-/// drawn whole from nothing, by a renderer of its own.
+/// Draws every frame as a window would, only where it changed, and compares each with the same scene drawn whole by a
+/// renderer of its own, which keeps nothing from the frames before.
 class Watch {
 public:
-    static constexpr int every = 5; // frames
-
     explicit Watch(Driver& game) : mGame(game) { start(); }
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;
@@ -36,7 +34,7 @@ private:
         const Image changed = mGame.picture();
         changedFill += mGame.filledScreens();
         wholeFill += mGame.filledScreensWhole();
-        if (++mFrames % every != 0) return;
+        ++mFrames;
         const Image whole = mGame.pictureDrawnWhole();
         ++compared;
         if (changed.pixels != whole.pixels)
@@ -76,7 +74,7 @@ TEST(RedrawJourney, FramesDrawnOnlyWhereTheyChangedLookAsIfDrawnWhole)
         game.wait(4);
 
         EXPECT_THAT(watch.differences, testing::IsEmpty());
-        EXPECT_GT(watch.compared, 300);
+        EXPECT_GT(watch.compared, 1500);
         EXPECT_LT(watch.changedFill, watch.wholeFill * 0.8) << "most frames are drawn only where they changed";
     });
 }
