@@ -80,20 +80,6 @@ struct DrawList {
         });
     }
 
-    /// Adds the other's quads from `fromVertex` on, in their batches, after its own. No batch joins across.
-    void append(const DrawList& other, std::size_t fromVertex = 0)
-    {
-        for (const Batch& batch : other.batches) {
-            const std::size_t end = batch.firstVertex + 4 * static_cast<std::size_t>(batch.quads);
-            if (end <= fromVertex) continue;
-            const std::size_t first = std::max(batch.firstVertex, fromVertex);
-            batches.push_back({batch.texture, batch.state, vertices.size(), static_cast<int>((end - first) / 4)});
-            vertices.insert(vertices.end(), other.vertices.begin() + static_cast<std::ptrdiff_t>(first),
-                            other.vertices.begin() + static_cast<std::ptrdiff_t>(end));
-        }
-        joinFloor = batches.size();
-    }
-
 private:
     static bool takes(const Batch& batch, const std::shared_ptr<Texture>& texture, const DrawState& state)
     {

@@ -287,8 +287,10 @@ void Renderer::begin(const Viewport& viewport)
 
 // The one rule of what is drawn again: the frame's list, as the scene drew it, is compared with the last frame's, and
 // only where they differ is it drawn, into the frame that the device kept. Anything else makes it draw the whole
-// frame: nothing kept, another size, a stencil drawn or no longer drawn, or whole frames asked for. Where it draws,
-// the device may copy in the ground in place of drawing it, from where it keeps it drawn as the frame would.
+// frame: nothing kept, another size, a stencil drawn or no longer drawn (`keepsFrame`), whole frames asked for, or
+// another viewport; and the comparison answers the whole frame where its boxes are so many or so large that drawing
+// it whole costs less (`mergeDamage`). Where it draws, the device may copy in the ground in place of drawing it, from
+// where it keeps it drawn as the frame would.
 void Renderer::present()
 {
     if (!mDevice) {

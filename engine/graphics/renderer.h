@@ -46,8 +46,8 @@ struct Paint {
     Blend blend = Blend::Normal;
 };
 
-/// Collects a frame's shapes into batches, then has OpenGL ES 2 draw them. Only `prepare`, `uploadAhead`, `present`
-/// and `readPixels` need a current context, which must have a stencil buffer.
+/// Collects a frame's shapes into batches, then has OpenGL ES draw them. Only `prepare`, `uploadAhead`,
+/// `uploadAheadBy`, `present` and `readPixels` need a current context, which must have a stencil buffer.
 ///
 /// Where the device keeps the last frame, a frame is drawn again only where its list differs from the last one's
 /// (docs/drawing.md): elsewhere the same quads meet each pixel in the same order, so the pixels are already right.
