@@ -105,10 +105,18 @@ void HomeScene::observeNotices()
     });
 }
 
+HomeScene* HomeScene::createBuilt()
+{
+    HomeScene* home = make<HomeScene>();
+    home->initView();
+    return home;
+}
+
 void HomeScene::onEnter()
 {
     CSceneEx::onEnter();
     if (!mBackdrop) initView();
+    if (!std::exchange(mArrived, true)) arrive();
 }
 
 void HomeScene::initView()
@@ -121,6 +129,11 @@ void HomeScene::initView()
     addTopBar(*this, 100);
     updateHomeLayer(songsPage);
     addBottomBar();
+}
+
+// Pop-ups and a link's page go onto the running scene, which this is only from now on.
+void HomeScene::arrive()
+{
     startPopUps();
     if (mStarGiftWaiting) notifyBool(notice::gotoDot, true);
     followLaunchLink();

@@ -20,7 +20,11 @@ public:
     static constexpr char leaderboardPage[] = "Pk";
     static constexpr char searchPage[] = "set";
 
+    /// Built as it enters, between the frame that replaced the scene with it and the next.
     static HomeScene* create() { return make<HomeScene>(); }
+    /// Built at once, so that the frame that shows it first has only to draw it: all but its pop-ups, which wait
+    /// until it enters.
+    static HomeScene* createBuilt();
     /// Has the largest pictures of a home scene about to open decoded ahead, while `owner` lasts.
     static void preparePictures(Object& owner);
     /// Sets the pictures of the home's top bar, tabs and page buttons decoding, and those the home asks for ahead of
@@ -56,7 +60,10 @@ private:
 
     // home_scene.cpp
     void onEnter() override;
+    /// The backdrop, the bars and the page shown.
     void initView();
+    /// Once it is the running scene: the pop-up due, the page of the link it was opened with, pictures ahead.
+    void arrive();
     void observeNotices();
     void startPopUps();
     void followLaunchLink();
@@ -100,6 +107,7 @@ private:
     bool mStarGiftWaiting = false;
     bool mChallengeNotesPending = false;
     bool mPassNotesPending = false;
+    bool mArrived = false;
     Sprite* mBackdrop = nullptr;
     Weak<Node> mLoginRoot;
 

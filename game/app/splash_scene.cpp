@@ -38,9 +38,11 @@ void reportLaunch()
     analytics.setUserProperty("total_diamond", std::to_string(data.getDiamondNum()));
 }
 
+/// Built in this frame of the loading screen, which draws little, rather than after it is shown: the home's first
+/// frame, drawn whole, then need not follow its build.
 void goHome()
 {
-    director().replaceScene(make<HomeScene>());
+    director().replaceScene(HomeScene::createBuilt());
 }
 
 } // namespace

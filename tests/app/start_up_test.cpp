@@ -34,6 +34,41 @@ std::string listWithDownload(const std::string& list, int songId)
     return out;
 }
 
+/// The pictures of the sprites shown at home, in the song list's rows or outside them and any pop-up.
+std::set<std::string> picturesShownAtHome(const Driver& game, bool inTheList)
+{
+    std::set<std::string> shown;
+    for (const Node* node : game.findAll()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (!sprite || !sprite->isShown() || !files::exists(sprite->getPicture())) continue;
+        bool inList = false, inDialog = false;
+        for (const Node* up = node; up; up = up->getParent()) {
+            inList = inList || dynamic_cast<const LevelLayer*>(up);
+            inDialog = inDialog || dynamic_cast<const Dialog*>(up);
+        }
+        if (inTheList ? inList : !inList && !inDialog) shown.insert(sprite->getPicture());
+    }
+    return shown;
+}
+
+/// Each launch runs in a process of its own: the first leaves what the second looks for in a file.
+bool writeLines(const char* file, const std::set<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return files::write(files::writablePath() + file, text);
+}
+
+std::set<std::string> readLines(const char* file)
+{
+    std::set<std::string> lines;
+    std::istringstream text(files::read(files::writablePath() + file).value_or(""));
+    for (std::string line; std::getline(text, line);)
+        lines.insert(line);
+    return lines;
+}
+
 TEST(FirstLaunch, AGuideSongThatCannotBeDownloadedLeavesAWayHome)
 {
     Installation app;
@@ -100,31 +135,15 @@ TEST(Loading, ThePicturesOfTheHomesBarsAreDecodingBeforeTheHomeIsBuilt)
 {
     Installation app;
     app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
-    // Each launch runs in a process of its own: the first leaves the pictures that the home shows in a file.
     constexpr char shownFile[] = "home_pictures.txt";
     app.launch([&](Driver& game) {
         ASSERT_TRUE(game.until("HomeScene", 30));
         game.frame();
-        std::set<std::string> shown;
-        for (const Node* node : game.findAll()) {
-            const auto* sprite = dynamic_cast<const Sprite*>(node);
-            if (!sprite || !sprite->isShown() || !files::exists(sprite->getPicture())) continue;
-            // The song list's rows are built with the list, and the pop-up due has its pictures prepared apart.
-            bool apart = false;
-            for (const Node* up = node; up && !apart; up = up->getParent())
-                apart = dynamic_cast<const LevelLayer*>(up) || dynamic_cast<const Dialog*>(up);
-            if (!apart) shown.insert(sprite->getPicture());
-        }
-        std::string lines;
-        for (const std::string& picture : shown)
-            lines += picture + '\n';
-        ASSERT_TRUE(files::write(files::writablePath() + shownFile, lines));
+        // The song list's rows are built with the list, and the pop-up due has its pictures prepared apart.
+        ASSERT_TRUE(writeLines(shownFile, picturesShownAtHome(game, false)));
     });
     app.launch([&](Driver& game) {
-        std::set<std::string> shown;
-        std::istringstream lines(files::read(files::writablePath() + shownFile).value_or(""));
-        for (std::string line; std::getline(lines, line);)
-            shown.insert(line);
+        const std::set<std::string> shown = readLines(shownFile);
         ASSERT_GE(shown.size(), 10u);
         std::set<std::string> notAhead = shown;
         for (int frame = 0; game.scene() == "SplashScene" && frame < 600; ++frame) {
@@ -136,6 +155,35 @@ TEST(Loading, ThePicturesOfTheHomesBarsAreDecodingBeforeTheHomeIsBuilt)
         }
         EXPECT_EQ(game.scene(), "HomeScene");
         EXPECT_EQ(notAhead, std::set<std::string>{});
+    });
+}
+
+// The loading screen's frames draw little. The home is built in the step of the last of them, which then draws the
+// loading screen once more, so that the home's first frame, drawn whole, has only to draw it; its pop-up waits for it
+// to be the running scene.
+TEST(Loading, TheHomeIsBuiltInTheLoadingScreensLastFrameAndItsPopUpOpensOnIt)
+{
+    Installation app;
+    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    constexpr char listFile[] = "list_pictures.txt";
+    app.launch([&](Driver& game) {
+        ASSERT_TRUE(game.until("HomeScene", 30));
+        ASSERT_TRUE(writeLines(listFile, picturesShownAtHome(game, true)));
+        ASSERT_TRUE(game.until("DailySignDialog", 1));
+        EXPECT_EQ(game.find("DailySignDialog")->getParent(), runningScene());
+    });
+    app.launch([&](Driver& game) {
+        const std::set<std::string> list = readLines(listFile);
+        ASSERT_GE(list.size(), 5u);
+        // A frame steps the game; the scene asked for enters as the next one begins.
+        std::set<std::string> unread;
+        for (int frame = 0; game.scene() == "SplashScene" && frame < 600; ++frame) {
+            unread = list;
+            std::erase_if(unread, [](const std::string& picture) { return textures::isLoaded(picture); });
+            game.frame();
+        }
+        ASSERT_EQ(game.scene(), "HomeScene");
+        EXPECT_EQ(unread, std::set<std::string>{}) << "read as the home entered, after the loading screen's last frame";
     });
 }
 
