@@ -227,8 +227,9 @@ Box Renderer::shownPart() const
 }
 
 // Each picture goes only where it is expected to be given before the frame's share has gone, at the cost that the last
-// timed one had a pixel; one that would not fit waits for a frame with more room, and those after it go meanwhile. One
-// that no frame had room for goes to the device with the frame that shows it, as a picture not prepared does.
+// timed one had a pixel; one that would not fit, or whose pixels are still being made, waits for a later frame, and
+// those after it go meanwhile. One that no frame had room for goes to the device with the frame that shows it, as a
+// picture not prepared does.
 void Renderer::uploadAhead(std::chrono::steady_clock::time_point frameBegan, const Clock& now)
 {
     uploadAheadBy(frameBegan + uploadAheadShare, now);
@@ -244,6 +245,11 @@ void Renderer::uploadAheadBy(std::chrono::steady_clock::time_point until, const 
         const std::shared_ptr<Texture> texture = waiting.lock();
         // Gone, or given to the device already by a frame that showed it.
         if (!texture || texture->getVersionShown() == texture->getVersion()) continue;
+        // Its pixels still being made, it waits for them rather than have the frame wait.
+        if (!texture->hasPixels()) {
+            later.push_back(waiting);
+            continue;
+        }
         const Size size = texture->getSize();
         const double pixels = static_cast<double>(size.width) * size.height;
         const int lacking = GlDevice::rowsLacking(*texture);
@@ -283,6 +289,7 @@ void Renderer::begin(const Viewport& viewport)
     mList->batches.clear();
     mList->joinFloor = 0;
     mLast->leftOutHidden = false;
+    mLacking.clear();
 }
 
 // The one rule of what is drawn again: the frame's list, as the scene drew it, is compared with the last frame's, and
@@ -308,6 +315,15 @@ void Renderer::present()
     // Left out only now, so that a shape cut round what covers it this frame is not taken for a new one.
     if (!damage.empty()) leaveOutHidden(damage);
     mDevice->upload(*mList);
+    // What the frame drew and the device still lacks was left out as hidden, such as the screen under a pop-up that
+    // hides the window: it goes ahead as prepared pictures do, so that the frame that uncovers it need not give it.
+    for (const std::shared_ptr<Texture>& texture : mLacking)
+        if (texture->getVersionShown() != texture->getVersion() &&
+            std::ranges::none_of(mAhead, [&](const std::weak_ptr<Texture>& waiting) {
+                return !waiting.owner_before(texture) && !texture.owner_before(waiting);
+            }))
+            mAhead.emplace_back(texture);
+    mLacking.clear();
     last.redraws = planRedraws(*mList, mViewport, damage);
     // A frame drawn whole to compare draws its ground with the rest.
     mDevice->draw(*mList, mViewport, last.redraws, mFrames == Frames::WhereChanged ? &ground : nullptr);
@@ -409,6 +425,9 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, const Corners& c
     // Plain colour has no shader that could compare it with a stencil's threshold.
     if (!texture && static_cast<float>(paint.opacity) <= state.alphaThreshold * 255) return;
     state.blends = area < leastUnblendedArea || colour.a < 255 || (texture && !texture->isOpaque());
+    if (texture && texture->getVersionShown() != texture->getVersion() &&
+        (mLacking.empty() || mLacking.back() != texture))
+        mLacking.push_back(texture);
     if (hidesTheWindow(corners, texture, colour)) {
         mStencilRuns.clear();
         mList->vertices.clear();

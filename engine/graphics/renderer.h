@@ -72,9 +72,10 @@ public:
     /// context must allow. Else the first frame does it.
     void prepare(Size framePixels);
     void begin(const Viewport& viewport);
-    /// After a frame is shown: gives the device, one at a time, the prepared pictures that have been decoded, so that
-    /// the frame that first shows one need not. Each goes only if it is expected to have gone before the frame that
-    /// began at `frameBegan` has had its share of time for them, by `now`; the others wait for a later frame.
+    /// After a frame is shown: gives the device, one at a time, the prepared pictures that have been decoded, and those
+    /// that frames drew but left out as hidden once their pixels are made, so that the frame that first shows one need
+    /// not. Each goes only if it is expected to have gone before the frame that began at `frameBegan` has had its share
+    /// of time for them, by `now`; the others wait for a later frame.
     void uploadAhead(std::chrono::steady_clock::time_point frameBegan,
                      const Clock& now = std::chrono::steady_clock::now);
     /// The same, while a frame drawn waits to be shown: each only if it is expected to have gone by `until`.
@@ -162,8 +163,11 @@ private:
     /// The last frame as the device holds it, and where it was drawn.
     struct LastFrame;
     std::unique_ptr<LastFrame> mLast;
-    /// Prepared pictures that no frame has had room for yet, oldest first.
+    /// Prepared pictures that no frame has had room for yet, and those that frames drew but left out as hidden, oldest
+    /// first.
     std::vector<std::weak_ptr<Texture>> mAhead;
+    /// The pictures that the frame being collected drew while the device lacked them.
+    std::vector<std::shared_ptr<Texture>> mLacking;
     /// What giving the device a picture cost, as last timed.
     double mSecondsPerPixel;
 };

@@ -34,6 +34,7 @@ void Texture::takeFirstPixels() const
 {
     if (!mFirst) return;
     mImage = std::exchange(mFirst, {})();
+    mReady = {};
     mOpaque = mOpaque || mImage.opaque;
     if (!mImage.pixels.empty()) mAreas = mImage.areas ? *mImage.areas : findPictureAreas(mImage);
 }
@@ -42,6 +43,7 @@ void Texture::change(Source source)
 {
     mSource = std::move(source);
     mFirst = {};
+    mReady = {};
     mImage = {};
     // Unknown until the pixels are made, so nothing is taken to hide what lies behind it.
     mOpaque = false;
@@ -163,7 +165,8 @@ std::shared_ptr<Texture> decodedLater(std::string bytes, std::string_view path,
             if (image.pixels.empty()) forget(path); // damaged after its header: read again next time
             return image;
         },
-        [path = std::string(path)] { return loadImage(path).value_or(Image{}); });
+        [path = std::string(path)] { return loadImage(path).value_or(Image{}); },
+        [pending] { return (**pending).isReady(); });
     std::function<void()> ready;
     if (whenReady) ready = [texture, whenReady = std::move(whenReady)] { whenReady(texture); };
     pending->emplace(std::move(bytes), std::string(path), std::move(ready));

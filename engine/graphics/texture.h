@@ -28,12 +28,16 @@ class Texture {
 public:
     /// Makes the pixels, whenever a device needs them and they are not in memory.
     using Source = std::function<Image()>;
+    /// Whether the pixels that the texture would take next are made already, such as painted on a worker thread.
+    using Ready = std::function<bool()>;
 
-    Texture(Size size, Source source) : mSize(size), mSource(std::move(source)), mAreas{{{}, size}, {}, {}} {}
-    /// `first` gives the pixels the first time they are needed, such as a picture being decoded meanwhile; `opaque`
-    /// is what is known before them, which they may add to.
-    Texture(Size size, bool opaque, Source first, Source source)
-        : mSize(size), mSource(std::move(source)), mFirst(std::move(first)),
+    Texture(Size size, Source source, Ready ready = {})
+        : mSize(size), mSource(std::move(source)), mReady(std::move(ready)), mAreas{{{}, size}, {}, {}}
+    {}
+    /// `first` gives the pixels the first time they are needed, such as a picture being decoded meanwhile, and `ready`
+    /// tells whether it would wait for them; `opaque` is what is known before them, which they may add to.
+    Texture(Size size, bool opaque, Source first, Source source, Ready ready = {})
+        : mSize(size), mSource(std::move(source)), mFirst(std::move(first)), mReady(std::move(ready)),
           mOpaque(opaque), mAreas{{{}, size}, opaque ? Rect{{}, size} : Rect{}, {}}
     {}
     Texture(Image image, Source source);
@@ -54,6 +58,10 @@ public:
         return mVersion + (mChanged || !mUploaded || mUploaded->id == 0 || mUploaded->rowsLacking > 0 ? 1 : 0);
     }
 
+    /// Its pixels are in memory or made already, so that a device given them now would neither wait for them nor
+    /// make them.
+    bool hasPixels() const { return !mImage.pixels.empty() || (mReady && mReady()); }
+
     /// Its pixels have changed since they last reached a device.
     bool isChanging() const { return mChanged; }
 
@@ -70,6 +78,7 @@ private:
     Size mSize;
     Source mSource;
     mutable Source mFirst;
+    mutable Ready mReady;
     mutable Image mImage;
     mutable bool mOpaque = false;
     mutable PictureAreas mAreas;

@@ -95,6 +95,12 @@ public:
         return job;
     }
 
+    bool isPainted()
+    {
+        const std::scoped_lock lock(mMutex);
+        return mPainted;
+    }
+
     /// Waits for a worker that has begun. Call it once.
     Image take()
     {
@@ -143,6 +149,9 @@ public:
         mTaken = true;
         return mJob ? std::exchange(mJob, nullptr)->take() : mPainter();
     }
+
+    /// Whether `take` would neither wait nor paint.
+    bool isReady() const { return mJob && mJob->isPainted(); }
 
 private:
     TextPainter mPainter;
@@ -234,7 +243,8 @@ std::shared_ptr<const TextPicture> TextBlock::paint(float scale, Colour fill) co
     const Rect box{ink.origin - Vec2{border, border} / fineness, pixels * (1 / fineness)};
     const Vec2 origin = Vec2{mTopLeft.x - box.left(), box.top() - mTopLeft.y} * fineness;
     const auto paint = std::make_shared<TextPaint>(TextPainter{mLayout, mStyle, fill, pixels, fineness, origin});
-    auto texture = std::make_shared<Texture>(pixels, [paint] { return paint->take(); });
+    auto texture = std::make_shared<Texture>(
+        pixels, [paint] { return paint->take(); }, [paint] { return paint->isReady(); });
     return std::make_shared<TextPicture>(
         TextPicture{{std::move(texture), {{}, pixels}}, box, scale, fill, [paint] { paint->begin(); }});
 }

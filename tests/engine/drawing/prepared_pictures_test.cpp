@@ -1,14 +1,17 @@
 #include "engine/core/main_queue.h"
+#include "engine/graphics/colour_layer.h"
 #include "engine/graphics/gl_device.h"
 #include "engine/graphics/kept_pictures.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
+#include "engine/text/text_block.h"
 #include "tests/engine/drawing/canvas.h"
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -149,6 +152,73 @@ TEST_F(Pictures, ALargePreparedPictureGoesAheadInStepsThatEachFitTheRoomLeft)
     EXPECT_EQ(lacking("shown.png"), 1800 - 277);
     EXPECT_EQ(shows("shown.png"), "RGB");
     EXPECT_EQ(version("shown.png"), 1u);
+}
+
+TEST_F(Pictures, APicturesPixelsAreMadeOnceDecodedOrPaintedOnAWorkerAndNoLongerOnceTheDeviceHasThem)
+{
+    const auto untilMade = [](const Texture& texture) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!texture.hasPixels() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return texture.hasPixels();
+    };
+    writePicture("a.png", {"G"});
+    const std::shared_ptr<Texture> decoded = textures::load("a.png");
+    EXPECT_TRUE(untilMade(*decoded));
+    const std::shared_ptr<const TextPicture> text = TextBlock::get("Made", {.size = 30})->getPicture(1, {});
+    EXPECT_FALSE(text->frame.texture->hasPixels()) << "not begun, so a device given it would paint it";
+    text->paintSoon();
+    EXPECT_TRUE(untilMade(*text->frame.texture));
+
+    add<Sprite>(Vec2{50, 50}, "a.png");
+    add<Sprite>(Vec2{50, 20}, text->frame);
+    shoot();
+    EXPECT_FALSE(decoded->hasPixels()) << "needed again, it would be read from its file";
+    EXPECT_FALSE(text->frame.texture->hasPixels()) << "needed again, it would be painted";
+}
+
+TEST_F(Pictures, APictureLeftOutAsHiddenGoesToTheDeviceAheadOnceItsPixelsAreMade)
+{
+    using namespace std::chrono_literals;
+    shoot(); // the device is made
+    const std::chrono::steady_clock::time_point began{};
+    const auto green = [] { return Image{4, 4, std::vector<Pixel>(16, Pixel{0, 255, 0, 255})}; };
+    const struct {
+        const char* name;
+        std::function<Node*()> cover;
+    } covers[] = {
+        {"under a pop-up that hides the window",
+         [&] {
+             return add<ColourLayer>({}, Colour{255, 0, 0});
+         }},
+        {"wholly behind an opaque box",
+         [&] {
+             return add<ColourLayer>({20, 20}, Colour{255, 0, 0}, 255, Size{60, 60});
+         }},
+    };
+    for (const auto& [name, cover] : covers) {
+        SCOPED_TRACE(name);
+        runningScene()->removeAllChildren();
+        bool painted = false;
+        const auto made = std::make_shared<Texture>(green(), green);
+        const auto painting = std::make_shared<Texture>(Size{4, 4}, green, [&] { return painted; });
+        add<Sprite>(Vec2{35, 50}, SpriteFrame{made, {{}, {4, 4}}});
+        add<Sprite>(Vec2{65, 50}, SpriteFrame{painting, {{}, {4, 4}}});
+        Node* const shade = cover();
+        EXPECT_EQ(coloursAt({{35, 50}, {65, 50}}), "RR");
+        EXPECT_EQ(made->getVersion() + painting->getVersion(), 0u) << "the frame gives the device neither";
+
+        mRenderer->uploadAhead(began, clockReading(began, {1ms}));
+        EXPECT_EQ(made->getVersion(), 1u) << "given ahead in a frame with room";
+        EXPECT_EQ(painting->getVersion(), 0u) << "its pixels still being painted, it waits for them";
+        painted = true;
+        mRenderer->uploadAhead(began, clockReading(began, {1ms}));
+        EXPECT_EQ(painting->getVersion(), 1u);
+
+        shade->removeFromParent();
+        EXPECT_EQ(coloursAt({{35, 50}, {65, 50}}), "GG");
+        EXPECT_EQ(made->getVersion() + painting->getVersion(), 2u) << "uncovered, they are not given again";
+    }
 }
 
 TEST_F(Pictures, WithoutADeviceToTakeThemOnlyTheLatestPreparedPicturesWait)
