@@ -54,16 +54,19 @@ public:
             mWindow.swap();
         });
         mSound.open();
+        mNextFrameAt = monotonicSeconds();
         while (!director().isEnding()) {
             if (mWatcher) mWatcher->frameBegins();
             if (!takeEvents()) break;
-            mFrameBegan = std::chrono::steady_clock::now();
+            // A frame that begins late, after one that ran over, is still shown at its own point of its period.
+            mFrameDue = std::min(monotonicSeconds(), mNextFrameAt);
             mSession.setHasSoundDevice(mSound.isOpen());
             mSession.runFrame(monotonicSeconds());
             mControls.followEditBoxes();
-            if (mSession.isInBackground())
+            if (mSession.isInBackground()) {
                 SDL_WaitEventTimeout(nullptr, backgroundInterval);
-            else
+                mNextFrameAt = monotonicSeconds();
+            } else
                 show();
         }
         if (mSession.quit()) showLostWrites();
@@ -140,13 +143,15 @@ private:
             mWindow.swap();
         if (mWatcher) mWatcher->frameShown();
         director().enterNextScene();
-        mRenderer.uploadAhead(mFrameBegan);
+        mRenderer.uploadAhead(timePoint(mFrameDue));
         trimHeap();
         if (mWatcher) mWatcher->frameEnds();
 
-        const double interval = director().getFrameInterval() * (mWindow.isSynchronised() ? synchronisedShare : 1);
+        const double interval = director().getFrameInterval();
         const double now = monotonicSeconds();
-        mNextFrameAt = std::max(mNextFrameAt + interval, now);
+        // A display that paces the frames itself holds each swap until the frame's turn.
+        mNextFrameAt = mWindow.isSynchronised() ? std::max(mNextFrameAt + synchronisedShare * interval, now)
+                                                : nextDue(mNextFrameAt, now, interval);
         std::this_thread::sleep_for(std::chrono::duration<double>(mNextFrameAt - now));
     }
 
@@ -155,14 +160,20 @@ private:
     /// screens prepared, as after the frame is shown.
     void holdToPace()
     {
-        using namespace std::chrono;
         mWindow.finishDrawing();
-        const double ready = duration<double>(steady_clock::now() - mFrameBegan).count();
+        const double ready = monotonicSeconds() - mFrameDue;
         const double at = showAt(ready, director().getFrameInterval());
         if (at <= ready) return;
-        const auto shown = mFrameBegan + duration_cast<steady_clock::duration>(duration<double>(at));
+        const auto shown = timePoint(mFrameDue + at);
         mRenderer.uploadAheadBy(shown);
         std::this_thread::sleep_until(shown);
+    }
+
+    /// Of `monotonicSeconds`.
+    static std::chrono::steady_clock::time_point timePoint(double seconds)
+    {
+        using namespace std::chrono;
+        return steady_clock::time_point(duration_cast<steady_clock::duration>(duration<double>(seconds)));
     }
 
     void trimHeap()
@@ -181,7 +192,7 @@ private:
     SoundDevice mSound;
     Renderer mRenderer;
     FrameWatcher* mWatcher;
-    std::chrono::steady_clock::time_point mFrameBegan;
+    double mFrameDue = 0; ///< in `monotonicSeconds`, as the next two
     double mNextFrameAt = 0;
     double mNextTrimAt = 0;
     bool mHadSound = false;
