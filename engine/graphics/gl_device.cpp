@@ -87,19 +87,28 @@ void clearWindow()
     glEnable(GL_SCISSOR_TEST);
 }
 
-/// The pixels that the batch's quads from `first` on may touch, a pixel wider each way against rounding.
-Box reachOf(const DrawList& list, const Batch& batch, const BatchPart& part, const PixelGrid& pixels)
+std::span<const Vertex> verticesOf(const DrawList& list, const Batch& batch, int first, int quads)
 {
-    const auto vertices = std::span(list.vertices)
-                              .subspan(batch.firstVertex + 4 * static_cast<std::size_t>(part.first),
-                                       4 * static_cast<std::size_t>(part.quads));
+    return std::span(list.vertices)
+        .subspan(batch.firstVertex + 4 * static_cast<std::size_t>(first), 4 * static_cast<std::size_t>(quads));
+}
+
+/// In design points, as left, bottom, right and top.
+Box boundsOf(std::span<const Vertex> vertices)
+{
     if (vertices.empty()) return {};
     Vec2 low = vertices.front().position, high = low;
     for (const Vertex& vertex : vertices) {
         low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
     }
-    return pixels.around({low.x, low.y, high.x, high.y}).grown(1);
+    return {low.x, low.y, high.x, high.y};
+}
+
+/// Whether the points lie past the viewport, which shows the design's points.
+bool reachesPast(const Box& points, Size design)
+{
+    return points.left < 0 || points.bottom < 0 || points.right > design.width || points.top > design.height;
 }
 
 /// The scissor for a part of a batch in the box: the box, cut to the clip only where the part reaches past the clip,
@@ -380,14 +389,35 @@ void GlDevice::drawParts(const DrawList& list, const Viewport& viewport, const R
     for (const BatchPart& part : redraw.parts) {
         const Batch& batch = list.batches[part.batch];
         if (skipsGround && batch.state.ground) continue;
-        const Box scissor = scissorFor(batch.state, pixels, redraw.box, reachOf(list, batch, part, pixels));
+        const Box points = boundsOf(verticesOf(list, batch, part.first, part.quads));
+        // A pixel wider each way against rounding.
+        const Box scissor = scissorFor(batch.state, pixels, redraw.box, pixels.around(points).grown(1));
         if (scissor.empty()) continue;
         setScissor(scissor);
         applyState(batch.state);
         useProgramFor(batch, viewport.design);
         if (batch.texture) bind(*batch.texture, batch.state.sharp);
-        drawQuads(batch.firstVertex, part.first, part.quads);
+        if (reachesPast(points, viewport.design))
+            drawApart(list, batch, part, viewport.design);
+        else
+            drawQuads(batch.firstVertex, part.first, part.quads);
     }
+}
+
+// A software rasteriser draws every quad of a draw call of more than 20 that holds one reaching past the viewport
+// another way, which rounds some pixels a shade apart; and a box drawn again draws only the part of a batch that
+// reaches it. Each quad drawn in a call with none such, or on its own, comes out the same whatever else the call holds.
+void GlDevice::drawApart(const DrawList& list, const Batch& batch, const BatchPart& part, Size design)
+{
+    int first = part.first;
+    const int end = part.first + part.quads;
+    for (int quad = part.first; quad < end; ++quad) {
+        if (!reachesPast(boundsOf(verticesOf(list, batch, quad, 1)), design)) continue;
+        if (quad > first) drawQuads(batch.firstVertex, first, quad - first);
+        drawQuads(batch.firstVertex, quad, 1);
+        first = quad + 1;
+    }
+    if (end > first) drawQuads(batch.firstVertex, first, end - first);
 }
 
 void GlDevice::setScissor(const Box& scissor)

@@ -100,6 +100,8 @@ private:
     /// Of the batch whose vertices begin at `firstVertex`. Where the context can add a vertex to each index, the
     /// vertices are pointed at once for the list in place of once for each batch.
     void drawQuads(std::size_t firstVertex, int first, int quads);
+    /// Draws the part with each of its quads that reaches past the viewport in a call of its own.
+    void drawApart(const DrawList& list, const Batch& batch, const BatchPart& part, Size design);
     /// Sharp takes each pixel's nearest texel, which is only the same where texels meet pixels one to one.
     void bind(Texture& texture, bool sharp);
     void deleteUnusedTextures();

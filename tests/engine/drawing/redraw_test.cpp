@@ -316,6 +316,31 @@ TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
     redrawEach(first, changes);
 }
 
+// A software rasteriser draws every quad of a large draw call that holds one reaching past the window another way, a
+// shade apart here and there, and a box drawn again draws only the part of a batch that reaches it. A light drifting
+// among many still ones of its batch, one of them off the window's edge, as at home and under the pop-ups.
+TEST_F(Redrawing, APartOfABatchDrawnAgainComesOutAsInTheWholeBatchThoughOneOfItReachesPastTheWindow)
+{
+    add<ColourLayer>({}, Colour{20, 40, 90}, 255);
+    const SpriteFrame light = speckledFrame();
+    const auto addLight = [&](Vec2 at, Size size) {
+        auto* sprite = add<Sprite>(at, light);
+        sprite->setContentSize(size);
+        return sprite;
+    };
+    auto* drifting = addLight({40.3f, 30.1f}, {30.7f, 29.3f});
+    for (int i = 0; i < 20; ++i)
+        addLight({8.f + 9 * static_cast<float>(i % 10), 80.f + 9 * static_cast<float>(i / 10)}, {6, 6});
+    addLight({98.7f, 20.f}, {6, 6}); // past the right edge
+    shoot(frame);
+    for (int step = 1; step <= 12; ++step) {
+        SCOPED_TRACE(step);
+        drifting->setPosition({40.3f - 0.173f * static_cast<float>(step), 30.1f + 0.291f * static_cast<float>(step)});
+        redrawn();
+        EXPECT_LT(mChangedFill, mRenderer->getFilledScreensWhole() / 2) << "drawn only round the drifting light";
+    }
+}
+
 // Changes that cross, as the tiles, the lights of their lanes and the sparks of a judgement do in play, are each drawn
 // in a box of their own, cut apart where they meet: the box round them all is the whole window.
 TEST_F(Redrawing, ChangesThatCrossAreDrawnApartWhereTheyMeet)
