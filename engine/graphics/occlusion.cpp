@@ -10,6 +10,15 @@
 #include <optional>
 
 namespace kestrune {
+
+std::optional<bool> uprightAcross(Vec2 c0, Vec2 c1, Vec2 c2, Vec2 c3)
+{
+    if (c0 == c2) return std::nullopt;
+    if (c0.y == c1.y && c1.x == c2.x && c2.y == c3.y && c3.x == c0.x) return true;
+    if (c0.x == c1.x && c1.y == c2.y && c2.x == c3.x && c3.y == c0.y) return false;
+    return std::nullopt;
+}
+
 namespace {
 
 using Target = DrawState::Target;
@@ -29,15 +38,6 @@ constexpr float leastCover = 48 * 48;
 constexpr float leastCut = 32 * 32;
 constexpr std::size_t mostCovers = 64;
 constexpr std::size_t mostPieces = 64;
-
-/// Whether the four corners stand round a box with upright sides, the first side across or along.
-std::optional<bool> uprightAcross(Vec2 c0, Vec2 c1, Vec2 c2, Vec2 c3)
-{
-    if (c0 == c2) return std::nullopt;
-    if (c0.y == c1.y && c1.x == c2.x && c2.y == c3.y && c3.x == c0.x) return true;
-    if (c0.x == c1.x && c1.y == c2.y && c2.x == c3.x && c3.y == c0.y) return false;
-    return std::nullopt;
-}
 
 /// Whether each pixel's centre inside the quad falls on a texel's centre, one texel to a pixel: there the nearest
 /// texel is all that mixing four would give.
@@ -160,9 +160,7 @@ void cutAway(const Box& box, const Box& cover, std::vector<Box>& into)
         into.push_back(box);
         return;
     }
-    for (const Box& piece :
-         {Box{box.left, box.bottom, box.right, hole.bottom}, Box{box.left, hole.top, box.right, box.top},
-          Box{box.left, hole.bottom, hole.left, hole.top}, Box{hole.right, hole.bottom, box.right, hole.top}})
+    for (const Box& piece : piecesRound(box, hole))
         if (!piece.empty()) into.push_back(piece);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/geometry.h"
+
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace kestrune {
@@ -8,6 +11,9 @@ namespace kestrune {
 struct Box;
 struct DrawList;
 struct Viewport;
+
+/// Whether the four corners stand round a box with upright sides, the first side across (true) or along (false).
+std::optional<bool> uprightAcross(Vec2 c0, Vec2 c1, Vec2 c2, Vec2 c3);
 
 /// The vertices from a stencil's start to its removal, what it clips included.
 struct StencilRun {

@@ -93,14 +93,6 @@ double filledArea(const std::array<Vec2, 4>& corners, const Rect& clip)
     return std::abs(twice) / 2 * (static_cast<double>(kept.size.width) * kept.size.height / boundsArea);
 }
 
-/// Whether the four corners stand round a box with upright sides.
-bool isUpright(const std::array<Vec2, 4>& c)
-{
-    const bool sidesFirst = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
-    const bool sidesSecond = c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
-    return (sidesFirst || sidesSecond) && c[0] != c[2];
-}
-
 Rect intersection(const Rect& a, const Rect& b)
 {
     return between({std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())},
@@ -444,7 +436,9 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, const Corners& c
 bool Renderer::hidesTheWindow(const Corners& corners, const std::shared_ptr<Texture>& texture, Pixel colour) const
 {
     const Rect window{{}, mViewport.design};
-    if (!mStencils.empty() || colour.a < 255 || (texture && !texture->isOpaque()) || !isUpright(corners)) return false;
+    if (!mStencils.empty() || colour.a < 255 || (texture && !texture->isOpaque()) ||
+        !uprightAcross(corners[0], corners[1], corners[2], corners[3]))
+        return false;
     const Rect bounds = boundsOf(corners);
     const Rect& clip = mClips.back();
     const auto contains = [](const Rect& outer, const Rect& inner) {

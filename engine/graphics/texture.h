@@ -62,9 +62,6 @@ public:
     /// make them.
     bool hasPixels() const { return !mImage.pixels.empty() || (mReady && mReady()); }
 
-    /// Its pixels have changed since they last reached a device.
-    bool isChanging() const { return mChanged; }
-
     /// From now on its pixels are what `source` makes, at the same size. What shows it changes with the next frame.
     void change(Source source);
 
