@@ -293,21 +293,25 @@ std::array<Box, 4> piecesRound(const Box& box, const Box& hole)
             Box{box.left, hole.bottom, hole.left, hole.top}, Box{hole.right, hole.bottom, box.right, hole.top}};
 }
 
+void cutAway(const Box& box, const Box& cover, std::vector<Box>& into)
+{
+    const Box hole = box & cover;
+    if (hole.empty()) {
+        into.push_back(box);
+        return;
+    }
+    for (const Box& piece : piecesRound(box, hole))
+        if (!piece.empty()) into.push_back(piece);
+}
+
 void addApart(std::vector<Box>& boxes, const Box& box)
 {
     std::erase_if(boxes, [&](const Box& placed) { return box.holds(placed); });
     std::vector<Box> left{box};
     for (const Box& placed : boxes) {
         std::vector<Box> next;
-        for (const Box& piece : left) {
-            const Box hole = piece & placed;
-            if (hole.empty()) {
-                next.push_back(piece);
-                continue;
-            }
-            for (const Box& part : piecesRound(piece, hole))
-                if (!part.empty()) next.push_back(part);
-        }
+        for (const Box& piece : left)
+            cutAway(piece, placed, next);
         left = std::move(next);
     }
     boxes.insert(boxes.end(), left.begin(), left.end());

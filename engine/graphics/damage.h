@@ -55,6 +55,9 @@ std::vector<Box> mergeDamage(std::vector<Box> boxes, const Box& frame);
 /// What of `box` lies outside `hole`, which lies within it: four boxes that do not overlap, some of them empty.
 std::array<Box, 4> piecesRound(const Box& box, const Box& hole);
 
+/// Adds to `into` what of `box` the cover leaves, as up to four boxes that do not overlap.
+void cutAway(const Box& box, const Box& cover, std::vector<Box>& into);
+
 /// Adds `box` to boxes that do not overlap: those that it holds give way to it, and others keep what it shares with
 /// them.
 void addApart(std::vector<Box>& boxes, const Box& box);

@@ -152,18 +152,6 @@ private:
     Rect mShown;
 };
 
-/// What of `box` the cover leaves, as up to four boxes.
-void cutAway(const Box& box, const Box& cover, std::vector<Box>& into)
-{
-    const Box hole = box & cover;
-    if (hole.empty()) {
-        into.push_back(box);
-        return;
-    }
-    for (const Box& piece : piecesRound(box, hole))
-        if (!piece.empty()) into.push_back(piece);
-}
-
 /// Where the quad shows only texels of `opaque`, an opaque part of its texture (pixels from its top-left corner).
 /// Drawing mixes each pixel's texel with its neighbours, so a texel of room is left inside, but for the texture's own
 /// edges, beyond which nothing is mixed in.
