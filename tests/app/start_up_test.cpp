@@ -91,7 +91,7 @@ TEST(FirstLaunch, AGuideSongThatCannotBeDownloadedLeavesAWayHome)
 TEST(Loading, TheRingMovesOnceForEachOfItsStepsAndTheHomeOpensAfterTheLast)
 {
     Installation app;
-    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.playedBefore();
     app.launch([](Driver& game) {
         std::vector<std::string> shown;
         while (game.scene() == "SplashScene" && shown.size() < 1000) {
@@ -114,7 +114,7 @@ TEST(Loading, TheHomesFirstPopUpIsDecodedAheadAndTheWheelBeforeItFollows)
         return textures::isPreparing(picture) || textures::isLoaded(picture);
     };
     Installation app;
-    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.playedBefore();
     app.launch([&](Driver& game) {
         bool beforeTheHome = false;
         for (int frame = 0; game.scene() == "SplashScene" && frame < 600; ++frame) {
@@ -134,7 +134,7 @@ TEST(Loading, TheHomesFirstPopUpIsDecodedAheadAndTheWheelBeforeItFollows)
 TEST(Loading, ThePicturesOfTheHomesBarsAreDecodingBeforeTheHomeIsBuilt)
 {
     Installation app;
-    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.playedBefore();
     constexpr char shownFile[] = "home_pictures.txt";
     app.launch([&](Driver& game) {
         ASSERT_TRUE(game.until("HomeScene", 30));
@@ -164,7 +164,7 @@ TEST(Loading, ThePicturesOfTheHomesBarsAreDecodingBeforeTheHomeIsBuilt)
 TEST(Loading, TheHomeIsBuiltInTheLoadingScreensLastFrameAndItsPopUpOpensOnIt)
 {
     Installation app;
-    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.playedBefore();
     constexpr char listFile[] = "list_pictures.txt";
     app.launch([&](Driver& game) {
         ASSERT_TRUE(game.until("HomeScene", 30));

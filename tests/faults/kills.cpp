@@ -300,7 +300,7 @@ private:
 KillFigures killRepeatedly(std::uint32_t seed, int kills)
 {
     Installation app;
-    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.playedBefore();
     const TempFolder figuresFolder;
     const std::string figuresFile = figuresFolder / "figures";
     KillFigures figures;

@@ -53,7 +53,7 @@ TEST(HomePopUps, EveryPictureOfThePopUpDueIsDecodingBeforeItOpens)
         {HomePopUp::Task, "TaskDialog", [] { addToScene(TaskDialog::create(), 999); }},
     };
     Installation app;
-    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.playedBefore();
     app.launch([&](Driver& game) {
         ASSERT_TRUE(game.until("HomeScene", 30));
         game.wait(4);
@@ -84,7 +84,7 @@ TEST(HomePopUps, EveryPictureOfThePopUpDueIsDecodingBeforeItOpens)
 TEST(HomePopUps, TheTopBarsPicturesOutlastTheSongBeforeTheResult)
 {
     Installation app;
-    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.playedBefore();
     app.launch([&](Driver& game) {
         ASSERT_TRUE(game.until("HomeScene", 30));
         Node* bar = game.find("TopBarLayer");
@@ -103,7 +103,7 @@ TEST(HomePopUps, TheTopBarsPicturesOutlastTheSongBeforeTheResult)
 TEST(HomePopUps, EveryPictureThatTheResultOpensWithIsPreparedDuringTheSong)
 {
     Installation app;
-    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.playedBefore();
     app.launch([&](Driver& game) {
         ASSERT_TRUE(game.until("HomeScene", 30));
         ASSERT_EQ(startSong(game, 1001), "");

@@ -66,7 +66,7 @@ class EventWeek : public testing::Test {
 protected:
     EventWeek()
     {
-        app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+        app.playedBefore();
         app.options.now = rankWeekStart(week) + 3 * 24 * hour;
     }
 

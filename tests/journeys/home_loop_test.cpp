@@ -33,10 +33,7 @@ SongRecordModel& record(int id)
 /// The songs one launch after another, on a device where the first game was played.
 class HomeJourney : public testing::Test {
 protected:
-    HomeJourney()
-    {
-        app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
-    }
+    HomeJourney() { app.playedBefore(); }
 
     static void untilHome(Driver& game)
     {

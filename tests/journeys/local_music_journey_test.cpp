@@ -39,7 +39,7 @@ protected:
     DeviceMusicJourney()
     {
         app.options.settings = {"music_dir=" + music.path()};
-        app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+        app.playedBefore();
     }
 
     /// Copies a shipped song's music into the folder under a title of the player's.

@@ -29,18 +29,13 @@ int fullScore(int songId)
     return -1;
 }
 
-void notFirstLaunch(const Installation& app)
-{
-    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
-}
-
 /// Runs frames until the picture is in the cache, for a few seconds of real time at most: pictures are decoded ahead
 /// on threads that keep real time, where the game's clock may run faster.
 /// Launched once before: from the home, song 1001 starts, and `play` goes on from there.
 void inSongFromHome(const std::function<void(Driver&)>& play)
 {
     Installation app;
-    notFirstLaunch(app);
+    app.playedBefore();
     app.launch([&](Driver& game) {
         ASSERT_TRUE(game.until("HomeScene", 30));
         ASSERT_EQ(startSong(game, 1001), "");
@@ -137,7 +132,7 @@ AutoplayResult reviveAfter(Driver& game, double seconds)
 TEST(PlayJourney, ALostSongIsRevivedLateAndPlaysOnPerfectly)
 {
     Installation app;
-    notFirstLaunch(app);
+    app.playedBefore();
     app.launch([](Driver& game) {
         ASSERT_TRUE(game.until("HomeScene", 30));
         // Autoplay touches as the music is heard: music sought off the rows would make these late.
@@ -235,7 +230,7 @@ TEST(PlayJourney, APhonesSeekFactorLeavesTheMusicBehindTheRowsAfterALateRevive)
 {
     Installation app;
     app.options.settings = {"remote_play_seek_factor=0.9984"};
-    notFirstLaunch(app);
+    app.playedBefore();
     app.launch([](Driver& game) {
         ASSERT_TRUE(game.until("HomeScene", 30));
         const AutoplayResult rest = reviveAfter(game, 45);
@@ -255,7 +250,7 @@ TEST_P(AutoplayEverySong, ClearsWithEveryTilePerfectAndTheFullScore)
 {
     Installation app;
     app.options.fps = GetParam().fps;
-    notFirstLaunch(app);
+    app.playedBefore();
     app.launch([](Driver& game) {
         ASSERT_TRUE(game.until("HomeScene", 30));
         const int id = GetParam().songId;
@@ -283,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(, AutoplayEverySong,
 TEST(PlayJourney, LateTouchesGradeGreatThenCoolWhereTheWindowsSay)
 {
     Installation app;
-    notFirstLaunch(app);
+    app.playedBefore();
     app.launch([](Driver& game) {
         ASSERT_TRUE(game.until("HomeScene", 30));
         // The perfect window reaches a quarter of a row past the line, the great one three eighths. Each lateness

@@ -49,7 +49,7 @@ TEST(RedrawJourney, FramesDrawnOnlyWhereTheyChangedLookAsIfDrawnWhole)
 {
     Installation app;
     app.options.size = {600, 1100}; // a scale and a margin that leave edges inside pixels
-    app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    app.playedBefore();
     app.launch([](Driver& game) {
         Watch watch(game);
         ASSERT_TRUE(game.until("HomeScene", 30));

@@ -17,7 +17,7 @@ protected:
     /// Launches as a player who played the guide song in an earlier launch, and plays on from the home scene.
     void launchAtHome(const std::function<void(Driver&)>& play) const
     {
-        app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+        app.playedBefore();
         relaunch(play);
     }
 

@@ -48,10 +48,7 @@ void pick(Driver& game, int skinId)
 
 class SkinPicker : public testing::Test {
 protected:
-    SkinPicker()
-    {
-        app.withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
-    }
+    SkinPicker() { app.playedBefore(); }
 
     Installation app;
 };

@@ -39,6 +39,12 @@ public:
         use(saved);
     }
 
+    /// As after the guide song of a first launch: the next launch opens at home.
+    void playedBefore() const
+    {
+        withStore([](KeyValueStore& saved) { saved.setBool("save_game_FirstGame", false); });
+    }
+
     TempFolder folder;
     DriverOptions options;
 };
