@@ -7,6 +7,7 @@
 #include "game/ui/dialog.h"
 #include "tests/support/journey.h"
 
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -67,6 +68,20 @@ std::set<std::string> readLines(const char* file)
     for (std::string line; std::getline(text, line);)
         lines.insert(line);
     return lines;
+}
+
+/// Steps the loading screen to the home: of `pictures`, those that `ready` did not hold for as its last step ended. A
+/// frame steps the game; the scene asked for enters as the next one begins.
+std::set<std::string> leftAsTheHomeComes(Driver& game, const std::set<std::string>& pictures,
+                                         const std::function<bool(const std::string&)>& ready)
+{
+    std::set<std::string> left = pictures;
+    for (int frame = 0; game.scene() == "SplashScene" && frame < 600; ++frame) {
+        left = pictures;
+        std::erase_if(left, ready);
+        game.frame();
+    }
+    return left;
 }
 
 TEST(FirstLaunch, AGuideSongThatCannotBeDownloadedLeavesAWayHome)
@@ -145,14 +160,9 @@ TEST(Loading, ThePicturesOfTheHomesBarsAreDecodingBeforeTheHomeIsBuilt)
     app.launch([&](Driver& game) {
         const std::set<std::string> shown = readLines(shownFile);
         ASSERT_GE(shown.size(), 10u);
-        std::set<std::string> notAhead = shown;
-        for (int frame = 0; game.scene() == "SplashScene" && frame < 600; ++frame) {
-            notAhead = shown;
-            std::erase_if(notAhead, [](const std::string& picture) {
-                return textures::isPreparing(picture) || textures::isLoaded(picture);
-            });
-            game.frame();
-        }
+        const std::set<std::string> notAhead = leftAsTheHomeComes(game, shown, [](const std::string& picture) {
+            return textures::isPreparing(picture) || textures::isLoaded(picture);
+        });
         EXPECT_EQ(game.scene(), "HomeScene");
         EXPECT_EQ(notAhead, std::set<std::string>{});
     });
@@ -175,13 +185,7 @@ TEST(Loading, TheHomeIsBuiltInTheLoadingScreensLastFrameAndItsPopUpOpensOnIt)
     app.launch([&](Driver& game) {
         const std::set<std::string> list = readLines(listFile);
         ASSERT_GE(list.size(), 5u);
-        // A frame steps the game; the scene asked for enters as the next one begins.
-        std::set<std::string> unread;
-        for (int frame = 0; game.scene() == "SplashScene" && frame < 600; ++frame) {
-            unread = list;
-            std::erase_if(unread, [](const std::string& picture) { return textures::isLoaded(picture); });
-            game.frame();
-        }
+        const std::set<std::string> unread = leftAsTheHomeComes(game, list, textures::isLoaded);
         ASSERT_EQ(game.scene(), "HomeScene");
         EXPECT_EQ(unread, std::set<std::string>{}) << "read as the home entered, after the loading screen's last frame";
     });
