@@ -330,10 +330,16 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
     // Taken over by a screen that has gone since, it arrives while the next one prepares it again: that one is kept.
     Ref<Node> gone2 = make<Node>();
     textures::prepare({"b.png"}, *gone2);
-    textures::load("b.png");
-    textures::forget("b.png");
-    goes(gone2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // its decoding ends, and its arrival waits
+    {
+        const std::shared_ptr<Texture> taken = textures::load("b.png");
+        textures::forget("b.png");
+        goes(gone2);
+        // Its decoding ends, which posts its arrival; that waits for the main queue.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!taken->hasPixels() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(taken->hasPixels());
+    }
     Ref<Node> again = make<Node>();
     EXPECT_EQ(textures::prepare({"b.png"}, *again), 1);
     untilPrepared();
