@@ -158,11 +158,7 @@ TEST_F(Hiding, APicturesOpaqueMiddleIsDrawnApartOnlyWhereMuchOfItIsDrawnAgain)
     spark->setPosition({11.5f, 50.5f});
     const Image changed = shoot(large);
     EXPECT_EQ(mRenderer->getDrawCalls(), wholeCalls - 4) << "the picture in one call, its middle not drawn apart";
-    Renderer whole(Renderer::Frames::Whole);
-    whole.begin({large, windowSize()});
-    director().draw(whole);
-    whole.present();
-    EXPECT_TRUE(changed.pixels == whole.readPixels().pixels)
+    EXPECT_TRUE(changed.pixels == drawnWhole(large).pixels)
         << "drawn where it changed, the frame is not as drawn whole";
 }
 
