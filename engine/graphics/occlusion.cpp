@@ -180,6 +180,15 @@ Box opaquePixels(const PixelGrid& pixels, const Batch& batch, const Vertex* quad
     return inside.area() >= leastSaving ? inside : Box{};
 }
 
+/// Of the box, the square pixels that lie in the damage, whose boxes do not overlap: only there is anything drawn.
+float drawnArea(const Box& box, std::span<const Box> damage)
+{
+    float area = 0;
+    for (const Box& damaged : damage)
+        area += (box & damaged).area();
+    return area;
+}
+
 struct Quad {
     std::size_t batch;
     std::size_t vertex;
@@ -463,7 +472,9 @@ void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const View
             }
             around.clear();
             cutAway(box, opaque, around);
-            if ((box & opaque).area() < leastUnblendedPerBox * static_cast<float>(around.size())) {
+            // Blending is saved only where the frame is drawn: a row that a small box of the damage meets at its
+            // edge is drawn there in one call, not two.
+            if (drawnArea(box & opaque, damage) < leastUnblendedPerBox * static_cast<float>(around.size())) {
                 addPiece(box, state.blends);
                 continue;
             }

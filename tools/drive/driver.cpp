@@ -34,6 +34,8 @@ struct Driver::State {
     std::string windowError;
     std::optional<Renderer> renderer;
     desktop::Session session;
+    Size shownSize;            ///< of the frame last shown
+    bool showsInParts = false; ///< the frame being drawn
 
     /// The renderer may still be getting ready, when the launch failed.
     ~State()
@@ -69,9 +71,26 @@ struct Driver::State {
         if (!window) openWindow();
         if (!windowError.empty()) return false;
         if (!ready()) renderer.emplace();
-        director().setFrameSize(window->pixelSize());
+        const Size size = window->pixelSize();
+        director().setFrameSize(size);
+        // As the game's frame loop shows a frame, so that what a frame costs here is what it costs there: in parts
+        // where the window can, but the first frame at a size.
+        showsInParts = options.onScreen && window->showsInParts() && size == std::exchange(shownSize, size);
+        renderer->showInParts(showsInParts);
         session.draw(*renderer);
         return true;
+    }
+
+    /// After `draw`, on screen.
+    void show()
+    {
+        if (!showsInParts) {
+            window->swap();
+            glFinish(); // the software renderer may still be filling the window
+            return;
+        }
+        glFinish();
+        window->showPart(renderer->shownPart());
     }
 
     std::string start()
@@ -143,8 +162,7 @@ void Driver::frame()
     const auto started = std::chrono::steady_clock::now();
     mState->session.runFrame(mState->elapsed());
     if (mState->options.onScreen && mState->draw()) {
-        mState->window->swap();
-        glFinish(); // the software renderer may still be filling the window
+        mState->show();
         // As the game's window does.
         director().enterNextScene();
         mState->renderer->uploadAhead(started);
@@ -216,6 +234,8 @@ std::string Driver::set(std::string_view assignment)
 Image Driver::picture()
 {
     if (!mState->draw()) return {};
+    // On screen the window shows it, as it shows each frame: shown in parts, what it drew would be missing there.
+    if (mState->options.onScreen) mState->show();
     return mState->renderer->readPixels();
 }
 

@@ -74,6 +74,15 @@ Image Canvas::shoot(Size frame)
     return mRenderer->readPixels();
 }
 
+Image Canvas::drawnWhole(Size frame)
+{
+    Renderer whole(Renderer::Frames::Whole);
+    whole.begin({frame, windowSize()});
+    director().draw(whole);
+    whole.present();
+    return whole.readPixels();
+}
+
 char Canvas::letterOf(Pixel pixel)
 {
     const auto near = [](int a, int b) { return std::abs(a - b) <= 24; };

@@ -33,6 +33,9 @@ protected:
 
     /// At most 400 pixels a side.
     Image shoot(Size frame = {side, side});
+    /// The same scene drawn whole by a fresh renderer, which keeps no frame of its own: what a frame drawn where it
+    /// changed must equal.
+    static Image drawnWhole(Size frame);
     /// Draws, and names the colour at each point: R, G, B, Y, W, "." for black and "?" for any other.
     std::string coloursAt(std::initializer_list<Vec2> points);
     /// The box, y up, around the pixels that have that letter.

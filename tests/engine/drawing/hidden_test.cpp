@@ -141,6 +141,27 @@ TEST_F(Hiding, APicturesOpaqueMiddleIsDrawnApartWithoutBlendingAndLooksTheSame)
     EXPECT_TRUE(apart.pixels == blended.pixels);
 }
 
+// Blending is saved only where a frame is drawn: where a small box at a large picture's edge is all that changed, the
+// picture is drawn there in one call, not its middle and the band round it apart, and the frame looks as if drawn
+// whole.
+TEST_F(Hiding, APicturesOpaqueMiddleIsDrawnApartOnlyWhereMuchOfItIsDrawnAgain)
+{
+    const auto source = [] { return framed(16, 16); };
+    add<ColourLayer>({}, Colour{20, 90, 160}, 200);
+    auto* picture = add<Sprite>(Vec2{48.3f, 49.6f},
+                                SpriteFrame{std::make_shared<Texture>(source(), source), {{}, {16, 16}}, "framed"});
+    picture->setContentSize({93.7f, 89.2f});
+    auto* spark = add<ColourLayer>({11, 50}, Colour{255, 255, 255}, 200, Size{3, 3}); // across its opaque middle's edge
+    shoot(large);
+    const int wholeCalls = mRenderer->getDrawCalls();
+
+    spark->setPosition({11.5f, 50.5f});
+    const Image changed = shoot(large);
+    EXPECT_EQ(mRenderer->getDrawCalls(), wholeCalls - 4) << "the picture in one call, its middle not drawn apart";
+    EXPECT_TRUE(changed.pixels == drawnWhole(large).pixels)
+        << "drawn where it changed, the frame is not as drawn whole";
+}
+
 // Each box that a picture is drawn in is a draw call of its own. A song row under its icon, mostly opaque and little
 // covered, takes one, as it would drawn whole, and looks the same.
 TEST_F(Hiding, APictureLittleCoveredIsDrawnInOneBoxAndLooksTheSame)

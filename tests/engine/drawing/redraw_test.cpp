@@ -29,11 +29,7 @@ protected:
     {
         const Image changed = shoot(frame);
         mChangedFill = mRenderer->getFilledScreens();
-        Renderer whole(Renderer::Frames::Whole);
-        whole.begin({frame, windowSize()});
-        director().draw(whole);
-        whole.present();
-        EXPECT_TRUE(changed.pixels == whole.readPixels().pixels)
+        EXPECT_TRUE(changed.pixels == drawnWhole(frame).pixels)
             << "drawn where it changed, the frame is not as drawn whole";
         return changed;
     }
