@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <pthread.h>
 #include <thread>
@@ -19,6 +18,7 @@ struct PendingImage::Job {
     std::mutex mutex;
     std::condition_variable done;
     Stage stage = Stage::Waiting;
+    Need need = Need::Soon;
     std::string bytes;
     std::string path;
     std::function<void()> whenReady;
@@ -31,6 +31,11 @@ struct PendingImage::Job {
         if (stage != Stage::Waiting) return false;
         stage = Stage::Decoding;
         return true;
+    }
+
+    void decodeIfWaiting()
+    {
+        if (claim()) decode();
     }
 
     void decode()
@@ -48,44 +53,59 @@ struct PendingImage::Job {
 
 namespace {
 
-/// A few threads that make pictures as they are asked for, oldest first.
+/// A few threads that make pictures as they are asked for, in the order of `WorkQueue`.
 class Workers {
 public:
     /// They stay out of the way of the main thread and of the renderer's own threads.
     static constexpr unsigned mostThreads = 6;
 
-    void add(std::function<void()> job)
+    void add(std::function<void()> job, Need need)
     {
         const std::scoped_lock lock(mMutex);
-        mJobs.push_back(std::move(job));
-        if (mThreads < std::min(mostThreads, std::max(1u, std::thread::hardware_concurrency() - 1)) &&
-            mJobs.size() > mIdle) {
-            ++mThreads;
-            std::thread([this] { work(); }).detach();
-        }
-        mHasJobs.notify_one();
+        mJobs.add(std::move(job), need);
+        startFor();
+    }
+
+    void frameDrawn()
+    {
+        const std::scoped_lock lock(mMutex);
+        mJobs.frameDrawn();
+        startFor();
     }
 
 private:
+    /// Enough threads for the jobs that may begin, and as many woken. Called with the lock held.
+    void startFor()
+    {
+        const std::size_t ready = mJobs.ready();
+        if (ready == 0) return;
+        if (mThreads < std::min(mostThreads, std::max(1u, std::thread::hardware_concurrency() - 1)) && ready > mIdle) {
+            ++mThreads;
+            std::thread([this] { work(); }).detach();
+        }
+        if (ready > 1)
+            mHasJobs.notify_all();
+        else
+            mHasJobs.notify_one();
+    }
+
     [[noreturn]] void work()
     {
         for (;;) {
-            std::function<void()> job;
+            std::optional<WorkQueue::Job> job;
             {
                 std::unique_lock lock(mMutex);
                 ++mIdle;
-                mHasJobs.wait(lock, [this] { return !mJobs.empty(); });
+                mHasJobs.wait(lock, [&] { return (job = mJobs.take()).has_value(); });
                 --mIdle;
-                job = std::move(mJobs.front());
-                mJobs.pop_front();
             }
-            job();
+            (*job)();
         }
     }
 
     std::mutex mMutex;
     std::condition_variable mHasJobs;
-    std::deque<std::function<void()>> mJobs;
+    WorkQueue mJobs;
     unsigned mThreads = 0;
     std::size_t mIdle = 0;
 };
@@ -106,20 +126,24 @@ Workers*& workers()
 
 } // namespace
 
-void runOnWorker(std::function<void()> work)
+void runOnWorker(std::function<void()> work, Need need)
 {
-    workers()->add(std::move(work));
+    workers()->add(std::move(work), need);
 }
 
-PendingImage::PendingImage(std::string bytes, std::string path, std::function<void()> whenReady)
+void tellWorkersFrameDrawn()
+{
+    workers()->frameDrawn();
+}
+
+PendingImage::PendingImage(std::string bytes, std::string path, std::function<void()> whenReady, Need need)
     : mJob(std::make_shared<Job>())
 {
     mJob->bytes = std::move(bytes);
     mJob->path = std::move(path);
     mJob->whenReady = std::move(whenReady);
-    workers()->add([job = mJob] {
-        if (job->claim()) job->decode();
-    });
+    mJob->need = need;
+    workers()->add([job = mJob] { job->decodeIfWaiting(); }, need);
 }
 
 Image PendingImage::take()
@@ -134,6 +158,16 @@ bool PendingImage::isReady() const
 {
     const std::scoped_lock lock(mJob->mutex);
     return mJob->stage == Job::Stage::Done;
+}
+
+void PendingImage::hurry()
+{
+    {
+        const std::scoped_lock lock(mJob->mutex);
+        if (mJob->stage != Job::Stage::Waiting || std::exchange(mJob->need, Need::Soon) == Need::Soon) return;
+    }
+    // Whichever of its two turns comes first decodes it.
+    workers()->add([job = mJob] { job->decodeIfWaiting(); }, Need::Soon);
 }
 
 } // namespace kestrune

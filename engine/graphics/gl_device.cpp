@@ -353,8 +353,7 @@ void GlDevice::draw(const DrawList& list, const Viewport& viewport, std::span<co
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
     const bool offscreen = bindFramebuffer(viewport.frame);
-    const bool drawnWhole = redraws.size() == 1 && redraws.front().box == frameBox(viewport);
-    const bool copies = offscreen && ground && !redraws.empty() && readyGround(*ground, viewport, drawnWhole);
+    const bool copies = offscreen && ground && !redraws.empty() && readyGround(*ground, viewport);
     if (offscreen) attachStencil(mFramebuffer, mWithStencil);
     if (!offscreen) clearWindow();
     const Rect& area = viewport.area;
@@ -461,7 +460,7 @@ void GlDevice::drawQuads(std::size_t firstVertex, int first, int quads)
 
 // Drawn with a stencil or not as the frame is, so that the copy comes out as the frame would draw it. The ground is
 // the same where one comparison, the frame's, finds nothing between the two.
-bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, bool drawnWhole)
+bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport)
 {
     if (ground.batches.empty()) {
         // No memory held for screens without one.
@@ -479,8 +478,9 @@ bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, boo
     const bool stood = same(mGround.seen, now);
     mGround.seen = now;
     if (kept) return true;
-    // A ground that changes from frame to frame, such as one sliding, is drawn with the rest where it changed.
-    if (!drawnWhole && !stood) return false;
+    // A ground that changes from frame to frame, such as one sliding, is drawn with the rest where it changed; a new
+    // one too, in its first frame, which then need not wait for it to be drawn apart before drawing the rest.
+    if (!stood) return false;
     if (framebuffer.id == 0 || framebuffer.size != viewport.frame) {
         deleteFramebuffer(framebuffer);
         framebuffer = makeFramebuffer(viewport.frame);
@@ -500,6 +500,7 @@ bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport, boo
     for (const Redraw& redraw : planRedraws(ground, viewport, std::span(&frame, 1)))
         drawParts(ground, viewport, redraw, false);
     mGround.drawn = std::move(now);
+    ++mChanges.grounds;
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer.id);
     return true;
 }

@@ -50,8 +50,8 @@ public:
     /// `ground` holds the list's batches marked ground, whole, as they stood before covers cut them. While it stands
     /// as it was drawn, the device keeps it drawn apart and copies it into each box in place of the clear and the
     /// marked parts, which a software rasteriser does for a fraction of the cost of drawing a picture stretched. It is
-    /// drawn apart again in a frame drawn whole, or once it stood still for a frame; meanwhile, and without it, the
-    /// marked parts are drawn as the rest.
+    /// drawn apart again once it stood still for a frame; meanwhile, and without it, the marked parts are drawn as the
+    /// rest.
     void draw(const DrawList& list, const Viewport& viewport, std::span<const Redraw> redraws, const DrawList* ground);
     /// Whether the window shows parts of its back buffer copied to it and never swaps it, so that the back buffer
     /// keeps the frame last shown: then only what changed is copied into it.
@@ -64,6 +64,7 @@ public:
         int draws = 0;
         int scissors = 0;
         int vertexPointers = 0; ///< where the vertices lie, told the device
+        int grounds = 0;        ///< drawn apart
     };
     const Changes& changes() const { return mChanges; }
     /// The frame last drawn, which is also in the window until the buffers are swapped.
@@ -116,7 +117,7 @@ private:
     /// Copies the kept frame to the window's back buffer: whole, or where it is kept there, the boxes drawn again.
     void showFramebuffer(std::span<const Redraw> redraws);
     /// Whether the ground lies drawn apart, as the frame would draw it, to be copied from.
-    bool readyGround(const DrawList& ground, const Viewport& viewport, bool drawnWhole);
+    bool readyGround(const DrawList& ground, const Viewport& viewport);
     /// From the ground drawn apart to the box of the frame kept.
     void copyGround(const Box& box) const;
     /// Draws in the box the parts of batches given for it, but those marked ground when it is copied in.

@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include "engine/graphics/damage.h"
+#include "engine/graphics/decoding.h"
 #include "engine/graphics/gl_device.h"
 #include "engine/graphics/occlusion.h"
 #include "engine/graphics/sprite_frame.h"
@@ -319,6 +320,7 @@ void Renderer::present()
     last.redraws = planRedraws(*mList, mViewport, damage);
     // A frame drawn whole to compare draws its ground with the rest.
     mDevice->draw(*mList, mViewport, last.redraws, mFrames == Frames::WhereChanged ? &ground : nullptr);
+    tellWorkersFrameDrawn();
 }
 
 void Renderer::leaveOutHidden(std::span<const Box> damage) const

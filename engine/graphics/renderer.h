@@ -80,7 +80,8 @@ public:
                      const Clock& now = std::chrono::steady_clock::now);
     /// The same, while a frame drawn waits to be shown: each only if it is expected to have gone by `until`.
     void uploadAheadBy(std::chrono::steady_clock::time_point until, const Clock& now = std::chrono::steady_clock::now);
-    /// Finds where the frame differs from the last one, leaves out what cannot be seen, and draws it there.
+    /// Finds where the frame differs from the last one, leaves out what cannot be seen, and draws it there. Then tells
+    /// the workers that a frame was drawn (`tellWorkersFrameDrawn`).
     void present();
     /// Where the window shows parts of its back buffer copied to it (`shownPart`) and never swaps it, the back buffer
     /// keeps the frame last shown, and `present` copies into it only what changed. Else it copies the whole frame

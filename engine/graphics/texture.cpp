@@ -94,6 +94,7 @@ double pixelsOf(const Texture& texture)
 struct Preparing {
     std::weak_ptr<Texture> texture;
     std::vector<Weak<Object>> owners;
+    std::function<void()> hurry; ///< its decoding, wanted soon once a screen takes it over
 };
 
 auto& preparing()
@@ -139,6 +140,7 @@ std::shared_ptr<Texture> takePrepared(std::string_view path)
     const auto found = preparing().find(path);
     if (found == preparing().end()) return nullptr;
     std::shared_ptr<Texture> texture = found->second.texture.lock();
+    found->second.hurry();
     const std::vector<Weak<Object>> owners = std::move(found->second.owners);
     preparing().erase(found);
     if (texture)
@@ -147,14 +149,19 @@ std::shared_ptr<Texture> takePrepared(std::string_view path)
     return texture;
 }
 
+struct Decoding {
+    std::shared_ptr<Texture> texture;
+    std::function<void()> hurry; ///< makes one wanted later wanted soon
+};
+
 /// The texture of a file's bytes, decoded on a worker thread until it is first needed.
-std::shared_ptr<Texture> decodedLater(std::string bytes, std::string_view path,
-                                      std::function<void(const std::shared_ptr<Texture>&)> whenReady = {})
+Decoding decodedLater(std::string bytes, std::string_view path, Need need = Need::Soon,
+                      std::function<void(const std::shared_ptr<Texture>&)> whenReady = {})
 {
     const std::optional<ImageHeader> header = readImageHeader(bytes);
     if (!header) {
         logWarning("The picture {} is damaged", path);
-        return nullptr;
+        return {};
     }
     auto pending = std::make_shared<std::optional<PendingImage>>();
     const Size size(header->width, header->height);
@@ -169,8 +176,10 @@ std::shared_ptr<Texture> decodedLater(std::string bytes, std::string_view path,
         [pending] { return (**pending).isReady(); });
     std::function<void()> ready;
     if (whenReady) ready = [texture, whenReady = std::move(whenReady)] { whenReady(texture); };
-    pending->emplace(std::move(bytes), std::string(path), std::move(ready));
-    return texture;
+    pending->emplace(std::move(bytes), std::string(path), std::move(ready), need);
+    return {texture, [decoding = std::weak_ptr(pending)] {
+                if (const auto pending = decoding.lock()) (**pending).hurry();
+            }};
 }
 
 } // namespace
@@ -184,7 +193,7 @@ std::shared_ptr<Texture> load(std::string_view path)
     if (auto prepared = takePrepared(path)) return cacheAs(path, std::move(prepared));
     auto bytes = files::read(path);
     if (!bytes) return nullptr;
-    auto texture = decodedLater(std::move(*bytes), path);
+    auto texture = decodedLater(std::move(*bytes), path).texture;
     if (!texture) return nullptr;
     return cacheAs(path, std::move(texture));
 }
@@ -223,9 +232,9 @@ int prepare(const std::vector<std::string>& paths, Object& owner)
             if (!isLoaded(path)) cacheAs(path, texture);
             addDecodedAhead(texture);
         };
-        const std::shared_ptr<Texture> texture = decodedLater(std::move(*bytes), path, arrived);
-        if (!texture) continue;
-        preparing().emplace(path, Preparing{texture, {Weak<Object>(&owner)}});
+        Decoding decoding = decodedLater(std::move(*bytes), path, Need::Later, arrived);
+        if (!decoding.texture) continue;
+        preparing().emplace(path, Preparing{decoding.texture, {Weak<Object>(&owner)}, std::move(decoding.hurry)});
         ++started;
     }
     return started;

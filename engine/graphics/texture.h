@@ -92,9 +92,10 @@ namespace textures {
 /// decoded on a worker thread meanwhile, so that the pictures that a new screen asks for in one frame are decoded side
 /// by side; the device waits for one only if it is shown before it is ready.
 std::shared_ptr<Texture> load(std::string_view path);
-/// Reads and decodes the pictures on worker threads ahead of a screen that shows them. Each joins the cache on the
-/// main thread when it is ready, and stays there while `owner` lasts, unless `owner` has been freed by then; a `load`
-/// meanwhile takes it over, however far its decoding has come. One in the cache already stays there while `owner`
+/// Reads and decodes the pictures on worker threads ahead of a screen that shows them, as work wanted later
+/// (`WorkQueue`). Each joins the cache on the main thread when it is ready, and stays there while `owner` lasts, unless
+/// `owner` has been freed by then; a `load` meanwhile takes it over, however far its decoding has come, and wants it
+/// soon from then on. One in the cache already stays there while `owner`
 /// lasts too. Missing files are passed over without a word. Answers how many it set about.
 int prepare(const std::vector<std::string>& paths, Object& owner);
 /// The prepared pictures that have been decoded meanwhile, oldest first, for a device to take ahead of the screen

@@ -8,6 +8,7 @@
 #include "engine/core/director.h"
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
+#include "engine/graphics/decoding.h"
 #include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
 #include "engine/io/temp_folder.h"
@@ -166,6 +167,8 @@ void Driver::frame()
         // As the game's window does.
         director().enterNextScene();
         mState->renderer->uploadAhead(started);
+    } else {
+        tellWorkersFrameDrawn(); // as the game's window would have drawn one
     }
     if (mState->frameObserver)
         mState->frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());

@@ -1,5 +1,6 @@
 #include "engine/core/main_queue.h"
 #include "engine/graphics/colour_layer.h"
+#include "engine/graphics/decoding.h"
 #include "engine/graphics/gl_device.h"
 #include "engine/graphics/kept_pictures.h"
 #include "engine/graphics/sprite.h"
@@ -22,11 +23,13 @@ namespace {
 
 using Pictures = Canvas;
 
-/// Runs what the workers hand back until none of the pictures is being prepared, for a second at most.
+/// Runs what the workers hand back until none of the pictures is being prepared, for a second at most, as frames are
+/// drawn meanwhile.
 void untilPrepared(std::initializer_list<std::string_view> paths = {"a.png", "b.png"})
 {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     for (;;) {
+        tellWorkersFrameDrawn();
         runMainQueue();
         const bool busy = std::ranges::any_of(paths, textures::isPreparing);
         if (!busy || std::chrono::steady_clock::now() > giveUp) return;
@@ -377,6 +380,27 @@ TEST_F(Pictures, EveryPictureLoadedOrUnderWayIsKeptForAnOwnerWhileItLasts)
     textures::forgetUnused();
     EXPECT_FALSE(textures::isLoaded("a.png"));
     EXPECT_FALSE(textures::isLoaded("b.png"));
+}
+
+TEST_F(Pictures, APreparedPictureThatAScreenTakesOverIsDecodedByAWorkerWithoutWaitingForAFrame)
+{
+    writePicture("a.png", {"R"});
+    writePicture("b.png", {"G"});
+    const auto decoded = [](const char* path) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const std::shared_ptr<Texture> texture = textures::load(path);
+        while (!texture->hasPixels() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return texture->hasPixels();
+    };
+    tellWorkersFrameDrawn(); // frames are being drawn
+    Ref<Node> screen = make<Node>();
+    textures::prepare({"a.png", "b.png"}, *screen);
+    // Wanted later, it waits for a frame to be drawn; taken over before that, it is wanted soon, and a worker decodes
+    // it rather than the frame that shows it.
+    EXPECT_TRUE(decoded("a.png"));
+    untilPrepared({"b.png"});
+    EXPECT_TRUE(textures::isLoaded("b.png"));
 }
 
 TEST_F(Pictures, AScreenThatShowsAPictureBeforeItsPreparationEndsTakesItOver)

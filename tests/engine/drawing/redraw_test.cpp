@@ -497,5 +497,42 @@ TEST_F(Redrawing, TheScissorChangesOnlyWhereAClipCutsAndTheVerticesArePointedAtO
     EXPECT_EQ(at(135, 200), (Pixel{0, 0, 0, 255})) << "past the clip, the square was not cut to it";
 }
 
+// A new ground, as a screen's first frame draws it, is drawn with the rest: drawn apart, the frame would wait for it
+// before drawing anything over it. Once it stood still for a frame it is drawn apart, then copied in.
+TEST_F(Redrawing, ANewGroundIsDrawnApartOnlyOnceItStoodStillForAFrame)
+{
+    shoot(frame); // for the context
+    GlDevice device;
+    const Viewport viewport(frame, {side, side});
+    const Rect window{{}, {side, side}};
+    DrawList ground;
+    Vertex* quad = ground.addQuad(nullptr, {.clip = window, .blends = false, .ground = true});
+    const Vec2 corners[] = {{0, 0}, {side, 0}, {side, side}, {0, side}};
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {.position = corners[i], .colour = {0, 0, 255, 255}};
+    DrawList list = ground;
+    addSquares(list, {{10, 10}}, 10, window);
+    const Box all = frameBox(viewport);
+    const Box corner{0, 0, 50, 50};
+
+    const struct {
+        const char* frame;
+        const Box& box;
+        int grounds;
+    } frames[] = {
+        {"the first, drawn whole", all, 0},
+        {"the ground stood still", corner, 1},
+        {"the ground kept", corner, 0},
+        {"drawn whole, the ground kept", all, 0},
+    };
+    for (const auto& [name, box, grounds] : frames) {
+        SCOPED_TRACE(name);
+        device.upload(list);
+        device.beginFrame(false);
+        device.draw(list, viewport, planRedraws(list, viewport, std::span(&box, 1)), &ground);
+        EXPECT_EQ(device.changes().grounds, grounds);
+    }
+}
+
 } // namespace
 } // namespace kestrune
