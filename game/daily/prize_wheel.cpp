@@ -61,6 +61,8 @@ void PrizeWheel::preparePictures(const Look& look, Object& owner)
         if (*icon) pictures.emplace_back(icon);
     textures::prepare(pictures, owner);
     letter(*make<Node>(), look.title, titleLettering(look.titleTop, 0))->paintAhead();
+    for (const CCWeightsRef& prize : look.prizes)
+        if (prize.type != PrizeKind::Nothing) amountLabel(prize.amount)->paintAhead();
 }
 
 void PrizeWheel::initView()

@@ -3,10 +3,20 @@
 #include "game/platform/watch_video.h"
 #include "game/ui/prompts.h"
 
+#include <array>
+
 namespace kestrune {
 namespace {
 
 constexpr int dialogDepth = 999;
+
+/// The words on the spin button.
+std::array<Label*, 2> addSpinWords(Node& button)
+{
+    Label* caption = addCaption(button, "Turntable_reward", 44);
+    caption->setPosition(centre(button) + Vec2{10, 10});
+    return {caption, addCountBadge(button, gameData().getPlayAdGetTurntableCount() + 1)};
+}
 
 } // namespace
 
@@ -29,6 +39,8 @@ TurntableDialog::TurntableDialog() : PrizeWheel(look) {}
 void TurntableDialog::preparePictures(Object& owner)
 {
     PrizeWheel::preparePictures(look, owner);
+    for (Label* words : addSpinWords(*kvo_CreateSprite(look.button)))
+        words->paintAhead();
 }
 
 TurntableDialog* TurntableDialog::create(int openType)
@@ -50,8 +62,7 @@ bool TurntableDialog::isDue()
 
 void TurntableDialog::decorateSpinButton(Node& button)
 {
-    addCaption(button, "Turntable_reward", 44)->setPosition(centre(button) + Vec2{10, 10});
-    addCountBadge(button, gameData().getPlayAdGetTurntableCount() + 1);
+    addSpinWords(button);
 }
 
 void TurntableDialog::onSpinTapped()

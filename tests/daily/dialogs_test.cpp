@@ -1,5 +1,6 @@
 #include "engine/audio/mixer.h"
 #include "engine/io/files.h"
+#include "engine/text/text_pictures.h"
 #include "game/daily/give_song_dialog.h"
 #include "game/daily/reward_manager.h"
 #include "game/daily/turntable_dialog.h"
@@ -43,6 +44,23 @@ TEST_F(Daily, ASpinBegunDuringThePopInCannotBeClosedHalfWay)
     EXPECT_TRUE(game.untilGone("TurntableDialog", 15));
     EXPECT_TRUE(gameData().getTurntableDailyFree());
     EXPECT_EQ(gain(), Gain());
+}
+
+// The wheel opens in the frame that closes the sign-in, which draws the whole home uncovered: its labels are laid out
+// and painted ahead by its prepare hook, at the window's scale, which they reach as the pop-in grows. Its first
+// frame, at a hundredth of that, paints them small.
+TEST_F(Daily, TheWheelsLabelsArePaintedAheadForThePopInToGrowInto)
+{
+    TurntableDialog::preparePictures(*runningScene());
+    game.wait(1);
+    TurntableDialog::open();
+    game.frame();
+    game.picture(); // a painted text is kept once it is drawn
+    const std::size_t first = TextPictures::shared().getCount();
+    game.wait(0.5);
+    game.picture();
+    EXPECT_EQ(TextPictures::shared().getCount(), first) << "painted again as the pop-in grew";
+    EXPECT_EQ(game.texts().size(), 11u) << "the title, eight amounts, the words and the count";
 }
 
 TEST_F(Daily, TheVideoWheelSpendsASpinOnlyForAWatchedVideo)
