@@ -79,7 +79,9 @@ private:
     {
         const std::size_t ready = mJobs.ready();
         if (ready == 0) return;
-        if (mThreads < std::min(mostThreads, std::max(1u, std::thread::hardware_concurrency() - 1)) && ready > mIdle) {
+        // A frame drawn may let many begin at once.
+        const unsigned most = std::min(mostThreads, std::max(1u, std::thread::hardware_concurrency() - 1));
+        for (std::size_t waiting = mIdle; mThreads < most && ready > waiting; ++waiting) {
             ++mThreads;
             std::thread([this] { work(); }).detach();
         }

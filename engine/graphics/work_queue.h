@@ -16,7 +16,7 @@ enum class Need {
 /// The order in which the workers take their jobs. Those wanted soon go first, oldest first. One wanted later waits
 /// while any other does, and until a frame has been drawn since it was asked for: the frame being made then has the
 /// workers for its texts and the processor for its drawing, where the pictures of the screens after it took them. A
-/// process that draws no frames never says so, and there a job wanted later goes once no other waits.
+/// process that has drawn no frame yet takes a job wanted later once no other waits.
 class WorkQueue {
 public:
     using Job = std::function<void()>;

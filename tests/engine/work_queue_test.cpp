@@ -1,9 +1,13 @@
+#include "engine/graphics/decoding.h"
 #include "engine/graphics/work_queue.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace kestrune {
 namespace {
@@ -67,6 +71,30 @@ TEST(WorkQueue, CountsTheJobsThatMayBeginForTheThreadsThatTakeThem)
     EXPECT_EQ(queue.ready(), 2u) << "the first wanted later may begin, not the second";
     queue.frameDrawn();
     EXPECT_EQ(queue.ready(), 3u);
+}
+
+// The jobs wanted later that a frame lets begin all go side by side: each of these waits until all of them run.
+TEST(WorkQueue, AFrameDrawnStartsAThreadForEachJobItLetsBegin)
+{
+    constexpr int jobs = 3;
+    ASSERT_GE(std::thread::hardware_concurrency(), jobs + 1u);
+    tellWorkersFrameDrawn(); // a process that has drawn a frame: the jobs below wait for the next
+    std::atomic<int> running = 0, metAll = 0;
+    for (int i = 0; i < jobs; ++i)
+        runOnWorker(
+            [&] {
+                ++running;
+                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                while (running < jobs && std::chrono::steady_clock::now() < giveUp)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                if (running == jobs) ++metAll;
+            },
+            Need::Later);
+    tellWorkersFrameDrawn();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (metAll < jobs && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(metAll, jobs) << "no thread began some of them";
 }
 
 } // namespace
