@@ -235,8 +235,10 @@ TEST_F(Pictures, WithoutADeviceToTakeThemOnlyTheLatestPreparedPicturesWait)
     EXPECT_EQ(textures::prepare(paths, *screen), 80);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::ranges::any_of(paths, [](const std::string& path) { return textures::isPreparing(path); }) &&
-           std::chrono::steady_clock::now() < giveUp)
+           std::chrono::steady_clock::now() < giveUp) {
+        tellWorkersFrameDrawn(); // frames drawn in this process before, by other tests, would hold them back
         runMainQueue();
+    }
     int waiting = 0;
     while (textures::nextDecodedAhead())
         ++waiting;
