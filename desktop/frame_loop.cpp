@@ -130,8 +130,7 @@ private:
         mWindow.takeContextBack();
         const Size size = mWindow.pixelSize();
         director().setFrameSize(size);
-        // A window of another size is swapped once, which gives its back buffer that size.
-        const bool inParts = mWindow.showsInParts() && size == std::exchange(mShownSize, size);
+        const bool inParts = mWindow.showsNextInParts(size);
         mRenderer.showInParts(inParts);
         mSession.draw(mRenderer);
         if (!mWindow.isSynchronised()) holdToPace();
@@ -197,7 +196,6 @@ private:
     double mNextTrimAt = 0;
     bool mHadSound = false;
     bool mUncovered = true;
-    Size mShownSize;
 };
 
 } // namespace

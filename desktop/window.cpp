@@ -156,6 +156,11 @@ bool Window::showsInParts() const
     return mPartCopy.copy && !isSynchronised();
 }
 
+bool Window::showsNextInParts(Size size)
+{
+    return showsInParts() && size == std::exchange(mShownSize, size);
+}
+
 void Window::showPart(const Box& part)
 {
     if (part.empty() || !showsInParts()) return;

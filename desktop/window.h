@@ -37,6 +37,9 @@ public:
     /// `swap` would not wait for the display anyway, on a window system that offers the copy. The back buffer is then
     /// never swapped, and keeps the frame last drawn there.
     bool showsInParts() const;
+    /// Whether the frame about to be drawn at `size` may be shown in parts: not the first at a size, which is swapped
+    /// so that the back buffer takes that size. Asked once a frame.
+    bool showsNextInParts(Size size);
     /// Copies the box of the back buffer, in pixels from its bottom-left corner, to what the window shows.
     void showPart(const Box& part);
     /// Waits until everything asked of the context is drawn.
@@ -62,6 +65,7 @@ private:
     } mPartCopy;
     static PartCopy findPartCopy(void* context);
     bool mHasVideo = false;
+    Size mShownSize;            ///< of the frame last shown
     bool mSynchronised = false; ///< as the window system answered when it was last set
 };
 

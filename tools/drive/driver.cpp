@@ -35,7 +35,6 @@ struct Driver::State {
     std::string windowError;
     std::optional<Renderer> renderer;
     desktop::Session session;
-    Size shownSize;            ///< of the frame last shown
     bool showsInParts = false; ///< the frame being drawn
 
     /// The renderer may still be getting ready, when the launch failed.
@@ -74,9 +73,8 @@ struct Driver::State {
         if (!ready()) renderer.emplace();
         const Size size = window->pixelSize();
         director().setFrameSize(size);
-        // As the game's frame loop shows a frame, so that what a frame costs here is what it costs there: in parts
-        // where the window can, but the first frame at a size.
-        showsInParts = options.onScreen && window->showsInParts() && size == std::exchange(shownSize, size);
+        // As the game's frame loop shows a frame, so that what a frame costs here is what it costs there.
+        showsInParts = options.onScreen && window->showsNextInParts(size);
         renderer->showInParts(showsInParts);
         session.draw(*renderer);
         return true;
