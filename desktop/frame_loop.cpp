@@ -155,8 +155,9 @@ private:
     }
 
     /// Where no swap waits for the display, the frame is drawn through and then shown at one point of its period
-    /// (`showAt`), so that frames of unlike costs are shown evenly spaced. Meanwhile the device is given what coming
-    /// screens prepared, as after the frame is shown.
+    /// (`showAt`), so that frames of unlike costs are shown evenly spaced. Meanwhile the next scene enters, and the
+    /// device is given what coming screens prepared, as after the frame is shown: the frame drawn is not changed by
+    /// either, and the home's entering, 6 to 9 ms at launch, put off the frame after it where it came after the show.
     void holdToPace()
     {
         mWindow.finishDrawing();
@@ -164,6 +165,7 @@ private:
         const double at = showAt(ready, director().getFrameInterval());
         if (at <= ready) return;
         const auto shown = timePoint(mFrameDue + at);
+        director().enterNextScene();
         mRenderer.uploadAheadBy(shown);
         std::this_thread::sleep_until(shown);
     }

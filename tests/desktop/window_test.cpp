@@ -214,5 +214,48 @@ TEST_F(RealWindow, TheWindowShowsEachFrameWholeWhereOnlyWhatChangedIsCopiedToIt)
     EXPECT_EQ(frame, 60);
 }
 
+/// Counts the frames shown.
+class ShownFrames : public FrameWatcher {
+public:
+    void frameBegins() override {}
+    void frameShown() override { ++shown; }
+    void frameEnds() override {}
+
+    int shown = 0;
+};
+
+/// Notes how many frames had been shown as it entered.
+class EnteringScene : public Scene {
+public:
+    EnteringScene(const ShownFrames& frames, int& shownAtEntry) : mFrames(frames), mShownAtEntry(shownAtEntry) {}
+    void onEnter() override { mShownAtEntry = mFrames.shown; }
+
+private:
+    const ShownFrames& mFrames;
+    int& mShownAtEntry;
+};
+
+// A scene asked for enters while the frame that asked for it waits for its show point, not after it is shown, which
+// put the home's entering into its own first frame's period. At five frames a second a frame waits 150 ms to be shown.
+TEST_F(RealWindow, ASceneAskedForEntersWhileTheFrameThatAskedWaitsToBeShown)
+{
+    ASSERT_TRUE(window.showsInParts()) << "here no swap waits for the display";
+    const float interval = director().getFrameInterval();
+    director().setFrameInterval(0.2f);
+    director().replaceScene(make<Scene>());
+    ShownFrames frames;
+    int shownWhenAsked = -1, shownAtEntry = -1;
+    std::function<void()> next = [&] {
+        if (frames.shown < 2) return postToMain(next);
+        shownWhenAsked = frames.shown;
+        director().replaceScene(make<EnteringScene>(frames, shownAtEntry));
+        postToMain([] { director().end(); });
+    };
+    postToMain(next);
+    runFrameLoop(session, window, &frames);
+    director().setFrameInterval(interval);
+    EXPECT_EQ(shownAtEntry, shownWhenAsked);
+}
+
 } // namespace
 } // namespace kestrune::desktop
