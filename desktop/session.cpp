@@ -35,6 +35,13 @@ Session::Session()
     // in a mapping of its own, given back when it is freed.
     constexpr int ownMappingBytes = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
+    // A fixed threshold fixes the one for giving back the heap's top too, at the same 128 kB: a frame's work freed
+    // that much at the top of the heap, which the C library gave back as the frame ended and the next frame took
+    // again, page by page, 99 fresh pages a frame for the main thread over launch, home and a song, most of them as
+    // the graphics driver copied its state for a draw call. What is held at the top instead goes back with the heap's
+    // trim every few seconds.
+    constexpr int keptTopBytes = 16 * 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, keptTopBytes);
 }
 
 Session::~Session()
