@@ -158,6 +158,7 @@ private:
     /// (`showAt`), so that frames of unlike costs are shown evenly spaced. Meanwhile the next scene enters, and the
     /// device is given what coming screens prepared, as after the frame is shown: the frame drawn is not changed by
     /// either, and the home's entering, 6 to 9 ms at launch, put off the frame after it where it came after the show.
+    /// An entering longer than the wait shows this frame that much later instead.
     void holdToPace()
     {
         mWindow.finishDrawing();

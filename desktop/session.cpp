@@ -35,12 +35,13 @@ Session::Session()
     // in a mapping of its own, given back when it is freed.
     constexpr int ownMappingBytes = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
-    // A fixed threshold fixes the one for giving back the heap's top too, at the same 128 kB: a frame's work freed
-    // that much at the top of the heap, which the C library gave back as the frame ended and the next frame took
-    // again, page by page, 99 fresh pages a frame for the main thread over launch, home and a song, most of them as
-    // the graphics driver copied its state for a draw call. What is held at the top instead goes back with the heap's
-    // trim every few seconds.
-    constexpr int keptTopBytes = 16 * 1024 * 1024;
+    // Setting it stops the C library from moving its other threshold, for giving back the top of a heap, which then
+    // stays at its default of 128 kB: a frame's work freed more than that at the top, which went back as the frame
+    // ended and came back page by page in the next, 99 fresh pages a frame for the main thread over launch, home and
+    // a song, most of them as the graphics driver copied its state for a draw call (8 with this, as at 16 MB; 52 at
+    // 2 MB). The main heap's top goes back with the trim every few seconds (desktop/frame_loop.cpp); another thread's
+    // heap keeps at most this much free at its top, which that thread uses again.
+    constexpr int keptTopBytes = 8 * 1024 * 1024;
     mallopt(M_TRIM_THRESHOLD, keptTopBytes);
 }
 

@@ -23,8 +23,9 @@ public:
     void step(float seconds);
     void draw(Renderer& renderer);
     /// Enters the scene asked for meanwhile at once, rather than as the next step begins. Called once a frame has
-    /// been shown, it builds the new scene within that frame, which had little else to do, and the next frame only
-    /// draws it. What runs in between and in which order is the same.
+    /// been drawn, as it waits for its show point or after it is shown, it builds the new scene within that frame,
+    /// which had little else to do, and the next frame only draws it. What runs in between and in which order is the
+    /// same.
     void enterNextScene();
     /// Runs after each part of a step (the scene change, the answers, the timers, the input), so that what each
     /// showed anew can be prepared for drawing on other threads while the rest of the frame's work goes on.

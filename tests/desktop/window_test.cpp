@@ -236,12 +236,13 @@ private:
 };
 
 // A scene asked for enters while the frame that asked for it waits for its show point, not after it is shown, which
-// put the home's entering into its own first frame's period. At five frames a second a frame waits 150 ms to be shown.
+// put the home's entering into its own first frame's period. At two frames a second a frame of an empty scene waits
+// some 375 ms to be shown, however slowly this machine draws it.
 TEST_F(RealWindow, ASceneAskedForEntersWhileTheFrameThatAskedWaitsToBeShown)
 {
-    ASSERT_TRUE(window.showsInParts()) << "here no swap waits for the display";
+    ASSERT_FALSE(window.isSynchronised()) << "here no swap waits for the display";
     const float interval = director().getFrameInterval();
-    director().setFrameInterval(0.2f);
+    director().setFrameInterval(0.5f);
     director().replaceScene(make<Scene>());
     ShownFrames frames;
     int shownWhenAsked = -1, shownAtEntry = -1;
