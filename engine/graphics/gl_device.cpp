@@ -297,11 +297,15 @@ void GlDevice::prepare(Size frame)
 void GlDevice::drawEachWay(Size frame)
 {
     if (frame.width < 1 || frame.height < 1) return;
-    // Of odd sides, as most pictures are: the rasteriser builds apart for sides that are powers of two.
-    constexpr int side = 3;
-    const auto white = std::make_shared<Texture>(
-        Image{.width = side, .height = side, .pixels = std::vector<Pixel>(side * side, Pixel{255, 255, 255, 255})},
-        Texture::Source{});
+    // A software rasteriser builds its sampling apart for a side that is a power of two and one that is not, so
+    // each pictured way is drawn from a picture of each kind: both sides odd, as most pictures are, both powers of
+    // two, and one of each either way round.
+    std::vector<std::shared_ptr<Texture>> whites;
+    for (const auto& [width, height] : {std::pair{3, 3}, std::pair{4, 4}, std::pair{3, 4}, std::pair{4, 3}}) {
+        std::vector<Pixel> pixels(static_cast<std::size_t>(width * height), Pixel{255, 255, 255, 255});
+        whites.push_back(std::make_shared<Texture>(Image{.width = width, .height = height, .pixels = std::move(pixels)},
+                                                   Texture::Source{}));
+    }
     using enum DrawState::Target;
     const Rect all{{}, frame};
     // Plain and pictured, opaque and blended, sharp and smooth, at no stencil and within one; stencils raised
@@ -325,12 +329,20 @@ void GlDevice::drawEachWay(Size frame)
     for (const std::size_t count : {withoutStencil, ways.size()}) {
         DrawList list;
         Redraw corner{.box = {0, 0, 1, 1}};
-        for (const auto& [pictured, state] : std::span(ways).first(count)) {
-            Vertex* quad = list.addQuad(pictured ? white : nullptr, state);
+        const auto add = [&](const std::shared_ptr<Texture>& texture, const DrawState& state) {
+            Vertex* quad = list.addQuad(texture, state);
             const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             for (int i = 0; i < 4; ++i)
                 quad[i] = {.position = corners[i], .texel = corners[i], .colour = {255, 255, 255, 255}};
             corner.parts.push_back({.batch = list.batches.size() - 1, .first = 0, .quads = 1});
+        };
+        for (const auto& [pictured, state] : std::span(ways).first(count)) {
+            if (!pictured) {
+                add(nullptr, state);
+                continue;
+            }
+            for (const auto& white : whites)
+                add(white, state);
         }
         upload(list);
         beginFrame(list.drawsStencil());

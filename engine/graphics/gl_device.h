@@ -21,9 +21,10 @@ public:
     ~GlDevice();
 
     /// Before the first frame in a window of `frame` pixels: makes the framebuffer that keeps the frames, draws once
-    /// in each way that the first screens draw, clears it and copies it to the window once. A software rasteriser
-    /// builds the code of each way the first time it is used, several milliseconds apiece, which the first frames
-    /// would otherwise wait for. What shows is black until the buffers are swapped and a frame is drawn.
+    /// in each way that the screens draw, clears it and copies it to the window once. A software rasteriser builds
+    /// the code of each way the first time it is used, about a millisecond apiece where it has kept it from an earlier
+    /// run and tens where it compiles it, which the frames that first draw that way would otherwise wait for. What
+    /// shows is black until the buffers are swapped and a frame is drawn.
     void prepare(Size frame);
     /// Gives the device the pixels of the list's textures that it lacks, or that changed since.
     void upload(const DrawList& list);
@@ -91,7 +92,8 @@ private:
     };
 
     static Program link(const char* fragmentSource);
-    /// Draws a quad in each way into a corner pixel of the frame, as a redrawn part of a frame is drawn.
+    /// Draws a quad in each way into a corner pixel of the frame, as a redrawn part of a frame is drawn; a pictured
+    /// way once from a picture of each kind of sides.
     void drawEachWay(Size frame);
     void useProgramFor(const Batch& batch, Size design) const;
     void setScissor(const Box& scissor);
