@@ -33,9 +33,6 @@ constexpr float leastSaving = 64 * 64;
 constexpr float leastUnblendedPerBox = 4 * leastSaving;
 /// Square pixels from which an opaque picture is looked at as a cover.
 constexpr float leastCover = 48 * 48;
-/// Square pixels that a picture must leave undrawn for each box more that it is drawn in, round where it is wholly
-/// transparent: its pixels are sampled, and cost more than plain ones.
-constexpr float leastCut = 32 * 32;
 constexpr std::size_t mostCovers = 64;
 constexpr std::size_t mostPieces = 64;
 
@@ -355,7 +352,8 @@ private:
         if (!batch.state.blends || batch.state.ground || !areas.clear.any() || box.area() < leastSaving) return box;
         const auto grid = TexelGrid::of(mPixels, vertices, size);
         if (!grid) return box;
-        const float leastTexels = grid->texelsOf(leastCut);
+        // Asked ahead for the whole picture at one texel a pixel as its pixels are read (`findPictureAreas`).
+        const float leastTexels = grid->texelsOf(leastClearCut);
         const std::vector<Rect>& parts = areas.clear.within(grid->shown(), leastTexels);
         const std::size_t first = shown.size();
         // At the part's own edges, the pixels that the rasteriser takes for the quad's: those whose centres lie on

@@ -41,6 +41,10 @@ private:
     mutable std::size_t mNextKnown = 0; ///< the one to replace
 };
 
+/// Square pixels that a picture must leave undrawn for each box more that it is drawn in, round where it is wholly
+/// transparent: its pixels are sampled, and cost more than plain ones.
+inline constexpr float leastClearCut = 32 * 32;
+
 /// Where a picture can be seen, in pixels from its top-left corner, found once as it is loaded.
 struct PictureAreas {
     Rect visible;   ///< outside it every pixel is wholly transparent
@@ -49,6 +53,8 @@ struct PictureAreas {
     ClearCells clear;
 };
 
+/// Found where the pixels are read, and so are the boxes round the clear cells that the whole picture is drawn in at
+/// about one texel a pixel, which `ClearCells::within` then keeps.
 PictureAreas findPictureAreas(const Image& image);
 
 } // namespace kestrune
