@@ -215,8 +215,7 @@ PictureAreas findPictureAreas(const Image& image)
     });
     PictureAreas areas{visibleBox(image), largest, next, ClearCells(image)};
     // Asked as a quad that shows the whole picture at about one texel a pixel asks (occlusion.cpp, `reach`), so that
-    // `within` keeps the answer and the first frame that draws the picture need not find it, as the frame that
-    // uncovers the home's pictures under the launch's sign-in pop-up did, in 2.3 to 2.9 ms.
+    // `within` keeps the answer and the first frame that draws the picture need not find it on the main thread.
     if (areas.clear.any()) areas.clear.within(whole, leastClearCut);
     return areas;
 }
