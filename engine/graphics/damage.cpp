@@ -62,15 +62,6 @@ std::uint64_t hashOf(const FrameRecord::Quad& quad)
     return hash.value();
 }
 
-Box boundsOf(const std::array<Vertex, 4>& vertices)
-{
-    Box box{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x, vertices[0].position.y};
-    for (const Vertex& vertex : vertices)
-        box = {std::min(box.left, vertex.position.x), std::min(box.bottom, vertex.position.y),
-               std::max(box.right, vertex.position.x), std::max(box.top, vertex.position.y)};
-    return box;
-}
-
 /// Likewise.
 bool sameButClip(const FrameRecord::Quad& a, const FrameRecord::Quad& b)
 {

@@ -93,18 +93,6 @@ std::span<const Vertex> verticesOf(const DrawList& list, const Batch& batch, int
         .subspan(batch.firstVertex + 4 * static_cast<std::size_t>(first), 4 * static_cast<std::size_t>(quads));
 }
 
-/// In design points, as left, bottom, right and top.
-Box boundsOf(std::span<const Vertex> vertices)
-{
-    if (vertices.empty()) return {};
-    Vec2 low = vertices.front().position, high = low;
-    for (const Vertex& vertex : vertices) {
-        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-    }
-    return {low.x, low.y, high.x, high.y};
-}
-
 /// Whether the points lie past the viewport, which shows the design's points.
 bool reachesPast(const Box& points, Size design)
 {

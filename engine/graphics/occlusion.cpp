@@ -27,10 +27,6 @@ using Target = DrawState::Target;
 /// draw call of its own, which costs the thread that makes it more than the rasteriser saves on fewer pixels. A song
 /// row cut round its icon and its button took 26 calls, and the home list scrolled lost frames to them.
 constexpr float leastSaving = 64 * 64;
-/// Square pixels of its opaque part that a picture must have for each box that drawing that part apart, without
-/// blending, adds round it. Blending costs a software rasteriser little: the home list scrolled rasterised in the
-/// same time either way, so only a large opaque part is worth the draw calls.
-constexpr float leastUnblendedPerBox = 4 * leastSaving;
 /// Square pixels from which an opaque picture is looked at as a cover.
 constexpr float leastCover = 48 * 48;
 constexpr std::size_t mostCovers = 64;
@@ -53,15 +49,6 @@ bool meetsOneToOne(const PixelGrid& pixels, const Vertex* quad, Size texture)
     const Vec2 high = pixels.designToPixels().apply(quad[2].position);
     return fits(low.x, high.x, quad[0].texel.x * texture.width, quad[2].texel.x * texture.width) &&
            fits(low.y, high.y, quad[0].texel.y * texture.height, quad[2].texel.y * texture.height);
-}
-
-Box boundsOf(const Vertex* quad)
-{
-    Box box{quad[0].position.x, quad[0].position.y, quad[0].position.x, quad[0].position.y};
-    for (int i = 1; i < 4; ++i)
-        box = {std::min(box.left, quad[i].position.x), std::min(box.bottom, quad[i].position.y),
-               std::max(box.right, quad[i].position.x), std::max(box.top, quad[i].position.y)};
-    return box;
 }
 
 /// For a quad whose shape and texels stand upright: the part of it, in points, that shows the texels of `part`
@@ -93,62 +80,6 @@ Rect grown(const Rect& box, float by)
     return {box.origin - Vec2{by, by}, {box.size.width + 2 * by, box.size.height + 2 * by}};
 }
 
-/// Where an upright quad, its texture upright in it, puts the pixels of its texture in the window.
-class TexelGrid {
-public:
-    static std::optional<TexelGrid> of(const PixelGrid& pixels, const Vertex* quad, Size texture)
-    {
-        const Affine& toPixels = pixels.designToPixels();
-        const auto shape = uprightAcross(quad[0].position, quad[1].position, quad[2].position, quad[3].position);
-        const auto texels = uprightAcross(quad[0].texel, quad[1].texel, quad[2].texel, quad[3].texel);
-        if (!shape || texels != shape || toPixels.b != 0 || toPixels.c != 0) return std::nullopt;
-        const Vec2 from = toPixels.apply(quad[0].position), to = toPixels.apply(quad[2].position);
-        const Vec2 texelFrom{quad[0].texel.x * texture.width, quad[0].texel.y * texture.height};
-        const Vec2 texelTo{quad[2].texel.x * texture.width, quad[2].texel.y * texture.height};
-        if (texelFrom.x == texelTo.x || texelFrom.y == texelTo.y || from.x == to.x || from.y == to.y)
-            return std::nullopt;
-        TexelGrid grid;
-        grid.mX = {texelFrom.x, (to.x - from.x) / (texelTo.x - texelFrom.x), from.x};
-        grid.mY = {texelFrom.y, (to.y - from.y) / (texelTo.y - texelFrom.y), from.y};
-        grid.mShown = {{std::min(texelFrom.x, texelTo.x), std::min(texelFrom.y, texelTo.y)},
-                       {std::abs(texelTo.x - texelFrom.x), std::abs(texelTo.y - texelFrom.y)}};
-        return grid;
-    }
-
-    /// The texels that the quad shows, in pixels from the texture's top-left corner.
-    const Rect& shown() const { return mShown; }
-    /// About so many square pixels of the window in square pixels of the texture, within a factor of two, so that a
-    /// picture growing is cut the same way for a while.
-    float texelsOf(float pixels) const
-    {
-        constexpr float fewest = 4 * 4;
-        constexpr float most = float{Image::longestSide} * Image::longestSide; // more than any part saves
-        return std::clamp(std::exp2(std::round(std::log2(pixels / pixelsPerTexel()))), fewest, most);
-    }
-    /// In square pixels.
-    float pixelsPerTexel() const { return std::abs(mX.scale * mY.scale); }
-    /// The window's pixels whose centres fall inside the texels. Boxes of texels that meet at an edge give boxes of
-    /// pixels that meet at one.
-    Box pixelsOf(const Rect& texels) const
-    {
-        const auto centres = [](float a, float b) {
-            return std::pair{std::ceil(std::min(a, b) - 0.5f), std::ceil(std::max(a, b) - 0.5f)};
-        };
-        const auto [left, right] = centres(mX(texels.left()), mX(texels.right()));
-        const auto [bottom, top] = centres(mY(texels.bottom()), mY(texels.top()));
-        return {left, bottom, right, top};
-    }
-
-private:
-    struct Axis {
-        float texel = 0, scale = 0, pixel = 0;
-        float operator()(float at) const { return pixel + (at - texel) * scale; }
-    };
-
-    Axis mX, mY; ///< from the texture's x and y to the window's pixels
-    Rect mShown;
-};
-
 /// Where the quad shows only texels of `opaque`, an opaque part of its texture (pixels from its top-left corner).
 /// Drawing mixes each pixel's texel with its neighbours, so a texel of room is left inside, but for the texture's own
 /// edges, beyond which nothing is mixed in.
@@ -162,30 +93,6 @@ std::optional<Box> opaquePlaceOf(const Vertex* quad, const Rect& opaque, Size te
     return placeOf(quad, kept, texture);
 }
 
-/// The pixels of a picture drawn at full opacity that its opaque part fills, where they are many: there blending
-/// would only give the picture's own pixels again, so it need not be done. Empty elsewhere.
-Box opaquePixels(const PixelGrid& pixels, const Batch& batch, const Vertex* quad)
-{
-    if (!batch.texture || !batch.state.blends || batch.state.ground || batch.state.target != Target::Colour ||
-        quad[0].colour.a != 255)
-        return {};
-    for (int i = 1; i < 4; ++i)
-        if (quad[i].colour.a != 255) return {};
-    const auto place = opaquePlaceOf(quad, batch.texture->getAreas().opaque, batch.texture->getSize());
-    if (!place) return {};
-    const Box inside = pixels.inside(*place);
-    return inside.area() >= leastSaving ? inside : Box{};
-}
-
-/// Of the box, the square pixels that lie in the damage, whose boxes do not overlap: only there is anything drawn.
-float drawnArea(const Box& box, std::span<const Box> damage)
-{
-    float area = 0;
-    for (const Box& damaged : damage)
-        area += (box & damaged).area();
-    return area;
-}
-
 struct Quad {
     std::size_t batch;
     std::size_t vertex;
@@ -193,7 +100,6 @@ struct Quad {
     bool dropped = false;
     bool untouched = false;                 ///< it reaches none of the boxes to be drawn, and stays as it stands
     std::size_t firstPiece = 0, pieces = 0; ///< the boxes to draw it in, when it is cut
-    std::size_t firstShown = 0, shown = 0;  ///< where its picture shows, when it is cut round where it does not
 };
 
 class Sweep {
@@ -204,7 +110,6 @@ public:
 
     std::vector<Quad> quads;
     std::vector<Box> pieces;
-    std::vector<Box> shown; ///< in pixels
 
     void collect()
     {
@@ -214,18 +119,14 @@ public:
             const Box clip = mPixels.scissor(batch.state.clip);
             for (int q = 0; q < batch.quads; ++q) {
                 const std::size_t vertex = batch.firstVertex + 4 * static_cast<std::size_t>(q);
-                const std::size_t firstShown = shown.size();
                 const Vertex* vertices = &mList.vertices[vertex];
-                const Box whole = mPixels.around(boundsOf(vertices)) & clip;
+                const Box whole = mPixels.around(boundsOf(std::span(vertices, 4))) & clip;
                 if (!meetsDamage(whole)) {
                     quads.push_back({b, vertex, whole});
                     quads.back().untouched = true;
                     continue;
                 }
-                const Box pixels = reach(batch, vertices, whole);
-                quads.push_back({b, vertex, pixels});
-                quads.back().firstShown = firstShown;
-                quads.back().shown = shown.size() - firstShown;
+                quads.push_back({b, vertex, reach(batch, vertices, whole)});
             }
         }
     }
@@ -277,13 +178,10 @@ private:
             return;
         }
         const Batch& batch = mList.batches[quad.batch];
-        const Box whole = mPixels.around(boundsOf(&mList.vertices[quad.vertex])) & mPixels.scissor(batch.state.clip);
+        const Box whole =
+            mPixels.around(boundsOf(std::span(&mList.vertices[quad.vertex], 4))) & mPixels.scissor(batch.state.clip);
         const std::size_t start = pieces.size();
-        if (quad.shown == 0)
-            pieces.push_back(quad.pixels);
-        else
-            pieces.insert(pieces.end(), shown.begin() + static_cast<std::ptrdiff_t>(quad.firstShown),
-                          shown.begin() + static_cast<std::ptrdiff_t>(quad.firstShown + quad.shown));
+        pieces.push_back(quad.pixels);
         // The largest covers first; one that would leave too many pieces is passed over.
         if (mSortedCovers.size() != mCovers.size() || mCoversChanged) {
             mSortedCovers = mCovers;
@@ -337,49 +235,17 @@ private:
     }
 
     /// The pixels that the quad can touch: inside its clip, and only where its picture is not wholly transparent.
-    /// A large upright one that shows a part of its picture, such as a frame of a sheet, leaves out the part's own
-    /// clear edges, and where that pays, is drawn in the boxes of `shown` round the part's clear inside.
-    Box reach(const Batch& batch, const Vertex* vertices, Box box)
+    Box reach(const Batch& batch, const Vertex* vertices, Box box) const
     {
         if (!batch.texture || batch.state.target != Target::Colour) return box;
         const PictureAreas& areas = batch.texture->getAreas();
         const Size size = batch.texture->getSize();
         const Rect& visible = areas.visible;
-        if (visible.size.width < size.width || visible.size.height < size.height) {
-            if (visible.size.width <= 0) return {};
-            if (const auto place = placeOf(vertices, grown(visible, 1), size)) box = box & mPixels.around(*place);
-        }
-        if (!batch.state.blends || batch.state.ground || !areas.clear.any() || box.area() < leastSaving) return box;
-        const auto grid = TexelGrid::of(mPixels, vertices, size);
-        if (!grid) return box;
-        // Asked ahead for the whole picture at one texel a pixel as its pixels are read (`findPictureAreas`).
-        const float leastTexels = grid->texelsOf(leastClearCut);
-        const std::vector<Rect>& parts = areas.clear.within(grid->shown(), leastTexels);
-        const std::size_t first = shown.size();
-        // At the part's own edges, the pixels that the rasteriser takes for the quad's: those whose centres lie on
-        // its left or bottom edge as it rounds it, not only those strictly inside.
-        const Box outer = grid->pixelsOf(grid->shown());
-        Box seen;
-        float kept = 0;
-        for (const Rect& part : parts) {
-            Box pixels = grid->pixelsOf(part);
-            pixels = Box{pixels.left == outer.left ? box.left : pixels.left,
-                         pixels.bottom == outer.bottom ? box.bottom : pixels.bottom,
-                         pixels.right == outer.right ? box.right : pixels.right,
-                         pixels.top == outer.top ? box.top : pixels.top} &
-                     box;
-            if (pixels.empty()) continue;
-            shown.push_back(pixels);
-            seen = seen | pixels;
-            kept += pixels.area();
-        }
-        const std::size_t boxes = shown.size() - first;
-        // Where its clip takes away what cutting saved, it is drawn in one box; and so it is where it would take too
-        // many draw calls.
-        if (boxes < 2 || boxes > mostPieces ||
-            seen.area() - kept < leastTexels * grid->pixelsPerTexel() * static_cast<float>(boxes - 1))
-            shown.resize(first);
-        return seen;
+        if (visible.size.width >= size.width && visible.size.height >= size.height) return box;
+        if (visible.size.width <= 0) return {};
+        // Filtering mixes in the pixel beyond each edge.
+        const auto place = placeOf(vertices, grown(visible, 1), size);
+        return place ? box & mPixels.around(*place) : box;
     }
 
     bool meetsDamage(const Box& box) const
@@ -411,7 +277,7 @@ std::array<Box, 2> coversOf(const PixelGrid& pixels, const Batch& batch, const V
     };
     if (!batch.texture) {
         if (uprightAcross(quad[0].position, quad[1].position, quad[2].position, quad[3].position))
-            covers[0] = inClip(boundsOf(quad));
+            covers[0] = inClip(boundsOf(std::span(quad, 4)));
         return covers;
     }
     const PictureAreas& areas = batch.texture->getAreas();
@@ -431,7 +297,6 @@ void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const View
     DrawList kept;
     kept.vertices.reserve(list.vertices.size());
     const PixelGrid pixels(viewport);
-    std::vector<Box> around;
     const auto add = [&](const Quad& quad, const DrawState& state) {
         const Vertex* from = &list.vertices[quad.vertex];
         std::copy(from, from + 4, kept.addQuad(list.batches[quad.batch].texture, state));
@@ -449,36 +314,14 @@ void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const View
         state.sharp = batch.texture && state.target == Target::Colour && !state.ground &&
                       quad.pixels.area() >= leastSaving &&
                       meetsOneToOne(pixels, &list.vertices[quad.vertex], batch.texture->getSize());
-        const Box opaque = opaquePixels(pixels, batch, &list.vertices[quad.vertex]) & quad.pixels;
-        if (quad.pieces == 0 && opaque.empty()) {
+        if (quad.pieces == 0) {
             add(quad, state);
             continue;
         }
-        const auto addPiece = [&](const Box& box, bool blends) {
+        for (const Box& box : std::span(sweep.pieces).subspan(quad.firstPiece, quad.pieces)) {
             DrawState piece = state;
             piece.clip = pixels.toPoints(box);
-            piece.blends = blends;
             add(quad, piece);
-        };
-        const std::span<const Box> boxes = quad.pieces == 0
-                                               ? std::span(&quad.pixels, 1)
-                                               : std::span(sweep.pieces).subspan(quad.firstPiece, quad.pieces);
-        for (const Box& box : boxes) {
-            if (!box.intersects(opaque)) {
-                addPiece(box, state.blends);
-                continue;
-            }
-            around.clear();
-            cutAway(box, opaque, around);
-            // Blending is saved only where the frame is drawn: a row that a small box of the damage meets at its
-            // edge is drawn there in one call, not two.
-            if (drawnArea(box & opaque, damage) < leastUnblendedPerBox * static_cast<float>(around.size())) {
-                addPiece(box, state.blends);
-                continue;
-            }
-            addPiece(box & opaque, false);
-            for (const Box& rest : around)
-                addPiece(rest, state.blends);
         }
     }
     list = std::move(kept);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/renderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace kestrune {
 
@@ -40,6 +42,18 @@ struct Box {
     }
     Box grown(float by) const { return {left - by, bottom - by, right + by, top + by}; }
 };
+
+/// The box round the vertices, in design points; empty for none.
+inline Box boundsOf(std::span<const Vertex> vertices)
+{
+    if (vertices.empty()) return {};
+    Vec2 low = vertices.front().position, high = low;
+    for (const Vertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return {low.x, low.y, high.x, high.y};
+}
 
 /// Between design points and the pixels of the window.
 class PixelGrid {

@@ -121,47 +121,6 @@ Image framed(int width, int height)
     return image;
 }
 
-// Where a large picture is opaque, blending would give its own pixels again: that part is drawn without, looking the
-// same.
-TEST_F(Hiding, APicturesOpaqueMiddleIsDrawnApartWithoutBlendingAndLooksTheSame)
-{
-    const auto source = [] { return framed(16, 16); };
-    add<ColourLayer>({}, Colour{20, 90, 160}, 200);
-    const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
-        auto* sprite = add<Sprite>(Vec2{48.3f, 49.6f}, SpriteFrame{texture, {{}, {16, 16}}, "framed"});
-        sprite->setContentSize({93.7f, 89.2f});
-        const Image image = shoot(large);
-        sprite->removeFromParent();
-        return std::pair{image, mRenderer->getDrawCalls()};
-    };
-    // The same pixels; only the first knows where they are opaque.
-    const auto [apart, apartCalls] = drawn(std::make_shared<Texture>(source(), source));
-    const auto [blended, blendedCalls] = drawn(std::make_shared<Texture>(Size{16, 16}, source));
-    EXPECT_GE(apartCalls, blendedCalls + 4) << "its middle apart, and four bands round it blended";
-    EXPECT_TRUE(apart.pixels == blended.pixels);
-}
-
-// Blending is saved only where a frame is drawn: where a small box at a large picture's edge is all that changed, the
-// picture is drawn there in one call, not its middle and the band round it apart, and the frame looks as if drawn
-// whole.
-TEST_F(Hiding, APicturesOpaqueMiddleIsDrawnApartOnlyWhereMuchOfItIsDrawnAgain)
-{
-    const auto source = [] { return framed(16, 16); };
-    add<ColourLayer>({}, Colour{20, 90, 160}, 200);
-    auto* picture = add<Sprite>(Vec2{48.3f, 49.6f},
-                                SpriteFrame{std::make_shared<Texture>(source(), source), {{}, {16, 16}}, "framed"});
-    picture->setContentSize({93.7f, 89.2f});
-    auto* spark = add<ColourLayer>({11, 50}, Colour{255, 255, 255}, 200, Size{3, 3}); // across its opaque middle's edge
-    shoot(large);
-    const int wholeCalls = mRenderer->getDrawCalls();
-
-    spark->setPosition({11.5f, 50.5f});
-    const Image changed = shoot(large);
-    EXPECT_EQ(mRenderer->getDrawCalls(), wholeCalls - 4) << "the picture in one call, its middle not drawn apart";
-    EXPECT_TRUE(changed.pixels == drawnWhole(large).pixels)
-        << "drawn where it changed, the frame is not as drawn whole";
-}
-
 // Each box that a picture is drawn in is a draw call of its own. A song row under its icon, mostly opaque and little
 // covered, takes one, as it would drawn whole, and looks the same.
 TEST_F(Hiding, APictureLittleCoveredIsDrawnInOneBoxAndLooksTheSame)
@@ -182,84 +141,6 @@ TEST_F(Hiding, APictureLittleCoveredIsDrawnInOneBoxAndLooksTheSame)
     EXPECT_EQ(knownCalls, 2) << "the row and its icon";
     EXPECT_EQ(unknownCalls, 2);
     EXPECT_TRUE(known.pixels == unknown.pixels);
-}
-
-// A frame of a sheet is drawn only where its pixels, with those that filtering mixes in, are not wholly transparent:
-// round a ring's clear middle and corners, though the sheet's other frame fills the rest of it.
-TEST_F(Hiding, AFrameOfASheetIsDrawnOnlyWhereItShowsAndLooksTheSame)
-{
-    const auto sheet = [] {
-        Image image{164, 128, {}};
-        for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 164; ++x) {
-                const float distance = std::hypot(x + 0.5f - 64, y + 0.5f - 64);
-                const auto alpha = static_cast<std::uint8_t>(40 + (7 * x + 3 * y) % 200);
-                const auto shade = static_cast<std::uint8_t>(alpha * (x % 5) / 4);
-                if (x >= 132)
-                    image.pixels.push_back({100, 50, 0, 200}); // the other frame
-                else if (x == 8 && y == 8)
-                    image.pixels.push_back({90, 60, 30, 0}); // light without alpha, in a corner
-                else if (distance >= 24 && distance <= 56)
-                    image.pixels.push_back({shade, alpha, static_cast<std::uint8_t>(alpha / 2), alpha});
-                else
-                    image.pixels.push_back({});
-            }
-        return image;
-    };
-    // Shows only at its edges: there the rasteriser takes the pixels whose centres its left and bottom edges meet.
-    const auto border = [] {
-        Image image{128, 128, {}};
-        for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 128; ++x) {
-                const bool edge = x < 16 || x >= 112 || y < 16 || y >= 112;
-                image.pixels.push_back(edge ? Pixel{static_cast<std::uint8_t>(x), 90, static_cast<std::uint8_t>(y), 180}
-                                            : Pixel{});
-            }
-        return image;
-    };
-    add<ColourLayer>({}, Colour{20, 90, 160}, 200);
-    struct Case {
-        Vec2 at;
-        Size size;
-        bool flipped;
-        Blend blend;
-    };
-    const auto drawn = [&](const std::shared_ptr<Texture>& texture, Size frame, std::span<const Case> cases) {
-        std::vector<std::pair<Image, double>> shots;
-        for (const Case& one : cases) {
-            auto* sprite = add<Sprite>(one.at, SpriteFrame{texture, {{}, frame}, "ring"});
-            sprite->setAnchorPoint({});
-            sprite->setContentSize(one.size);
-            sprite->setFlippedX(one.flipped);
-            sprite->setBlend(one.blend);
-            shots.emplace_back(shoot(large), mRenderer->getFilledScreensWhole());
-            sprite->removeFromParent();
-        }
-        return shots;
-    };
-    // The same pixels; only the first texture knows where they are clear.
-    const Case rings[] = {{{17.4f, 23.9f}, {61.7f, 57.3f}, false, Blend::Normal},
-                          {{10.5f, 9.5f}, {80, 80}, true, Blend::Normal},
-                          {{16, 31.4f}, {70.2f, 33.9f}, false, Blend::Additive}};
-    const auto cut = drawn(std::make_shared<Texture>(sheet(), sheet), {128, 128}, rings);
-    const auto whole = drawn(std::make_shared<Texture>(Size{164, 128}, sheet), {128, 128}, rings);
-    double cutFilled = 0, wholeFilled = 0;
-    for (std::size_t i = 0; i < std::size(rings); ++i) {
-        EXPECT_TRUE(cut[i].first.pixels == whole[i].first.pixels) << i;
-        cutFilled += cut[i].second;
-        wholeFilled += whole[i].second;
-    }
-    EXPECT_LT(cutFilled, wholeFilled - 0.3) << "the ring's clear middle and corners are not drawn";
-    // A pixel of the design is four of the window: at 40.5 / 4 points an edge meets a pixel's centre.
-    constexpr float centre = 40.5f / 4, ulp = 1e-5f;
-    const Case borders[] = {{{centre + ulp, 20}, {32, 32}, false, Blend::Normal},
-                            {{20, centre + ulp}, {32, 32}, false, Blend::Normal},
-                            {{centre + 0.001f, centre + 0.001f}, {32, 32}, false, Blend::Normal},
-                            {{centre, centre}, {32, 32}, false, Blend::Normal}};
-    const auto cutBorders = drawn(std::make_shared<Texture>(border(), border), {128, 128}, borders);
-    const auto wholeBorders = drawn(std::make_shared<Texture>(Size{128, 128}, border), {128, 128}, borders);
-    for (std::size_t i = 0; i < std::size(borders); ++i)
-        EXPECT_TRUE(cutBorders[i].first.pixels == wholeBorders[i].first.pixels) << "border " << i;
 }
 
 } // namespace
