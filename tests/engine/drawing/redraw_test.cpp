@@ -293,23 +293,32 @@ TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
     const Image first = shoot(frame);
 
     ClippingNode* clipping = nullptr;
+    // Each expected to be drawn again only round what moved, or not: a frame that begins or stops drawing a stencil
+    // is drawn whole.
     const Change changes[] = {
         {"a stencil came",
          [&] {
              clipping = add<ClippingNode>({}, make<ColourLayer>(Colour{}, 255, Size{20, 20}));
              clipping->addChild(make<ColourLayer>(colours::white, 200));
-         }},
+         },
+         false},
         {"a box moved while it clips",
          [&] {
              glass->setPosition({57.1f, 31.4f});
-         }},
-        {"the stencil went", [&] { clipping->removeFromParent(); }},
+         },
+         true},
+        {"the stencil went", [&] { clipping->removeFromParent(); }, false},
         {"a box moved with none",
          [&] {
              glass->setPosition({20.3f, 80.8f});
-         }},
+         },
+         true},
     };
-    redrawEach(first, changes);
+    redrawEach(first, changes, [&](const Change& change, const Image&, const Image&) {
+        if (change.expected) {
+            EXPECT_LT(mChangedFill, mRenderer->getFilledScreensWhole() / 2) << "drawn far beyond what moved";
+        }
+    });
 }
 
 // A software rasteriser draws every quad of a large draw call that holds one reaching past the window another way, a
