@@ -321,6 +321,34 @@ TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
     });
 }
 
+// In another viewport the same quads, in design points, land on other pixels: the frame is drawn whole, though what
+// each quad reaches of the frame's pixels changed only at its edges.
+TEST_F(Redrawing, AFrameInAnotherViewportLooksAsIfDrawnWhole)
+{
+    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
+    add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"})->setContentSize({450, 450});
+    add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
+    const Image first = shoot(frame);
+
+    const Change changes[] = {
+        {"the design grew taller",
+         [] {
+             director().setDesignSize({side, 90});
+         }},
+        {"the design narrowed too",
+         [] {
+             director().setDesignSize({80, 90});
+         }},
+        {"the design as it was",
+         [] {
+             director().setDesignSize({side, side});
+         }},
+    };
+    redrawEach(first, changes, [](const Change&, const Image& now, const Image& before) {
+        EXPECT_FALSE(now.pixels == before.pixels) << "nothing to see";
+    });
+}
+
 // A software rasteriser draws every quad of a large draw call that holds one reaching past the window another way, a
 // shade apart here and there, and a box drawn again draws only the part of a batch that reaches it. A light drifting
 // among many still ones of its batch, one of them off the window's edge, as at home and under the pop-ups.
