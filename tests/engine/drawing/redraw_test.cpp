@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace kestrune {
@@ -535,39 +536,59 @@ TEST_F(Redrawing, TheScissorChangesOnlyWhereAClipCutsAndTheVerticesArePointedAtO
 }
 
 // A new ground, as a screen's first frame draws it, is drawn with the rest: drawn apart, the frame would wait for it
-// before drawing anything over it. Once it stood still for a frame it is drawn apart, then copied in.
+// before drawing anything over it. Once it stood still for a frame it is drawn apart, then copied in. A ground that
+// changed, by a quad more or in its colours, is drawn with the rest again.
 TEST_F(Redrawing, ANewGroundIsDrawnApartOnlyOnceItStoodStillForAFrame)
 {
     shoot(frame); // for the context
     GlDevice device;
     const Viewport viewport(frame, {side, side});
     const Rect window{{}, {side, side}};
-    DrawList ground;
-    Vertex* quad = ground.addQuad(nullptr, {.clip = window, .blends = false, .ground = true});
-    const Vec2 corners[] = {{0, 0}, {side, 0}, {side, side}, {0, side}};
-    for (int i = 0; i < 4; ++i)
-        quad[i] = {.position = corners[i], .colour = {0, 0, 255, 255}};
-    DrawList list = ground;
-    addSquares(list, {{10, 10}}, 10, window);
+    constexpr Pixel blue{0, 0, 255, 255}, red{255, 0, 0, 255}, yellow{255, 255, 0, 255};
+    // Blue over the window, and a band along its bottom where it has one.
+    const auto groundOf = [&](std::optional<Pixel> band) {
+        DrawList ground;
+        const auto addPlain = [&](Vec2 high, Pixel colour) {
+            Vertex* quad = ground.addQuad(nullptr, {.clip = window, .blends = false, .ground = true});
+            const Vec2 corners[] = {{0, 0}, {high.x, 0}, high, {0, high.y}};
+            for (int i = 0; i < 4; ++i)
+                quad[i] = {.position = corners[i], .colour = colour};
+        };
+        addPlain({side, side}, blue);
+        if (band) addPlain({side, 8}, *band);
+        return ground;
+    };
     const Box all = frameBox(viewport);
     const Box corner{0, 0, 50, 50};
 
     const struct {
         const char* frame;
         const Box& box;
+        std::optional<Pixel> band;
         int grounds;
     } frames[] = {
-        {"the first, drawn whole", all, 0},
-        {"the ground stood still", corner, 1},
-        {"the ground kept", corner, 0},
-        {"drawn whole, the ground kept", all, 0},
+        {"the first, drawn whole", all, std::nullopt, 0},
+        {"the ground stood still", corner, std::nullopt, 1},
+        {"the ground kept", corner, std::nullopt, 0},
+        {"drawn whole, the ground kept", all, std::nullopt, 0},
+        {"a quad more", corner, red, 0},
+        {"the quad more stood still", corner, red, 1},
+        {"its colour changed", corner, yellow, 0},
+        {"its colour stood still", corner, yellow, 1},
     };
-    for (const auto& [name, box, grounds] : frames) {
+    for (const auto& [name, box, band, grounds] : frames) {
         SCOPED_TRACE(name);
+        const DrawList ground = groundOf(band);
+        DrawList list = ground;
+        addSquares(list, {{10, 10}}, 10, window);
         device.upload(list);
         device.beginFrame(false);
         device.draw(list, viewport, planRedraws(list, viewport, std::span(&box, 1)), &ground);
         EXPECT_EQ(device.changes().grounds, grounds);
+        const Image drawn = device.readPixels(frame);
+        EXPECT_EQ(drawn.pixels[static_cast<std::size_t>((drawn.height - 1 - 10) * drawn.width + 10)],
+                  band.value_or(blue))
+            << "at (10, 10) from the bottom left, in the band where there is one";
     }
 }
 
