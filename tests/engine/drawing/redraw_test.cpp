@@ -165,6 +165,38 @@ TEST_F(Redrawing, WhatCoversALargePictureIsDrawnAgainOnlyWhereItMoved)
     });
 }
 
+// A frame that changed nothing draws nothing, and the ground stays kept as it was drawn apart: the next frame, whose
+// ground moved, draws its ground as it is now.
+TEST_F(Redrawing, AGroundThatMovesAfterAFrameThatChangedNothingIsDrawnAsItIsNow)
+{
+    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
+    auto* ground = add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"});
+    ground->setContentSize({450, 450});
+    auto* glass = add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
+    const Image first = shoot(frame);
+
+    // Each expected to show a change, or not.
+    const Change changes[] = {
+        {"a box moved, the ground standing still",
+         [&] {
+             glass->setPosition({57.1f, 31.4f});
+         },
+         true},
+        {"nothing changed", [] {}, false},
+        {"the ground moved",
+         [&] {
+             ground->setPosition({51.3f, 48.6f});
+         },
+         true},
+    };
+    redrawEach(first, changes, [&](const Change& change, const Image& now, const Image& before) {
+        EXPECT_EQ(now.pixels == before.pixels, !change.expected);
+        if (!change.expected) {
+            EXPECT_EQ(mChangedFill, 0) << "nothing changed, so nothing is drawn";
+        }
+    });
+}
+
 // What the device shows of a picture is the version of its pixels that it was given: a picture new to the device is
 // not taken for a changed one in the frame after it, and one that changed while covered shows its new pixels.
 TEST_F(Redrawing, APictureIsDrawnAgainWhereItsPixelsChangedAndOnlyThen)
