@@ -46,6 +46,9 @@ inline void closePopUps(Driver& game)
     }
 }
 
+/// Of the frames' times in milliseconds, those over a period. With the game's clock stepped, each is the wall time of
+/// the frame's own work, which no hold to a show point follows: they are not the real loop's late frames
+/// (bench/real_loop/frame_record.h), though printed under the same name.
 inline int lateFrames(const std::vector<double>& frames)
 {
     return static_cast<int>(std::ranges::count_if(frames, [](double ms) { return ms > frameBudgetMs; }));
