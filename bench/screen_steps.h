@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/store.h"
+#include "bench/played_game.h"
 #include "game/play/game_scene.h"
 #include "tools/drive/autoplay.h"
 #include "tools/drive/driver.h"
@@ -22,24 +22,13 @@ inline double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// A data folder whose game has played its first song, so that it opens at home.
-inline void markPlayedBefore(const std::string& folder)
-{
-    KeyValueStore saved; // closed before the game opens it
-    if (saved.open(folder).usable()) saved.setBool("save_game_FirstGame", false);
-    saved.commit();
-}
-
 /// Closes by their crosses the pop-ups that a screen opens by itself, and what each opens as it closes.
 inline void closePopUps(Driver& game)
 {
-    constexpr std::string_view crosses[] = {"rank/close.png", "dailyReward/guanbi.png", "dialog/zsgm_bt_3.png",
-                                            "eggReward/guanbi.png"};
     for (int round = 0; round < 6; ++round) {
         const std::vector<Node*> nodes = game.findAll();
         const auto cross = std::ranges::find_if(nodes, [&](Node* node) {
-            return std::ranges::find(crosses, pictureOf(*node)) != std::end(crosses) && node->isRunning() &&
-                   node->isShownAt(node->getWorldBox().centre());
+            return isPopUpCross(*node) && node->isRunning() && node->isShownAt(node->getWorldBox().centre());
         });
         if (cross == nodes.end() || !game.tap(*cross)) return;
         game.wait(1);
