@@ -1,5 +1,7 @@
 #include "bench/own_process.h"
 
+#include "bench/played_game.h"
+
 #include <cstdio>
 #include <fmt/format.h>
 #include <string>
@@ -38,11 +40,7 @@ std::vector<double> inOwnProcess(const std::function<std::vector<double>()>& mea
 
 PlayedBefore::PlayedBefore(DriverOptions options)
 {
-    {
-        KeyValueStore saved; // closed before the game opens it
-        if (saved.open(folder.path()).usable()) saved.setBool("save_game_FirstGame", false);
-        saved.commit();
-    }
+    markPlayedBefore(folder.path());
     options.dataFolder = folder.path();
     game.emplace(options);
     game->until("HomeScene", 30);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
 #include "tools/drive/driver.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/store.h"
+#include "bench/played_game.h"
 #include "game/play/game_scene.h"
 #include "tools/drive/autoplay.h"
 #include "tools/drive/driver.h"
@@ -22,30 +22,22 @@ inline double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// A data folder whose game has played its first song, so that it opens at home.
-inline void markPlayedBefore(const std::string& folder)
-{
-    KeyValueStore saved; // closed before the game opens it
-    if (saved.open(folder).usable()) saved.setBool("save_game_FirstGame", false);
-    saved.commit();
-}
-
 /// Closes by their crosses the pop-ups that a screen opens by itself, and what each opens as it closes.
 inline void closePopUps(Driver& game)
 {
-    constexpr std::string_view crosses[] = {"rank/close.png", "dailyReward/guanbi.png", "dialog/zsgm_bt_3.png",
-                                            "eggReward/guanbi.png"};
     for (int round = 0; round < 6; ++round) {
         const std::vector<Node*> nodes = game.findAll();
         const auto cross = std::ranges::find_if(nodes, [&](Node* node) {
-            return std::ranges::find(crosses, pictureOf(*node)) != std::end(crosses) && node->isRunning() &&
-                   node->isShownAt(node->getWorldBox().centre());
+            return isPopUpCross(*node) && node->isRunning() && node->isShownAt(node->getWorldBox().centre());
         });
         if (cross == nodes.end() || !game.tap(*cross)) return;
         game.wait(1);
     }
 }
 
+/// Of the frames' times in milliseconds, those over a period. With the game's clock stepped, each is the wall time of
+/// the frame's own work, which no hold to a show point follows: they are not the real loop's late frames
+/// (bench/real_loop/frame_record.h), though printed under the same name.
 inline int lateFrames(const std::vector<double>& frames)
 {
     return static_cast<int>(std::ranges::count_if(frames, [](double ms) { return ms > frameBudgetMs; }));

@@ -1,3 +1,4 @@
+#include "bench/clocks.h"
 #include "bench/screen_steps.h"
 #include "engine/core/director.h"
 #include "engine/io/temp_folder.h"
@@ -29,13 +30,6 @@ namespace {
 constexpr int guideSong = 1001; ///< the song that the real loop's route plays
 constexpr Size window{720, 1280};
 
-double processorSeconds(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 /// Under callgrind, from here on: a few frames first, so that their code is instrumented before they count.
 void instrument(Driver& game)
 {
@@ -48,11 +42,11 @@ void instrument(Driver& game)
 {
     int counted = 0;
     game.onEachFrame([&](double) { ++counted; });
-    const double before = processorSeconds();
-    const double processBefore = processorSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double before = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double processBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     run();
-    const double taken = processorSeconds() - before;
-    const double processTaken = processorSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
+    const double taken = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
+    const double processTaken = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
     game.onEachFrame({});
     std::printf("%-12s frames=%-5d main_ms=%.3f cpu_ms=%.3f\n", name, counted, 1000 * taken / std::max(1, counted),
                 1000 * processTaken / std::max(1, counted));

@@ -1,7 +1,8 @@
 #include "bench/real_loop/frame_record.h"
 
+#include "bench/clocks.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -10,18 +11,6 @@
 
 namespace kestrune {
 namespace {
-
-double wallSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double cpuSeconds(clockid_t clock)
-{
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
 
 constexpr double bytesPerMb = 1024.0 * 1024.0;
 /// A gap between two frames shown that is longer than this many periods has lost a frame.

@@ -11,9 +11,12 @@ namespace kestrune {
 /// What the player and the machine saw of one step of the route.
 struct StepFigures {
     std::string name;
-    double worstMs = 0;    ///< the longest that one frame stayed in the window
-    int lostFrames = 0;    ///< frames the window missed: a gap of n periods, over 1.5, loses n - 1
-    int lateFrames = 0;    ///< frames whose work on the main thread took longer than a period
+    double worstMs = 0; ///< the longest that one frame stayed in the window
+    int lostFrames = 0; ///< frames the window missed: a gap of n periods, over 1.5, loses n - 1
+    /// Frames that took longer than a period on the wall clock from their start, once the route has had its turn, to
+    /// the end of their work after the show: not the main thread's work alone, but the drawing and the wait for it,
+    /// the hold to the show point and what runs after the show (the next scene's entering, pictures given ahead).
+    int lateFrames = 0;
     double mainMs = 0;     ///< the main thread's processor time a frame
     double cpuMs = 0;      ///< the process's processor time a frame, every thread's, the drawing's included
     double residentMb = 0; ///< at the step's end

@@ -1,3 +1,4 @@
+#include "bench/played_game.h"
 #include "bench/real_loop/frame_record.h"
 #include "bench/real_loop/player_route.h"
 #include "bench/real_loop/route.h"
@@ -10,7 +11,6 @@
 #include "engine/core/director.h"
 #include "engine/core/random.h"
 #include "engine/io/settings.h"
-#include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
 
 #include <algorithm>
@@ -25,14 +25,6 @@ using namespace kestrune;
 using namespace kestrune::desktop;
 
 namespace {
-
-/// A data folder whose game has played its first song, so that it opens at home.
-void markPlayedBefore(const std::string& folder)
-{
-    KeyValueStore saved; // closed before the game opens it
-    if (saved.open(folder).usable()) saved.setBool("save_game_FirstGame", false);
-    saved.commit();
-}
 
 void printFigures(const std::vector<StepFigures>& steps)
 {

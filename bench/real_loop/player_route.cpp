@@ -1,5 +1,6 @@
 #include "bench/real_loop/player_route.h"
 
+#include "bench/played_game.h"
 #include "bench/real_loop/key_player.h"
 #include "desktop/scene_search.h"
 #include "engine/core/director.h"
@@ -38,10 +39,6 @@ constexpr double scrollSeconds = 3;   ///< of a wheel turned steadily
 constexpr double notchSeconds = 0.05; ///< between two notches of that wheel
 constexpr double restSeconds = 5;
 
-/// The crosses that close what a screen opens by itself.
-constexpr std::string_view crosses[] = {"rank/close.png", "dailyReward/guanbi.png", "dialog/zsgm_bt_3.png",
-                                        "eggReward/guanbi.png"};
-
 std::string pictureOf(const Node& node)
 {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
@@ -52,7 +49,7 @@ std::string pictureOf(const Node& node)
 Node* shownCross(const Route& route)
 {
     for (Node* node : route.findAll())
-        if (std::ranges::find(crosses, pictureOf(*node)) != std::end(crosses) && isClickable(*node)) return node;
+        if (isPopUpCross(*node) && isClickable(*node)) return node;
     return nullptr;
 }
 

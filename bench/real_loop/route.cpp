@@ -1,30 +1,18 @@
 #include "bench/real_loop/route.h"
 
+#include "bench/clocks.h"
 #include "desktop/scene_search.h"
 #include "desktop/window.h"
 #include "engine/core/director.h"
 #include "engine/graphics/renderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 
 namespace kestrune {
 namespace {
 
 constexpr double settleSeconds = 0.1; ///< after a click or a key, as a player's hand comes back
-
-double routeCpuSeconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
-
-double wallSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 void push(SDL_Event event)
 {
@@ -42,7 +30,7 @@ bool isClickable(const Node& node)
 
 bool Route::frame()
 {
-    mRecord.setRouteCpu(routeCpuSeconds());
+    mRecord.setRouteCpu(cpuSeconds(CLOCK_THREAD_CPUTIME_ID));
     return mTurns.nextFrame();
 }
 

@@ -67,7 +67,6 @@ bool sameButClip(const FrameRecord::Quad& a, const FrameRecord::Quad& b)
 {
     DrawState state = b.state;
     state.clip = a.state.clip;
-    state.ground = a.state.ground;
     return a.hash == b.hash && a.texture == b.texture && a.version == b.version && a.state == state &&
            std::ranges::equal(a.vertices, b.vertices, sameVertex);
 }

@@ -459,7 +459,8 @@ void GlDevice::drawQuads(std::size_t firstVertex, int first, int quads)
 }
 
 // Drawn with a stencil or not as the frame is, so that the copy comes out as the frame would draw it. The ground is
-// the same where one comparison, the frame's, finds nothing between the two.
+// the same where one comparison, the frame's, finds nothing between the two: it answers the whole frame for another
+// viewport, and a quad of either that the other lacks is damage wherever it can change a pixel.
 bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport)
 {
     if (ground.batches.empty()) {
@@ -470,9 +471,7 @@ bool GlDevice::readyGround(const DrawList& ground, const Viewport& viewport)
     }
     upload(ground);
     FrameRecord now = recordFrame(ground, viewport);
-    const auto same = [](const FrameRecord& a, const FrameRecord& b) {
-        return a.viewport == b.viewport && a.quads.size() == b.quads.size() && findDamage(a, b).empty();
-    };
+    const auto same = [](const FrameRecord& a, const FrameRecord& b) { return findDamage(a, b).empty(); };
     Framebuffer& framebuffer = mGround.framebuffer;
     const bool kept = framebuffer.id != 0 && framebuffer.stencilAttached == mWithStencil && same(mGround.drawn, now);
     const bool stood = same(mGround.seen, now);

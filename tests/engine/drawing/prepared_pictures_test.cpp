@@ -13,7 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <string_view>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -23,16 +23,19 @@ namespace {
 
 using Pictures = Canvas;
 
-/// Runs what the workers hand back until none of the pictures is being prepared, for a second at most, as frames are
-/// drawn meanwhile.
-void untilPrepared(std::initializer_list<std::string_view> paths = {"a.png", "b.png"})
+/// Runs what the workers hand back until none of the pictures is being prepared, as frames are drawn meanwhile; a
+/// failure that names the picture once 30 s have gone with it still being prepared.
+testing::AssertionResult untilPrepared(const std::vector<std::string>& paths = {"a.png", "b.png"})
 {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (;;) {
         tellWorkersFrameDrawn();
         runMainQueue();
-        const bool busy = std::ranges::any_of(paths, textures::isPreparing);
-        if (!busy || std::chrono::steady_clock::now() > giveUp) return;
+        const auto busy =
+            std::ranges::find_if(paths, [](const std::string& path) { return textures::isPreparing(path); });
+        if (busy == paths.end()) return testing::AssertionSuccess();
+        if (std::chrono::steady_clock::now() > giveUp)
+            return testing::AssertionFailure() << *busy << " was still being prepared after 30 s";
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
@@ -85,7 +88,7 @@ TEST_F(Pictures, APreparedPictureGoesToTheDeviceAheadOnlyWhereItIsExpectedToFitI
     Ref<Node> screen = make<Node>();
     for (const char* path : {"big.png", "small.png", "next.png"}) { // arriving in this order
         textures::prepare({path}, *screen);
-        untilPrepared({path});
+        ASSERT_TRUE(untilPrepared({path}));
     }
     const auto version = [](const char* path) { return textures::load(path)->getVersion(); };
     const std::chrono::steady_clock::time_point began{};
@@ -129,7 +132,7 @@ TEST_F(Pictures, ALargePreparedPictureGoesAheadInStepsThatEachFitTheRoomLeft)
         return coloursAt({{50, 83}, {50, 50}, {50, 17}});
     };
     textures::prepare({"tall.png"}, *screen);
-    untilPrepared({"tall.png"});
+    ASSERT_TRUE(untilPrepared({"tall.png"}));
 
     // The frames leave 3 ms, then 5, 5, 1 and 1: each too little for the whole.
     mRenderer->uploadAhead(began, clockReading(began, {12ms}));
@@ -149,7 +152,7 @@ TEST_F(Pictures, ALargePreparedPictureGoesAheadInStepsThatEachFitTheRoomLeft)
 
     // Shown before its last band, it is given the rest by the frame.
     textures::prepare({"shown.png"}, *screen);
-    untilPrepared({"shown.png"});
+    ASSERT_TRUE(untilPrepared({"shown.png"}));
     mRenderer->uploadAhead(began, clockReading(began, {10ms}));
     mRenderer->uploadAhead(began, clockReading(began, {14ms}));
     EXPECT_EQ(lacking("shown.png"), 1800 - 277);
@@ -233,12 +236,8 @@ TEST_F(Pictures, WithoutADeviceToTakeThemOnlyTheLatestPreparedPicturesWait)
     }
     Ref<Node> screen = make<Node>();
     EXPECT_EQ(textures::prepare(paths, *screen), 80);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::ranges::any_of(paths, [](const std::string& path) { return textures::isPreparing(path); }) &&
-           std::chrono::steady_clock::now() < giveUp) {
-        tellWorkersFrameDrawn(); // frames drawn in this process before, by other tests, would hold them back
-        runMainQueue();
-    }
+    // Told of frames drawn: those drawn in this process before, by other tests, would hold them back.
+    ASSERT_TRUE(untilPrepared(paths));
     int waiting = 0;
     while (textures::nextDecodedAhead())
         ++waiting;
@@ -310,7 +309,7 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
     EXPECT_EQ(textures::prepare({"a.png", "missing.png"}, *screen), 1);
     EXPECT_FALSE(textures::isLoaded("a.png")) << "not before the main thread takes it";
     EXPECT_EQ(textures::prepare({"a.png"}, *screen), 0) << "already under way";
-    untilPrepared();
+    ASSERT_TRUE(untilPrepared());
     EXPECT_TRUE(textures::isLoaded("a.png"));
     textures::forgetUnused();
     EXPECT_TRUE(textures::isLoaded("a.png")) << "kept for the screen that asked for it";
@@ -318,7 +317,7 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
     Ref<Node> gone = make<Node>();
     EXPECT_EQ(textures::prepare({"b.png"}, *gone), 1);
     goes(gone);
-    untilPrepared();
+    ASSERT_TRUE(untilPrepared());
     EXPECT_FALSE(textures::isLoaded("b.png")) << "the screen went before the picture was ready";
 
     // Asked for again while it is under way, it is kept for the one that asked later once the first has gone.
@@ -326,7 +325,7 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
     EXPECT_EQ(textures::prepare({"b.png"}, *first), 1);
     EXPECT_EQ(textures::prepare({"b.png"}, *second), 0) << "already under way";
     goes(first);
-    untilPrepared();
+    ASSERT_TRUE(untilPrepared());
     textures::forgetUnused();
     EXPECT_TRUE(textures::isLoaded("b.png")) << "kept for the one still there";
     goes(second);
@@ -347,7 +346,7 @@ TEST_F(Pictures, APreparedPictureArrivesOnTheMainThreadAndLastsAsLongAsWhatAsked
     }
     Ref<Node> again = make<Node>();
     EXPECT_EQ(textures::prepare({"b.png"}, *again), 1);
-    untilPrepared();
+    ASSERT_TRUE(untilPrepared());
     textures::forgetUnused();
     EXPECT_TRUE(textures::isLoaded("b.png")) << "the picture prepared again, not the one taken over";
 
@@ -373,7 +372,7 @@ TEST_F(Pictures, EveryPictureLoadedOrUnderWayIsKeptForAnOwnerWhileItLasts)
     shown.reset();
     screen = nullptr;
     drainReleasePool();
-    untilPrepared();
+    ASSERT_TRUE(untilPrepared());
     textures::forgetUnused();
     EXPECT_TRUE(textures::isLoaded("a.png"));
     EXPECT_TRUE(textures::isLoaded("b.png")) << "arrived for the one that keeps it";
@@ -401,7 +400,7 @@ TEST_F(Pictures, APreparedPictureThatAScreenTakesOverIsDecodedByAWorkerWithoutWa
     // Wanted later, it waits for a frame to be drawn; taken over before that, it is wanted soon, and a worker decodes
     // it rather than the frame that shows it.
     EXPECT_TRUE(decoded("a.png"));
-    untilPrepared({"b.png"});
+    ASSERT_TRUE(untilPrepared({"b.png"}));
     EXPECT_TRUE(textures::isLoaded("b.png"));
 }
 
@@ -413,7 +412,7 @@ TEST_F(Pictures, AScreenThatShowsAPictureBeforeItsPreparationEndsTakesItOver)
     add<Sprite>(Vec2{50, 50}, "a.png");
     EXPECT_FALSE(textures::isPreparing("a.png"));
     EXPECT_EQ(coloursAt({{50, 50}}), "R");
-    untilPrepared();
+    ASSERT_TRUE(untilPrepared());
     EXPECT_TRUE(textures::isLoaded("a.png"));
 }
 

@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace kestrune {
@@ -164,6 +165,38 @@ TEST_F(Redrawing, WhatCoversALargePictureIsDrawnAgainOnlyWhereItMoved)
     });
 }
 
+// A frame that changed nothing draws nothing, and the ground stays kept as it was drawn apart: the next frame, whose
+// ground moved, draws its ground as it is now.
+TEST_F(Redrawing, AGroundThatMovesAfterAFrameThatChangedNothingIsDrawnAsItIsNow)
+{
+    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
+    auto* ground = add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"});
+    ground->setContentSize({450, 450});
+    auto* glass = add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
+    const Image first = shoot(frame);
+
+    // Each expected to show a change, or not.
+    const Change changes[] = {
+        {"a box moved, the ground standing still",
+         [&] {
+             glass->setPosition({57.1f, 31.4f});
+         },
+         true},
+        {"nothing changed", [] {}, false},
+        {"the ground moved",
+         [&] {
+             ground->setPosition({51.3f, 48.6f});
+         },
+         true},
+    };
+    redrawEach(first, changes, [&](const Change& change, const Image& now, const Image& before) {
+        EXPECT_EQ(now.pixels == before.pixels, !change.expected);
+        if (!change.expected) {
+            EXPECT_EQ(mChangedFill, 0) << "nothing changed, so nothing is drawn";
+        }
+    });
+}
+
 // What the device shows of a picture is the version of its pixels that it was given: a picture new to the device is
 // not taken for a changed one in the frame after it, and one that changed while covered shows its new pixels.
 TEST_F(Redrawing, APictureIsDrawnAgainWhereItsPixelsChangedAndOnlyThen)
@@ -293,23 +326,60 @@ TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
     const Image first = shoot(frame);
 
     ClippingNode* clipping = nullptr;
+    // Each expected to be drawn again only round what moved, or not: a frame that begins or stops drawing a stencil
+    // is drawn whole.
     const Change changes[] = {
         {"a stencil came",
          [&] {
              clipping = add<ClippingNode>({}, make<ColourLayer>(Colour{}, 255, Size{20, 20}));
              clipping->addChild(make<ColourLayer>(colours::white, 200));
-         }},
+         },
+         false},
         {"a box moved while it clips",
          [&] {
              glass->setPosition({57.1f, 31.4f});
-         }},
-        {"the stencil went", [&] { clipping->removeFromParent(); }},
+         },
+         true},
+        {"the stencil went", [&] { clipping->removeFromParent(); }, false},
         {"a box moved with none",
          [&] {
              glass->setPosition({20.3f, 80.8f});
+         },
+         true},
+    };
+    redrawEach(first, changes, [&](const Change& change, const Image&, const Image&) {
+        if (change.expected) {
+            EXPECT_LT(mChangedFill, mRenderer->getFilledScreensWhole() / 2) << "drawn far beyond what moved";
+        }
+    });
+}
+
+// In another viewport the same quads, in design points, land on other pixels: the frame is drawn whole, though what
+// each quad reaches of the frame's pixels changed only at its edges.
+TEST_F(Redrawing, AFrameInAnotherViewportLooksAsIfDrawnWhole)
+{
+    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
+    add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"})->setContentSize({450, 450});
+    add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
+    const Image first = shoot(frame);
+
+    const Change changes[] = {
+        {"the design grew taller",
+         [] {
+             director().setDesignSize({side, 90});
+         }},
+        {"the design narrowed too",
+         [] {
+             director().setDesignSize({80, 90});
+         }},
+        {"the design as it was",
+         [] {
+             director().setDesignSize({side, side});
          }},
     };
-    redrawEach(first, changes);
+    redrawEach(first, changes, [](const Change&, const Image& now, const Image& before) {
+        EXPECT_FALSE(now.pixels == before.pixels) << "nothing to see";
+    });
 }
 
 // A software rasteriser draws every quad of a large draw call that holds one reaching past the window another way, a
@@ -498,39 +568,59 @@ TEST_F(Redrawing, TheScissorChangesOnlyWhereAClipCutsAndTheVerticesArePointedAtO
 }
 
 // A new ground, as a screen's first frame draws it, is drawn with the rest: drawn apart, the frame would wait for it
-// before drawing anything over it. Once it stood still for a frame it is drawn apart, then copied in.
+// before drawing anything over it. Once it stood still for a frame it is drawn apart, then copied in. A ground that
+// changed, by a quad more or in its colours, is drawn with the rest again.
 TEST_F(Redrawing, ANewGroundIsDrawnApartOnlyOnceItStoodStillForAFrame)
 {
     shoot(frame); // for the context
     GlDevice device;
     const Viewport viewport(frame, {side, side});
     const Rect window{{}, {side, side}};
-    DrawList ground;
-    Vertex* quad = ground.addQuad(nullptr, {.clip = window, .blends = false, .ground = true});
-    const Vec2 corners[] = {{0, 0}, {side, 0}, {side, side}, {0, side}};
-    for (int i = 0; i < 4; ++i)
-        quad[i] = {.position = corners[i], .colour = {0, 0, 255, 255}};
-    DrawList list = ground;
-    addSquares(list, {{10, 10}}, 10, window);
+    constexpr Pixel blue{0, 0, 255, 255}, red{255, 0, 0, 255}, yellow{255, 255, 0, 255};
+    // Blue over the window, and a band along its bottom where it has one.
+    const auto groundOf = [&](std::optional<Pixel> band) {
+        DrawList ground;
+        const auto addPlain = [&](Vec2 high, Pixel colour) {
+            Vertex* quad = ground.addQuad(nullptr, {.clip = window, .blends = false, .ground = true});
+            const Vec2 corners[] = {{0, 0}, {high.x, 0}, high, {0, high.y}};
+            for (int i = 0; i < 4; ++i)
+                quad[i] = {.position = corners[i], .colour = colour};
+        };
+        addPlain({side, side}, blue);
+        if (band) addPlain({side, 8}, *band);
+        return ground;
+    };
     const Box all = frameBox(viewport);
     const Box corner{0, 0, 50, 50};
 
     const struct {
         const char* frame;
         const Box& box;
+        std::optional<Pixel> band;
         int grounds;
     } frames[] = {
-        {"the first, drawn whole", all, 0},
-        {"the ground stood still", corner, 1},
-        {"the ground kept", corner, 0},
-        {"drawn whole, the ground kept", all, 0},
+        {"the first, drawn whole", all, std::nullopt, 0},
+        {"the ground stood still", corner, std::nullopt, 1},
+        {"the ground kept", corner, std::nullopt, 0},
+        {"drawn whole, the ground kept", all, std::nullopt, 0},
+        {"a quad more", corner, red, 0},
+        {"the quad more stood still", corner, red, 1},
+        {"its colour changed", corner, yellow, 0},
+        {"its colour stood still", corner, yellow, 1},
     };
-    for (const auto& [name, box, grounds] : frames) {
+    for (const auto& [name, box, band, grounds] : frames) {
         SCOPED_TRACE(name);
+        const DrawList ground = groundOf(band);
+        DrawList list = ground;
+        addSquares(list, {{10, 10}}, 10, window);
         device.upload(list);
         device.beginFrame(false);
         device.draw(list, viewport, planRedraws(list, viewport, std::span(&box, 1)), &ground);
         EXPECT_EQ(device.changes().grounds, grounds);
+        const Image drawn = device.readPixels(frame);
+        EXPECT_EQ(drawn.pixels[static_cast<std::size_t>((drawn.height - 1 - 10) * drawn.width + 10)],
+                  band.value_or(blue))
+            << "at (10, 10) from the bottom left, in the band where there is one";
     }
 }
 
