@@ -26,7 +26,6 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
-#include <string_view>
 
 namespace kestrune {
 namespace {

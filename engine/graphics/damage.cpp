@@ -44,7 +44,8 @@ private:
     std::uint64_t mValue = 0xcbf29ce484222325;
 };
 
-/// Of all but the clip, which may change while the quad stays: where the cover in front of it moves, say.
+/// Of all but the clip, which may change while the quad stays (where the cover in front of it moves, say), and the
+/// ground mark, which `sameButClip` compares.
 std::uint64_t hashOf(const FrameRecord::Quad& quad)
 {
     Hash hash;

@@ -286,8 +286,8 @@ void GlDevice::drawEachWay(Size frame)
 {
     if (frame.width < 1 || frame.height < 1) return;
     // A software rasteriser builds its sampling apart for a side that is a power of two and one that is not, so
-    // each pictured way is drawn from a picture of each kind: both sides odd, as most pictures are, both powers of
-    // two, and one of each either way round.
+    // each pictured way is drawn from a picture of each kind: neither side a power of two, both, and one of each
+    // either way round.
     std::vector<std::shared_ptr<Texture>> whites;
     for (const auto& [width, height] : {std::pair{3, 3}, std::pair{4, 4}, std::pair{3, 4}, std::pair{4, 3}}) {
         std::vector<Pixel> pixels(static_cast<std::size_t>(width * height), Pixel{255, 255, 255, 255});

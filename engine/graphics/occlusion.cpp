@@ -234,7 +234,8 @@ private:
         mCoversChanged = true;
     }
 
-    /// The pixels that the quad can touch: inside its clip, and only where its picture is not wholly transparent.
+    /// The pixels that the quad can touch: inside its clip, and within the box round what its picture shows, a texel
+    /// wider each way.
     Box reach(const Batch& batch, const Vertex* vertices, Box box) const
     {
         if (!batch.texture || batch.state.target != Target::Colour) return box;

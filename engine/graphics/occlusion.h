@@ -23,9 +23,9 @@ struct StencilRun {
 
 /// Takes out of a finished frame what cannot be seen, leaving every pixel as it was: a shape that opaque pictures
 /// drawn after it wholly cover is dropped, a large one that they partly cover is drawn only round them, and a
-/// picture only within the box round its pixels that are not wholly transparent. A stencil goes only as a whole, with
-/// all that it clips. `stencils` are the outermost ones, in order. Only what reaches `damage`, the boxes that will be
-/// drawn, is looked at: the rest is not drawn, and stays as it stands.
+/// picture, where that saves enough, only within the box round its pixels that are not wholly transparent. A stencil
+/// goes only as a whole, with all that it clips. `stencils` are the outermost ones, in order. Only what reaches
+/// `damage`, the boxes that will be drawn, is looked at: the rest is not drawn, and stays as it stands.
 void dropHidden(DrawList& list, std::span<const StencilRun> stencils, const Viewport& viewport,
                 std::span<const Box> damage);
 

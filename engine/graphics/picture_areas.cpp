@@ -3,7 +3,6 @@
 #include "engine/graphics/image.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace kestrune {

@@ -223,9 +223,9 @@ Box Renderer::shownPart() const
 // timed one had a pixel; one that would not fit, or whose pixels are still being made, waits for a later frame, and
 // those after it go meanwhile. One that no frame had room for goes to the device with the frame that shows it, as a
 // picture not prepared does.
-void Renderer::uploadAhead(std::chrono::steady_clock::time_point frameBegan, const Clock& now)
+void Renderer::uploadAhead(std::chrono::steady_clock::time_point due, const Clock& now)
 {
-    uploadAheadBy(frameBegan + uploadAheadShare, now);
+    uploadAheadBy(due + uploadAheadShare, now);
 }
 
 void Renderer::uploadAheadBy(std::chrono::steady_clock::time_point until, const Clock& now)

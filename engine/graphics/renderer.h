@@ -74,10 +74,9 @@ public:
     void begin(const Viewport& viewport);
     /// After a frame is shown: gives the device, one at a time, the prepared pictures that have been decoded, and those
     /// that frames drew but left out as hidden once their pixels are made, so that the frame that first shows one need
-    /// not. Each goes only if it is expected to have gone before the frame that began at `frameBegan` has had its share
+    /// not. Each goes only if it is expected to have gone before the frame due at `due` has had its share
     /// of time for them, by `now`; the others wait for a later frame.
-    void uploadAhead(std::chrono::steady_clock::time_point frameBegan,
-                     const Clock& now = std::chrono::steady_clock::now);
+    void uploadAhead(std::chrono::steady_clock::time_point due, const Clock& now = std::chrono::steady_clock::now);
     /// The same, while a frame drawn waits to be shown: each only if it is expected to have gone by `until`.
     void uploadAheadBy(std::chrono::steady_clock::time_point until, const Clock& now = std::chrono::steady_clock::now);
     /// Finds where the frame differs from the last one, leaves out what cannot be seen, and draws it there. Then tells

@@ -4,9 +4,6 @@
 #include "engine/graphics/texture.h"
 #include "tests/engine/drawing/canvas.h"
 
-#include <cmath>
-#include <span>
-
 namespace kestrune {
 namespace {
 
@@ -141,6 +138,64 @@ TEST_F(Hiding, APictureLittleCoveredIsDrawnInOneBoxAndLooksTheSame)
     EXPECT_EQ(knownCalls, 2) << "the row and its icon";
     EXPECT_EQ(unknownCalls, 2);
     EXPECT_TRUE(known.pixels == unknown.pixels);
+}
+
+// A picture is drawn only within the box round what it shows, a pixel wider each way for what filtering mixes in:
+// turned, flipped and added as light, it looks as if drawn whole.
+TEST_F(Hiding, APictureDrawnOnlyRoundWhatItShowsLooksTheSameTurnedFlippedAndAdded)
+{
+    const auto ring = [] {
+        Image image{128, 128, {}};
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                const int dx = 2 * x + 1 - 128, dy = 2 * y + 1 - 128, squared = dx * dx + dy * dy;
+                const auto alpha = static_cast<std::uint8_t>(40 + (7 * x + 3 * y) % 200);
+                if (x == 20 && y == 20)
+                    image.pixels.push_back({90, 60, 30, 0}); // light without alpha, in a corner
+                else if (squared >= 48 * 48 && squared <= 88 * 88)
+                    image.pixels.push_back({static_cast<std::uint8_t>(alpha * (x % 5) / 4), alpha,
+                                            static_cast<std::uint8_t>(alpha / 2), alpha});
+                else
+                    image.pixels.push_back({});
+            }
+        return image;
+    };
+    add<ColourLayer>({}, Colour{20, 90, 160}, 200);
+    struct Case {
+        Vec2 at;
+        Size size;
+        bool flipped;
+        float rotation;
+        Blend blend;
+    };
+    const Case cases[] = {{{17.4f, 23.9f}, {61.7f, 57.3f}, false, 0, Blend::Normal},
+                          {{10.5f, 9.5f}, {80, 80}, true, 0, Blend::Normal},
+                          {{16, 31.4f}, {70.2f, 33.9f}, false, 0, Blend::Additive},
+                          {{20, 20}, {60, 60}, false, 30, Blend::Normal}};
+    const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
+        std::vector<std::pair<Image, double>> shots;
+        for (const Case& one : cases) {
+            auto* sprite = add<Sprite>(one.at, SpriteFrame{texture, {{}, {128, 128}}, "ring"});
+            sprite->setAnchorPoint({});
+            sprite->setContentSize(one.size);
+            sprite->setFlippedX(one.flipped);
+            sprite->setRotation(one.rotation);
+            sprite->setBlend(one.blend);
+            shots.emplace_back(shoot(large), mRenderer->getFilledScreensWhole());
+            sprite->removeFromParent();
+        }
+        return shots;
+    };
+    // The same pixels; only the first texture knows where they show.
+    const auto known = drawn(std::make_shared<Texture>(ring(), ring));
+    const auto unknown = drawn(std::make_shared<Texture>(Size{128, 128}, ring));
+    double knownFilled = 0, unknownFilled = 0;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_TRUE(known[i].first.pixels == unknown[i].first.pixels) << i;
+        knownFilled += known[i].second;
+        unknownFilled += unknown[i].second;
+    }
+    EXPECT_LT(knownFilled, unknownFilled - 0.05) << "the ring's clear edges are not drawn";
 }
 
 } // namespace
