@@ -25,6 +25,10 @@ Texture::Source plain(Pixel colour)
 
 class Redrawing : public Canvas {
 protected:
+    /// A picture far larger than the window, as a backdrop stretched past its edges, so that it is drawn without
+    /// blending: the ground.
+    Sprite* addGround();
+
     /// Draws the frame where it changed, then the same scene whole from nothing, which must look the same.
     Image redrawn()
     {
@@ -114,14 +118,19 @@ Image bands(int shift)
     return image;
 }
 
+Sprite* Redrawing::addGround()
+{
+    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
+    auto* ground = add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"});
+    ground->setContentSize({450, 450});
+    return ground;
+}
+
 // Opaque pictures cut what they cover out of the frame, so that a large picture under them is drawn in other pieces
 // as they move: the frame is compared as the scene drew it, before that, and is drawn again only where they went.
 TEST_F(Redrawing, WhatCoversALargePictureIsDrawnAgainOnlyWhereItMoved)
 {
-    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
-    // Far larger than the window, as a backdrop stretched past its edges, so that it is drawn without blending.
-    auto* ground = add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"});
-    ground->setContentSize({450, 450});
+    auto* ground = addGround();
     auto* cover = add<ColourLayer>({10, 10}, Colour{255, 0, 0}, 255, Size{40, 40}); // the ground is drawn round it
     auto* glass = add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
     const Image first = shoot(frame);
@@ -169,9 +178,7 @@ TEST_F(Redrawing, WhatCoversALargePictureIsDrawnAgainOnlyWhereItMoved)
 // ground moved, draws its ground as it is now.
 TEST_F(Redrawing, AGroundThatMovesAfterAFrameThatChangedNothingIsDrawnAsItIsNow)
 {
-    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
-    auto* ground = add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"});
-    ground->setContentSize({450, 450});
+    auto* ground = addGround();
     auto* glass = add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
     const Image first = shoot(frame);
 
@@ -358,8 +365,7 @@ TEST_F(Redrawing, AFrameThatBeginsOrStopsDrawingAStencilLooksAsIfDrawnWhole)
 // each quad reaches of the frame's pixels changed only at its edges.
 TEST_F(Redrawing, AFrameInAnotherViewportLooksAsIfDrawnWhole)
 {
-    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
-    add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"})->setContentSize({450, 450});
+    addGround();
     add<ColourLayer>({55.5f, 20.2f}, Colour{0, 255, 0}, 120, Size{20, 20});
     const Image first = shoot(frame);
 
@@ -411,8 +417,7 @@ TEST_F(Redrawing, APartOfABatchDrawnAgainComesOutAsInTheWholeBatchThoughOneOfItR
 // in a box of their own, cut apart where they meet: the box round them all is the whole window.
 TEST_F(Redrawing, ChangesThatCrossAreDrawnApartWhereTheyMeet)
 {
-    const auto picture = std::make_shared<Texture>(bands(0), [] { return bands(0); });
-    add<Sprite>(Vec2{50, 50}, SpriteFrame{picture, {{}, {8, 8}}, "bands"})->setContentSize({450, 450});
+    addGround();
     auto* tile = add<ColourLayer>({20.4f, 0}, Colour{0, 0, 255}, 200, Size{14, 100});
     auto* light = add<Sprite>(Vec2{50, 60.2f}, speckledFrame());
     light->setContentSize({100, 10});
