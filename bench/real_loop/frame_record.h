@@ -22,7 +22,8 @@ struct StepFigures {
     double residentMb = 0; ///< at the step's end
     double heapMb = 0;     ///< in use at the step's end
     int frames = 0;
-    double lastShownAt = 0; ///< steady-clock seconds
+    double shownSeconds = 0; ///< from the frame shown before its first to its last: `frames` over it is its rate
+    double lastShownAt = 0;  ///< steady-clock seconds
 };
 
 /// Records every frame of the loop, the times and processor times of its work, by the step of the route it fell in.

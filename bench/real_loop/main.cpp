@@ -1,3 +1,4 @@
+#include "bench/clocks.h"
 #include "bench/played_game.h"
 #include "bench/real_loop/frame_record.h"
 #include "bench/real_loop/player_route.h"
@@ -14,7 +15,6 @@
 #include "engine/io/temp_folder.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -30,15 +30,16 @@ void printFigures(const std::vector<StepFigures>& steps)
 {
     for (const StepFigures& step : steps)
         std::printf("%-40s worst_ms=%-6.1f lost=%-3d late_frames=%-3d main_ms=%-5.2f cpu_ms=%-6.1f frames=%-5d "
-                    "resident_mb=%-6.1f heap_mb=%.1f\n",
+                    "fps=%-5.1f resident_mb=%-6.1f heap_mb=%.1f\n",
                     step.name.c_str(), step.worstMs, step.lostFrames, step.lateFrames, step.mainMs, step.cpuMs,
-                    step.frames, step.residentMb, step.heapMb);
+                    step.frames, step.shownSeconds > 0 ? step.frames / step.shownSeconds : 0.0, step.residentMb,
+                    step.heapMb);
 }
 
 /// Returns what kept the game from running, or "".
 std::string run(Size size, RouteKind kind, double soakMinutes)
 {
-    const auto started = std::chrono::steady_clock::now();
+    const double started = wallSeconds();
     const TempFolder data, music;
     markPlayedBefore(data.path());
     settings::set("music_dir", music.path());
@@ -70,9 +71,8 @@ std::string run(Size size, RouteKind kind, double soakMinutes)
     std::printf("%-40s ms=%.2f\n", "the route's own processor time a frame",
                 1000 * record.routeCpu() / std::max(1, frames));
     if (!steps.empty() && steps.front().frames > 0)
-        std::printf(
-            "%-40s ms=%.0f\n", "process start to the home's first frame",
-            1000 * (steps.front().lastShownAt - std::chrono::duration<double>(started.time_since_epoch()).count()));
+        std::printf("%-40s ms=%.0f\n", "process start to the home's first frame",
+                    1000 * (steps.front().lastShownAt - started));
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "bench/real_loop/player_route.h"
 
+#include "bench/clocks.h"
 #include "bench/played_game.h"
 #include "bench/real_loop/key_player.h"
 #include "desktop/scene_search.h"
@@ -22,7 +23,6 @@
 #include "game/ui/layout.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
@@ -139,10 +139,10 @@ void scrollHomeList(Route& route)
     route.wait(1);
     route.step("scrolling_3s");
     // A notch every 50 ms, down for the first half and back up for the second.
-    const auto began = std::chrono::steady_clock::now();
+    const double began = wallSeconds();
     int notches = 0;
     route.during(scrollSeconds, [&] {
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        const double elapsed = wallSeconds() - began;
         for (; notches * notchSeconds <= elapsed; ++notches)
             route.wheel(list, elapsed < scrollSeconds / 2 ? -1.f : 1.f);
     });
@@ -279,11 +279,11 @@ bool soak(Route& route, double minutes)
     KeyPlayer player(route);
     if (!launchToHome(route) || !homeToPlay(route)) return false;
     route.record(false);
-    const auto began = std::chrono::steady_clock::now();
+    const double began = wallSeconds();
     for (int round = 1;; ++round) {
         if (!playToResult(route, player, "soak_")) return false;
         closePopUps(route, "soak_pop_up_");
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;
+        const double elapsed = (wallSeconds() - began) / 60;
         const struct mallinfo2 heap = mallinfo2();
         std::printf("soak round=%d minutes=%.1f resident_mb=%.1f heap_in_use_mb=%.1f heap_free_mb=%.1f "
                     "heap_mapped_apart_mb=%.1f\n",
