@@ -88,7 +88,10 @@ std::vector<StepFigures> FrameRecord::figures(double periodSeconds) const
         if (frame.step < 0) continue;
         StepFigures& step = out[static_cast<std::size_t>(frame.step)];
         ++step.frames;
-        step.shownSeconds += gap;
+        if (gap > 0) {
+            ++step.framesAfterOthers;
+            step.shownSeconds += gap;
+        }
         step.lastShownAt = frame.shown;
         step.worstMs = std::max(step.worstMs, 1000 * gap);
         if (gap > lostGapPeriods * periodSeconds)

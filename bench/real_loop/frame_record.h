@@ -22,8 +22,11 @@ struct StepFigures {
     double residentMb = 0; ///< at the step's end
     double heapMb = 0;     ///< in use at the step's end
     int frames = 0;
-    double shownSeconds = 0; ///< from the frame shown before its first to its last: `frames` over it is its rate
-    double lastShownAt = 0;  ///< steady-clock seconds
+    /// Its rate: the frames shown after another, over the time from the frame shown before them to its last.
+    double framesPerSecond() const { return shownSeconds > 0 ? framesAfterOthers / shownSeconds : 0; }
+    int framesAfterOthers = 0;
+    double shownSeconds = 0;
+    double lastShownAt = 0; ///< steady-clock seconds
 };
 
 /// Records every frame of the loop, the times and processor times of its work, by the step of the route it fell in.

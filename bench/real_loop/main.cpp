@@ -32,8 +32,7 @@ void printFigures(const std::vector<StepFigures>& steps)
         std::printf("%-40s worst_ms=%-6.1f lost=%-3d late_frames=%-3d main_ms=%-5.2f cpu_ms=%-6.1f frames=%-5d "
                     "fps=%-5.1f resident_mb=%-6.1f heap_mb=%.1f\n",
                     step.name.c_str(), step.worstMs, step.lostFrames, step.lateFrames, step.mainMs, step.cpuMs,
-                    step.frames, step.shownSeconds > 0 ? step.frames / step.shownSeconds : 0.0, step.residentMb,
-                    step.heapMb);
+                    step.frames, step.framesPerSecond(), step.residentMb, step.heapMb);
 }
 
 /// Returns what kept the game from running, or "".
