@@ -35,10 +35,23 @@ constexpr double lostWritesNoticeSeconds = 3;
 /// resident, 5 to 14 MB at home. A trim takes 0.3 to 3 ms, on a worker thread.
 constexpr double trimSeconds = 5;
 
+/// Of `monotonicSeconds`.
+std::chrono::steady_clock::time_point timePoint(double seconds)
+{
+    using namespace std::chrono;
+    return steady_clock::time_point(duration_cast<steady_clock::duration>(duration<double>(seconds)));
+}
+
+class WallClock : public LoopClock {
+public:
+    double now() override { return monotonicSeconds(); }
+    void sleepUntil(double seconds) override { std::this_thread::sleep_until(timePoint(seconds)); }
+};
+
 class FrameLoop {
 public:
-    FrameLoop(Session& session, Window& window, FrameWatcher* watcher)
-        : mSession(session), mWindow(window), mControls(window), mWatcher(watcher)
+    FrameLoop(Session& session, Window& window, FrameWatcher* watcher, LoopClock& clock)
+        : mSession(session), mWindow(window), mControls(window), mWatcher(watcher), mClock(clock)
     {}
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
@@ -54,18 +67,18 @@ public:
             mWindow.swap();
         });
         mSound.open();
-        mNextFrameAt = monotonicSeconds();
+        mNextFrameAt = mClock.now();
         while (!director().isEnding()) {
             if (mWatcher) mWatcher->frameBegins();
             if (!takeEvents()) break;
             // A frame that begins late, after one that ran over, is still shown at its own point of its period.
-            mFrameDue = std::min(monotonicSeconds(), mNextFrameAt);
+            mFrameDue = std::min(mClock.now(), mNextFrameAt);
             mSession.setHasSoundDevice(mSound.isOpen());
-            mSession.runFrame(monotonicSeconds());
+            mSession.runFrame(mClock.now());
             mControls.followEditBoxes();
             if (mSession.isInBackground()) {
                 SDL_WaitEventTimeout(nullptr, backgroundInterval);
-                mNextFrameAt = monotonicSeconds();
+                mNextFrameAt = mClock.now();
             } else
                 show();
         }
@@ -115,12 +128,12 @@ private:
 
     void showLostWrites()
     {
-        const double until = monotonicSeconds() + lostWritesNoticeSeconds;
-        while (monotonicSeconds() < until && store().trouble() != SaveTrouble::None) {
+        const double until = mClock.now() + lostWritesNoticeSeconds;
+        while (mClock.now() < until && store().trouble() != SaveTrouble::None) {
             // The window was closed already: its events only keep it alive.
             for (SDL_Event event; SDL_PollEvent(&event);)
                 continue;
-            mSession.runFrame(monotonicSeconds());
+            mSession.runFrame(mClock.now());
             show();
         }
     }
@@ -142,16 +155,16 @@ private:
             mWindow.swap();
         if (mWatcher) mWatcher->frameShown();
         director().enterNextScene();
-        mRenderer.uploadAhead(timePoint(mFrameDue));
+        mRenderer.uploadAhead(timePoint(mFrameDue), mRendererClock);
         trimHeap();
         if (mWatcher) mWatcher->frameEnds();
 
         const double interval = director().getFrameInterval();
-        const double now = monotonicSeconds();
+        const double now = mClock.now();
         // A display that paces the frames itself holds each swap until the frame's turn.
         mNextFrameAt = mWindow.isSynchronised() ? std::max(mNextFrameAt + synchronisedShare * interval, now)
                                                 : nextDue(mNextFrameAt, now, interval);
-        std::this_thread::sleep_for(std::chrono::duration<double>(mNextFrameAt - now));
+        mClock.sleepUntil(mNextFrameAt);
     }
 
     /// Where no swap waits for the display, the frame is drawn through and then shown at one point of its period
@@ -162,26 +175,18 @@ private:
     void holdToPace()
     {
         mWindow.finishDrawing();
-        const double ready = monotonicSeconds() - mFrameDue;
+        const double ready = mClock.now() - mFrameDue;
         const double at = showAt(ready, director().getFrameInterval());
         if (at <= ready) return;
-        const auto shown = timePoint(mFrameDue + at);
         director().enterNextScene();
-        mRenderer.uploadAheadBy(shown);
-        std::this_thread::sleep_until(shown);
-    }
-
-    /// Of `monotonicSeconds`.
-    static std::chrono::steady_clock::time_point timePoint(double seconds)
-    {
-        using namespace std::chrono;
-        return steady_clock::time_point(duration_cast<steady_clock::duration>(duration<double>(seconds)));
+        mRenderer.uploadAheadBy(timePoint(mFrameDue + at), mRendererClock);
+        mClock.sleepUntil(mFrameDue + at);
     }
 
     void trimHeap()
     {
 #ifdef __GLIBC__
-        const double now = monotonicSeconds();
+        const double now = mClock.now();
         if (now < mNextTrimAt) return;
         mNextTrimAt = now + trimSeconds;
         runOnWorker([] { malloc_trim(0); });
@@ -194,7 +199,9 @@ private:
     SoundDevice mSound;
     Renderer mRenderer;
     FrameWatcher* mWatcher;
-    double mFrameDue = 0; ///< in `monotonicSeconds`, as the next two
+    LoopClock& mClock;
+    const Renderer::Clock mRendererClock = [this] { return timePoint(mClock.now()); };
+    double mFrameDue = 0; ///< in the clock's seconds, as the next two
     double mNextFrameAt = 0;
     double mNextTrimAt = 0;
     bool mHadSound = false;
@@ -203,9 +210,10 @@ private:
 
 } // namespace
 
-void runFrameLoop(Session& session, Window& window, FrameWatcher* watcher)
+void runFrameLoop(Session& session, Window& window, FrameWatcher* watcher, LoopClock* clock)
 {
-    FrameLoop(session, window, watcher).run();
+    WallClock wall;
+    FrameLoop(session, window, watcher, clock ? *clock : wall).run();
 }
 
 } // namespace kestrune::desktop

@@ -17,7 +17,17 @@ public:
     virtual void frameEnds() = 0;
 };
 
-/// Runs a launched session in real time, with sound, until the window is closed or the game ends itself.
-void runFrameLoop(Session& session, Window& window, FrameWatcher* watcher = nullptr);
+/// The time that the loop reads and waits on: the machine's own, or one that a test moves.
+class LoopClock {
+public:
+    virtual ~LoopClock() = default;
+    /// In seconds, as `monotonicSeconds`.
+    virtual double now() = 0;
+    virtual void sleepUntil(double seconds) = 0;
+};
+
+/// Runs a launched session in real time, with sound, until the window is closed or the game ends itself. Without a
+/// clock, on the machine's own.
+void runFrameLoop(Session& session, Window& window, FrameWatcher* watcher = nullptr, LoopClock* clock = nullptr);
 
 } // namespace kestrune::desktop

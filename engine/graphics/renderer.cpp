@@ -310,6 +310,9 @@ void Renderer::present()
     mDevice->upload(*mList);
     // What the frame drew and the device still lacks was left out as hidden, such as the screen under a pop-up that
     // hides the window: it goes ahead as prepared pictures do, so that the frame that uncovers it need not give it.
+    // Those that went before their turn are forgotten first, where no frame gives pictures ahead, as the driver's.
+    if (!mLacking.empty())
+        std::erase_if(mAhead, [](const std::weak_ptr<Texture>& waiting) { return waiting.expired(); });
     for (const std::shared_ptr<Texture>& texture : mLacking)
         if (texture->getVersionShown() != texture->getVersion() &&
             std::ranges::none_of(mAhead, [&](const std::weak_ptr<Texture>& waiting) {

@@ -79,6 +79,8 @@ public:
     void uploadAhead(std::chrono::steady_clock::time_point due, const Clock& now = std::chrono::steady_clock::now);
     /// The same, while a frame drawn waits to be shown: each only if it is expected to have gone by `until`.
     void uploadAheadBy(std::chrono::steady_clock::time_point until, const Clock& now = std::chrono::steady_clock::now);
+    /// The pictures that wait to be given to the device ahead.
+    std::size_t picturesWaitingAhead() const { return mAhead.size(); }
     /// Finds where the frame differs from the last one, leaves out what cannot be seen, and draws it there. Then tells
     /// the workers that a frame was drawn (`tellWorkersFrameDrawn`).
     void present();

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <deque>
@@ -235,14 +236,21 @@ private:
     int& mShownAtEntry;
 };
 
+/// Moves only as the loop waits on it: each frame is drawn in no time, however slowly this machine draws it.
+class SteppedClock : public LoopClock {
+public:
+    double now() override { return mNow; }
+    void sleepUntil(double seconds) override { mNow = std::max(mNow, seconds); }
+
+private:
+    double mNow = 1000;
+};
+
 // A scene asked for enters while the frame that asked for it waits for its show point, not after it is shown, which
-// put the home's entering into its own first frame's period. At two frames a second a frame of an empty scene waits
-// some 375 ms to be shown, however slowly this machine draws it.
+// put the home's entering into its own first frame's period.
 TEST_F(RealWindow, ASceneAskedForEntersWhileTheFrameThatAskedWaitsToBeShown)
 {
     ASSERT_FALSE(window.isSynchronised()) << "here no swap waits for the display";
-    const float interval = director().getFrameInterval();
-    director().setFrameInterval(0.5f);
     director().replaceScene(make<Scene>());
     ShownFrames frames;
     int shownWhenAsked = -1, shownAtEntry = -1;
@@ -253,8 +261,8 @@ TEST_F(RealWindow, ASceneAskedForEntersWhileTheFrameThatAskedWaitsToBeShown)
         postToMain([] { director().end(); });
     };
     postToMain(next);
-    runFrameLoop(session, window, &frames);
-    director().setFrameInterval(interval);
+    SteppedClock clock;
+    runFrameLoop(session, window, &frames, &clock);
     EXPECT_EQ(shownAtEntry, shownWhenAsked);
 }
 

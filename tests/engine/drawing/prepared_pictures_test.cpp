@@ -1,4 +1,5 @@
 #include "engine/core/main_queue.h"
+#include "engine/core/object.h"
 #include "engine/graphics/colour_layer.h"
 #include "engine/graphics/decoding.h"
 #include "engine/graphics/gl_device.h"
@@ -225,6 +226,22 @@ TEST_F(Pictures, APictureLeftOutAsHiddenGoesToTheDeviceAheadOnceItsPixelsAreMade
         EXPECT_EQ(coloursAt({{35, 50}, {65, 50}}), "GG");
         EXPECT_EQ(made->getVersion() + painting->getVersion(), 2u) << "uncovered, they are not given again";
     }
+}
+
+// The driver draws frame after frame without giving pictures ahead: each picture left out as hidden that went since
+// must not wait on, as it did for every one that a long run had shown under a pop-up.
+TEST_F(Pictures, APictureLeftOutAsHiddenThatGoesBeforeItsTurnStopsWaiting)
+{
+    shoot(); // the device is made
+    const auto green = [] { return Image{4, 4, std::vector<Pixel>(16, Pixel{0, 255, 0, 255})}; };
+    for (int frame = 0; frame < 20; ++frame) {
+        runningScene()->removeAllChildren();
+        drainReleasePool();
+        add<Sprite>(Vec2{35, 50}, SpriteFrame{std::make_shared<Texture>(green(), green), {{}, {4, 4}}});
+        add<ColourLayer>({}, Colour{255, 0, 0});
+        EXPECT_EQ(coloursAt({{35, 50}}), "R");
+    }
+    EXPECT_LE(mRenderer->picturesWaitingAhead(), 2u);
 }
 
 TEST_F(Pictures, WithoutADeviceToTakeThemOnlyTheLatestPreparedPicturesWait)
